@@ -1,0 +1,68 @@
+#pragma once
+// Component: behaviour attached to a node. Owned by its node.
+//
+// Lifecycle contract (tested in tests/engine/core/LifecycleTest.cpp):
+//  - OnEnable when it becomes active-and-enabled (added to an active node, its node or an ancestor
+//    activated, or SetEnabled(true)); OnDisable when it stops being so. Activation walks the subtree
+//    in tree order (parents before children) for both.
+//  - Start once, in the Start/Update phase of the first frame in which it is active-and-enabled,
+//    right before its first Update. A component that is disabled before that frame waits.
+//  - Update each frame, LateUpdate after the tweens; both only while active-and-enabled.
+//  - Destroy (of the component or its node) marks at once: no more Update, searches skip it. At the
+//    end of the frame it gets OnDisable (if it was active-and-enabled) and then OnDestroy, and is
+//    freed. Routines owned by a component stop on OnDisable and on destroy.
+//  - OnApplicationFocus(bool) reaches every active-and-enabled component in tree order.
+//  - Inject(container) is called by the dependency-injection container (see di/Container.h).
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class Node;
+class World;
+class Container;
+class Routine;
+class RoutineHandle;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    Node& GetNode() const { return *_node; }
+    World& GetWorld() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Marks this component destroyed; freed at the end of the frame.
+    void Destroy();
+
+    // Starts a routine owned by this component; it runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    virtual void Inject(Container&) {}
+
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool) {}
+
+private:
+    friend class Node;
+    friend class World;
+
+    void SetActiveState(bool active);  // called by the node when active-and-enabled changes
+
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _isLive = false;  // OnEnable ran and OnDisable has not
+    bool _started = false;
+    bool _destroyPending = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <map>
+
+namespace Engine {
+
+namespace {
+struct LogState {
+    LogLevel consoleLevel = LogLevel::Info;
+    // Captures silence the console so test output stays readable.
+    int captures = 0;
+    int nextId = 1;
+    std::map<int, Log::Sink> sinks;
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& s = State();
+    LogRecord record{level, std::string(message)};
+    if (s.captures == 0 && level >= s.consoleLevel) {
+        std::fprintf(stderr, "[%s] %s\n", ToString(level), record.Message.c_str());
+    }
+    for (auto& [id, sink] : s.sinks) sink(record);
+}
+
+void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+
+int Log::AddSink(Sink sink) {
+    auto& s = State();
+    int id = s.nextId++;
+    s.sinks.emplace(id, std::move(sink));
+    return id;
+}
+
+void Log::RemoveSink(int id) { State().sinks.erase(id); }
+
+CaptureLog::CaptureLog() {
+    ++State().captures;
+    _sinkId = Log::AddSink([this](const LogRecord& r) { _records.push_back(r); });
+}
+
+CaptureLog::~CaptureLog() {
+    Log::RemoveSink(_sinkId);
+    --State().captures;
+}
+
+bool CaptureLog::Contains(std::string_view text, LogLevel level) const {
+    for (auto& r : _records)
+        if (r.Level == level && r.Message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool CaptureLog::Contains(std::string_view text) const { return Count(text) > 0; }
+
+int CaptureLog::Count(std::string_view text) const {
+    int n = 0;
+    for (auto& r : _records)
+        if (r.Message.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace Engine

@@ -1,0 +1,215 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/app/Haptics.h"
+#include "engine/app/Screen.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/physics/Physics.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/TimerService.h"
+#include "engine/tween/TweenService.h"
+
+namespace Engine {
+
+World::World(uint64_t seed)
+    : _random(seed),
+      _timers(std::make_unique<TimerService>()),
+      _routines(std::make_unique<RoutineService>(_time)),
+      _tweens(std::make_unique<TweenService>()),
+      _scenes(std::make_unique<SceneManager>(*this)),
+      _haptics(std::make_unique<Haptics>()),
+      _screen(std::make_unique<Screen>()),
+      _application(std::make_unique<Application>()),
+      _audio(std::make_unique<AudioBackend>()),
+      _physics(std::make_unique<Physics>(*this)) {}
+
+World::~World() {
+    _tweens->KillAll();
+    _timers->CancelAll();
+    // Components get their OnDisable/OnDestroy while the services still exist.
+    for (auto& r : _roots) r->Destroy();
+    FlushDestroyed();
+    _routines->StopEverything();
+}
+
+Node& World::CreateNode(std::string name) {
+    auto node = std::unique_ptr<Node>(new Node(*this, std::move(name)));
+    Node& ref = *node;
+    _roots.push_back(std::move(node));
+    return ref;
+}
+
+Node* World::FindRoot(const std::string& name) const {
+    for (auto& r : _roots)
+        if (r->Name() == name && !r->IsDestroyed()) return r.get();
+    return nullptr;
+}
+
+Node* World::Find(const std::string& path) const {
+    size_t slash = path.find('/');
+    Node* root = FindRoot(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    return root->Find(path.substr(slash + 1));
+}
+
+void World::AdoptRoot(std::unique_ptr<Node> node) { _roots.push_back(std::move(node)); }
+
+std::unique_ptr<Node> World::ReleaseRoot(Node& node) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [&](auto& r) { return r.get() == &node; });
+    auto owned = std::move(*it);
+    _roots.erase(it);
+    return owned;
+}
+
+void World::Post(std::function<void()> action) { _posted.push_back(std::move(action)); }
+
+void World::CollectLive(std::vector<Component*>& out) const {
+    out.clear();
+    for (size_t i = 0; i < _roots.size(); ++i) {
+        _roots[i]->Walk(false, [&](const Node& n) {
+            for (auto& c : n.Components())
+                if (c->IsActiveAndEnabled()) out.push_back(c.get());
+            return true;
+        });
+    }
+}
+
+void World::Step(float dt) { Step(dt, dt); }
+
+void World::Step(float dt, float realDt) {
+    _inFrame = true;
+    _time.FrameCount += 1;
+    _time.DeltaTime = dt * _time.TimeScale;
+    _time.UnscaledDeltaTime = realDt;
+    _time.GameTime += _time.DeltaTime;
+    _time.RealTime += realDt;
+
+    // 1. queued input
+    _postedRunning.swap(_posted);
+    for (auto& action : _postedRunning) action();
+    _postedRunning.clear();
+
+    // 2. timers
+    _timers->Update(_time);
+
+    // 3. Start, then Update. Components added during this phase start next frame. Raw pointers are
+    // safe within the frame: nothing is freed before step 8.
+    CollectLive(_frameComponents);
+    for (Component* c : _frameComponents) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (!c->_started) {
+            c->_started = true;
+            c->Start();
+            if (!c->IsActiveAndEnabled()) continue;
+        }
+        c->Update();
+    }
+
+    // 4. routines waiting for the next frame, seconds, a condition or a tween
+    _routines->ResumeFramePhase();
+
+    // 5. tweens
+    _tweens->Update(_time);
+
+    // 6. LateUpdate (only components that have started)
+    CollectLive(_frameComponents);
+    for (Component* c : _frameComponents)
+        if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+
+    // 7. routines waiting for the end of the frame
+    _routines->ResumeEndOfFramePhase();
+    _audio->Update();
+
+    // 8. deferred destroys, then scene loads
+    FlushDestroyed();
+    _inFrame = false;
+    _scenes->EndOfFrame();
+}
+
+void World::StepFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) Step(dt);
+}
+
+void World::StepSeconds(double seconds, float dt) {
+    double end = _time.GameTime + seconds - 1e-9;
+    while (_time.GameTime < end) Step(dt);
+}
+
+bool World::StepUntil(const std::function<bool()>& done, double maxSeconds, float dt) {
+    double end = _time.GameTime + maxSeconds;
+    while (!done()) {
+        if (_time.GameTime >= end) return false;
+        Step(dt);
+    }
+    return true;
+}
+
+void World::SendApplicationFocus(bool focus) {
+    _application->SetFocus(focus);
+    std::vector<Component*> live;
+    CollectLive(live);
+    for (Component* c : live)
+        if (c->IsActiveAndEnabled()) c->OnApplicationFocus(focus);
+    _application->OnFocusChanged.Raise(focus);
+}
+
+void World::DestroyNonPersistentRoots() {
+    for (auto& r : _roots)
+        if (!r->KeepAcrossLoads()) r->Destroy();
+}
+
+void World::FlushDestroyed() {
+    // Destroy callbacks may destroy more; repeat until nothing is left.
+    while (_hasDestroyed) {
+        _hasDestroyed = false;
+        std::vector<std::unique_ptr<Node>> dying;
+        std::vector<std::unique_ptr<Component>> dyingComponents;
+        // Gather destroyed subtrees (topmost destroyed node) and destroyed components.
+        std::function<void(std::vector<std::unique_ptr<Node>>&)> gather = [&](std::vector<std::unique_ptr<Node>>& list) {
+            for (auto it = list.begin(); it != list.end();) {
+                Node& n = **it;
+                if (n.IsDestroyed()) {
+                    dying.push_back(std::move(*it));
+                    it = list.erase(it);
+                    continue;
+                }
+                auto& comps = n._components;
+                for (auto c = comps.begin(); c != comps.end();) {
+                    if ((*c)->_destroyPending) {
+                        dyingComponents.push_back(std::move(*c));
+                        c = comps.erase(c);
+                    } else {
+                        ++c;
+                    }
+                }
+                gather(n._children);
+                ++it;
+            }
+        };
+        gather(_roots);
+        for (auto& c : dyingComponents) {
+            c->SetActiveState(false);
+            c->OnDestroy();
+        }
+        // OnDisable (if live) then OnDestroy for every component of a dying subtree, in tree order.
+        std::function<void(Node&)> retire = [&](Node& n) {
+            for (auto& c : n.Components()) {
+                c->SetActiveState(false);
+                c->OnDestroy();
+            }
+            for (auto& child : n.Children()) retire(*child);
+        };
+        for (auto& n : dying) retire(*n);
+        for (auto& n : dying) n->_parent = nullptr;
+        dying.clear();
+        dyingComponents.clear();
+    }
+}
+
+}  // namespace Engine

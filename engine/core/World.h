@@ -1,0 +1,117 @@
+#pragma once
+// World: one running game. Owns the root nodes, the clocks, the frame loop and the engine services
+// (timers, routines, tweens, scenes, random, haptics, the screen). Tests make a World and step it
+// with a fixed frame; the desktop front end steps it with the real frame time.
+//
+// Frame order of Step(dt), kept here and nowhere else:
+//   1. queued input (actions posted by the front end)
+//   2. timers
+//   3. Start (first frame of a component) then Update, in tree order
+//   4. routines waiting for the next frame, for seconds, for a condition or a tween
+//   5. tweens
+//   6. LateUpdate, in tree order
+//   7. routines waiting for the end of the frame
+//   8. deferred destroys, then a pending scene load
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+class Node;
+class Component;
+class TimerService;
+class RoutineService;
+class TweenService;
+class SceneManager;
+class Haptics;
+class Screen;
+class Application;
+class AudioBackend;
+class Physics;
+
+class World {
+public:
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Creates a root node (owned by the World).
+    Node& CreateNode(std::string name);
+    const std::vector<std::unique_ptr<Node>>& Roots() const { return _roots; }
+    Node* FindRoot(const std::string& name) const;
+    // "Root/Child/Grandchild" from the roots.
+    Node* Find(const std::string& path) const;
+
+    // Runs one frame of dt game seconds (scaled by TimeScale) and dt real seconds.
+    void Step(float dt);
+    void Step(float dt, float realDt);
+    // Runs `count` frames of `dt`.
+    void StepFrames(int count, float dt = kFixedStep);
+    // Runs frames of `dt` for at least `seconds` of game time.
+    void StepSeconds(double seconds, float dt = kFixedStep);
+    // Runs frames until `done()` holds or `maxSeconds` of game time pass; returns done().
+    bool StepUntil(const std::function<bool()>& done, double maxSeconds, float dt = kFixedStep);
+
+    // Posts an action to run at the start of the next frame (input from the front end).
+    void Post(std::function<void()> action);
+
+    const Time& GetTime() const { return _time; }
+    void SetTimeScale(float scale) { _time.TimeScale = scale; }
+    bool InFrame() const { return _inFrame; }
+
+    TimerService& Timers() { return *_timers; }
+    RoutineService& Routines() { return *_routines; }
+    TweenService& Tweens() { return *_tweens; }
+    SceneManager& Scenes() { return *_scenes; }
+    Random& GetRandom() { return _random; }
+    Haptics& GetHaptics() { return *_haptics; }
+    Screen& GetScreen() { return *_screen; }
+    Application& GetApplication() { return *_application; }
+    AudioBackend& Audio() { return *_audio; }
+    Physics& GetPhysics() { return *_physics; }
+
+    // Sends OnApplicationFocus to every active component (and to Application listeners).
+    void SendApplicationFocus(bool focus);
+
+    // Frees everything marked destroyed now (the end-of-frame step; also used by scene loads).
+    void FlushDestroyed();
+    // Destroys every root node that is not kept across loads (used by scene loads).
+    void DestroyNonPersistentRoots();
+
+private:
+    friend class Node;
+    friend class Component;
+
+    void AdoptRoot(std::unique_ptr<Node> node);
+    std::unique_ptr<Node> ReleaseRoot(Node& node);
+    void CollectLive(std::vector<Component*>& out) const;
+    void NoteDestroyed() { _hasDestroyed = true; }
+
+    Time _time;
+    Random _random;
+    std::vector<std::unique_ptr<Node>> _roots;
+    std::vector<std::function<void()>> _posted;
+    std::vector<std::function<void()>> _postedRunning;
+    std::vector<Component*> _frameComponents;  // reused each frame: no allocation once warm
+    bool _inFrame = false;
+    bool _hasDestroyed = false;
+
+    std::unique_ptr<TimerService> _timers;
+    std::unique_ptr<RoutineService> _routines;
+    std::unique_ptr<TweenService> _tweens;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Haptics> _haptics;
+    std::unique_ptr<Screen> _screen;
+    std::unique_ptr<Application> _application;
+    std::unique_ptr<AudioBackend> _audio;
+    std::unique_ptr<Physics> _physics;
+};
+
+}  // namespace Engine

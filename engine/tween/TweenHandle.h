@@ -1,0 +1,72 @@
+#pragma once
+// TweenHandle: a small copyable id of one tween or sequence in a TweenService. It reads as inactive
+// once the tween has completed or been killed, and its setters then do nothing. It owns nothing.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+
+namespace Engine {
+
+class Object;
+class TweenService;
+
+enum class LoopType { Restart, Yoyo, Incremental };
+
+class TweenHandle {
+public:
+    TweenHandle() = default;
+    TweenHandle(TweenService* service, uint32_t index, uint32_t generation)
+        : _service(service), _index(index), _generation(generation) {}
+
+    bool IsActive() const;   // neither completed nor killed
+    bool IsPlaying() const;  // active and not paused
+    // Stops the tween. With complete, it jumps to its end and runs its completion first.
+    void Kill(bool complete = false);
+    void Pause();
+    void Play();
+
+    TweenHandle& SetEase(Ease ease);
+    TweenHandle& SetDelay(float seconds);
+    // loops: -1 for infinite; 1 plays once.
+    TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
+    TweenHandle& SetTimeKind(TimeKind kind);
+    // The tween dies (without completing) when the target dies; Kill(target) finds it.
+    TweenHandle& SetTarget(const Object* target);
+    TweenHandle& OnUpdate(std::function<void()> callback);
+    TweenHandle& OnComplete(std::function<void()> callback);
+
+    float Duration() const;  // one loop, without delay
+    float Elapsed() const;   // within the current loop
+    int CompletedLoops() const;
+
+    bool operator==(const TweenHandle& o) const {
+        return _service == o._service && _index == o._index && _generation == o._generation;
+    }
+    uint32_t Index() const { return _index; }
+    uint32_t Generation() const { return _generation; }
+    TweenService* Service() const { return _service; }
+
+protected:
+    TweenService* _service = nullptr;
+    uint32_t _index = 0;
+    uint32_t _generation = 0;
+};
+
+// A sequence: tweens and callbacks on one timeline. Tweens added to a sequence belong to it and are
+// no longer updated on their own.
+class SequenceHandle : public TweenHandle {
+public:
+    using TweenHandle::TweenHandle;
+    SequenceHandle& Append(TweenHandle tween);
+    SequenceHandle& Join(TweenHandle tween);  // at the start of the last appended tween
+    SequenceHandle& Insert(float atSeconds, TweenHandle tween);
+    SequenceHandle& AppendInterval(float seconds);
+    SequenceHandle& PrependInterval(float seconds);
+    SequenceHandle& AppendCallback(std::function<void()> callback);
+    SequenceHandle& InsertCallback(float atSeconds, std::function<void()> callback);
+};
+
+}  // namespace Engine
