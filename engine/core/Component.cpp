@@ -32,6 +32,7 @@ void Component::SetActiveState(bool active) {
 void Component::Destroy() {
     if (_destroyPending) return;
     _destroyPending = true;
+    MarkDestroyed();
     StopAllRoutines();
     GetWorld().NoteDestroyed();
 }

@@ -172,6 +172,11 @@ void Node::Destroy() {
 
 void Node::MarkSubtreeDestroyed() {
     MarkDestroyed();
+    // Its components die with it now: weak references read empty and their routines stop.
+    for (auto& c : _components) {
+        c->StopAllRoutines();
+        c->MarkDestroyed();
+    }
     for (auto& c : _children) c->MarkSubtreeDestroyed();
 }
 

@@ -23,6 +23,7 @@ public:
     const std::shared_ptr<bool>& AliveFlag() const { return _alive; }
 
 protected:
+    friend class Node;
     void MarkDestroyed() { _destroyed = true; }
 
 private:

@@ -1,0 +1,62 @@
+#pragma once
+// ParticleSystem: a simple emitter simulated on game time. Particles spawn inside a box (the shape,
+// scaled by ShapeScale) at EmissionRate per second, fly with a start speed and gravity, and fade
+// over their lifetime. The renderer draws Particles(). Owned by its node.
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+struct Particle {
+    glm::vec3 Position{0};  // world space
+    glm::vec3 Velocity{0};
+    glm::vec4 Color{1};
+    float Size = 0.1f;
+    float Age = 0;
+    float Lifetime = 1;
+};
+
+class ParticleSystem : public Component {
+public:
+    // Configuration (from the effect's content data).
+    glm::vec3 ShapeScale{1};
+    float EmissionRate = 10;        // particles per second while emitting
+    int Burst = 0;                  // particles emitted at once on Play
+    float Duration = 1;             // seconds of emission per play
+    bool Looping = false;
+    float StartLifetime = 1;
+    float StartSpeed = 2;
+    float StartSize = 0.15f;
+    glm::vec3 Direction{0, 1, 0};  // main direction of flight (local)
+    float Spread = 0.6f;            // 0: straight along Direction, 1: any direction
+    float Gravity = 4;
+    glm::vec4 StartColor{1};
+    glm::vec4 EndColor{1, 1, 1, 0};
+    int MaxParticles = 200;
+
+    void Play();
+    void Stop();  // stops emitting; living particles fade out
+    void Clear();
+    bool IsPlaying() const { return _playing; }
+    bool IsAlive() const { return _playing || !_particles.empty(); }
+    const std::vector<Particle>& Particles() const { return _particles; }
+
+    void Update() override;
+
+private:
+    void Emit(int count);
+
+    std::vector<Particle> _particles;
+    bool _playing = false;
+    float _elapsed = 0;
+    float _emitDebt = 0;
+};
+
+// Plays (or stops) every particle system of a node tree, such as one effect instance.
+void PlayParticles(Node& root);
+void StopParticles(Node& root);
+
+}  // namespace Engine
