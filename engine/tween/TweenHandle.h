@@ -23,14 +23,18 @@ public:
 
     bool IsActive() const;   // neither completed nor killed
     bool IsPlaying() const;  // active and not paused
-    // Stops the tween. With complete, it jumps to its end and runs its completion first.
+    // Stops the tween. With complete, it jumps to its end (the end of its last loop; of the current
+    // loop when it loops forever) and runs its completion first.
     void Kill(bool complete = false);
     void Pause();
     void Play();
 
     TweenHandle& SetEase(Ease ease);
     TweenHandle& SetDelay(float seconds);
-    // loops: -1 for infinite; 1 plays once.
+    // loops: -1 for infinite; 1 plays once. Yoyo plays every other loop backwards; Incremental adds
+    // (to - from) on each loop (rotations restart instead; so do sequences).
+    // SetDelay has no effect once the delay is over. Inside a sequence, delay and loops are fixed
+    // when the tween is added, and the sequence's clock and Pause/Play apply.
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
     TweenHandle& SetTimeKind(TimeKind kind);
     // The tween dies (without completing) when the target dies; Kill(target) finds it.
@@ -56,7 +60,15 @@ protected:
 };
 
 // A sequence: tweens and callbacks on one timeline. Tweens added to a sequence belong to it and are
-// no longer updated on their own.
+// no longer updated on their own; they die with it. Rules:
+//  - add fresh tweens only (not started, not in another sequence, not sequences: no nesting), and
+//    build the whole sequence before its first update; anything else is refused with a warning;
+//  - a child's own delay is part of its slot; it captures its start value when the timeline reaches it;
+//    an endless child is played once;
+//  - a callback fires once per loop when the timeline reaches its time (time 0 included); Yoyo loops
+//    that play backwards fire none; Kill(true) plays the rest at once, so each one not reached yet fires;
+//  - SetEase maps the whole timeline (default Linear), SetDelay delays the start, Duration() is one loop;
+//  - a child whose target dies stops; the rest of the sequence plays on.
 class SequenceHandle : public TweenHandle {
 public:
     using TweenHandle::TweenHandle;

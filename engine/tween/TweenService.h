@@ -55,10 +55,12 @@ public:
 
     // Kills the tweens (and sequences) whose target is `target`; returns how many.
     int Kill(const Object* target, bool complete = false);
+    // Kills every tween and sequence; returns how many. Safe to call from a tween's callback.
     int KillAll(bool complete = false);
+    // Live tweens and sequences; a tween inside a sequence counts on its own.
     int ActiveCount() const;
 
-    struct Impl;  // defined in the .cpp; TweenHandle reaches it through the service
+    struct Impl;  // defined in detail/TweenServiceImpl.h; TweenHandle reaches it through the service
     Impl& GetImpl() { return *_impl; }
     const Impl& GetImpl() const { return *_impl; }
 

@@ -1,0 +1,100 @@
+// Tween throughput: one frame of many running tweens, and the create/kill churn of effects.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/time/Time.h"
+#include "engine/tween/TweenService.h"
+
+namespace {
+
+Engine::Time Frame() {
+    Engine::Time time;
+    time.DeltaTime = Engine::kFixedStep;
+    time.UnscaledDeltaTime = Engine::kFixedStep;
+    return time;
+}
+
+// One Update of `count` endless float tweens with mixed eases and loop types.
+void BM_UpdateRunningTweens(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    Engine::TweenService tweens;
+    std::vector<float> values(count);
+    for (size_t i = 0; i < count; ++i) {
+        const auto ease = static_cast<Engine::Ease>(i % Engine::kEaseCount);
+        const auto loop = i % 2 ? Engine::LoopType::Yoyo : Engine::LoopType::Restart;
+        tweens.Float(0, 1, 0.5f + static_cast<float>(i % 7) * 0.25f, [v = &values[i]](float x) { *v = x; })
+            .SetEase(ease)
+            .SetLoops(-1, loop);
+    }
+    const Engine::Time time = Frame();
+    for (auto _ : state) {
+        tweens.Update(time);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+}
+BENCHMARK(BM_UpdateRunningTweens)->Arg(10000);
+
+// One Update of `count` endless vec3 tweens (the shape of LocalMove) with the default ease.
+void BM_UpdateRunningVec3Tweens(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    Engine::TweenService tweens;
+    std::vector<glm::vec3> values(count);
+    for (size_t i = 0; i < count; ++i) {
+        glm::vec3* v = &values[i];
+        tweens.To([v] { return *v; }, [v](glm::vec3 p) { *v = p; }, glm::vec3(1, 2, 3), 1.0f)
+            .SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+    const Engine::Time time = Frame();
+    for (auto _ : state) {
+        tweens.Update(time);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+}
+BENCHMARK(BM_UpdateRunningVec3Tweens)->Arg(10000);
+
+// One Update of `count` endless sequences of three tweens and a callback each.
+void BM_UpdateRunningSequences(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    Engine::TweenService tweens;
+    std::vector<float> values(count * 3);
+    int callbacks = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Engine::SequenceHandle seq = tweens.Sequence();
+        for (size_t k = 0; k < 3; ++k)
+            seq.Append(tweens.Float(0, 1, 0.25f, [v = &values[i * 3 + k]](float x) { *v = x; }));
+        seq.AppendCallback([&callbacks] { ++callbacks; });
+        seq.SetLoops(-1);
+    }
+    const Engine::Time time = Frame();
+    for (auto _ : state) {
+        tweens.Update(time);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(callbacks);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+}
+BENCHMARK(BM_UpdateRunningSequences)->Arg(1000);
+
+// Creating then killing `count` tweens; after the first round every tween reuses a pooled slot.
+void BM_CreateThenKillTweens(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    Engine::TweenService tweens;
+    std::vector<Engine::TweenHandle> handles(count);
+    float sink = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < count; ++i)
+            handles[i] = tweens.Float(0, 1, 1, [&sink](float x) { sink = x; }).SetEase(Engine::Ease::OutBack);
+        for (Engine::TweenHandle& h : handles) h.Kill();
+    }
+    benchmark::DoNotOptimize(sink);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+}
+BENCHMARK(BM_CreateThenKillTweens)->Arg(10000);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// SlotPool: the TweenSlots of one TweenService, in fixed-size chunks so that a slot never moves
+// (callbacks may create tweens while a slot is being played). Freed slots are reused last-in first-out.
+// Owned by TweenService::Impl.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/detail/TweenSlot.h"
+
+namespace Engine::detail {
+
+class SlotPool {
+public:
+    static constexpr uint32_t kChunkSize = 256;
+
+    // A free slot, marked Live with fresh settings; its generation is kept.
+    uint32_t Acquire() {
+        uint32_t index;
+        if (!_free.empty()) {
+            index = _free.back();
+            _free.pop_back();
+        } else {
+            if (_size % kChunkSize == 0) _chunks.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
+            index = _size++;
+        }
+        (*this)[index].State = SlotState::Live;
+        return index;
+    }
+
+    // Resets the slot to its defaults and bumps its generation, so old handles read it as dead.
+    void Release(uint32_t index) {
+        TweenSlot& slot = (*this)[index];
+        // Callbacks' captures die after the slot is consistent again, in case their destructors
+        // reach back into the service.
+        TweenSlot dying = std::move(slot);
+        slot = TweenSlot{};
+        slot.Generation = dying.Generation + 1 == 0 ? 1 : dying.Generation + 1;
+        slot.Items = std::move(dying.Items);
+        slot.Items.clear();  // keeps the capacity for the next sequence in this slot
+        _free.push_back(index);
+    }
+
+    TweenSlot& operator[](uint32_t index) { return _chunks[index / kChunkSize][index % kChunkSize]; }
+    const TweenSlot& operator[](uint32_t index) const {
+        return _chunks[index / kChunkSize][index % kChunkSize];
+    }
+
+    // The slot if it is live and still has this generation.
+    TweenSlot* FindLive(uint32_t index, uint32_t generation) {
+        if (index >= _size) return nullptr;
+        TweenSlot& slot = (*this)[index];
+        return slot.Generation == generation && slot.State == SlotState::Live ? &slot : nullptr;
+    }
+    const TweenSlot* FindLive(uint32_t index, uint32_t generation) const {
+        return const_cast<SlotPool*>(this)->FindLive(index, generation);
+    }
+
+    uint32_t Size() const { return _size; }  // slots ever used (free or not)
+
+private:
+    std::vector<std::unique_ptr<TweenSlot[]>> _chunks;
+    std::vector<uint32_t> _free;
+    uint32_t _size = 0;
+};
+
+}  // namespace Engine::detail

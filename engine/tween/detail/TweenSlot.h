@@ -1,0 +1,74 @@
+#pragma once
+// TweenSlot: the pooled state of one tween or sequence. Owned by the SlotPool of a TweenService;
+// handles name a slot by (index, generation), and the generation changes when the slot is freed.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/detail/TweenTrack.h"
+
+namespace Engine::detail {
+
+inline constexpr uint32_t kNoSlot = std::numeric_limits<uint32_t>::max();
+
+enum class SlotState : uint8_t {
+    Free,  // in the free list
+    Live,  // playing, paused or waiting for its delay
+    Done,  // completed or killed; freed at the next safe point (never inside a callback)
+};
+
+// One entry on a sequence's timeline: a child tween, or a callback when Child is kNoSlot.
+struct SequenceItem {
+    float Start = 0;  // when the child starts changing its value (its delay included), or the callback's time
+    float End = 0;    // Start + the child's duration times its loops; Start for a callback
+    uint32_t Child = kNoSlot;
+    uint32_t ChildGeneration = 0;
+    std::function<void()> Callback;
+    bool Fired = false;  // callback: fired in the current pass of the sequence
+
+    bool IsCallback() const { return Child == kNoSlot; }
+};
+
+struct TweenSlot {
+    uint32_t Generation = 1;  // starts at 1 so a default TweenHandle (generation 0) never matches
+    SlotState State = SlotState::Free;
+    bool IsSequence = false;
+    bool Paused = false;
+    bool Started = false;        // delay over; a tween has captured its start value
+    bool CompletedPass = false;  // sequence child: its completion ran in the parent's current pass
+    uint32_t Parent = kNoSlot;   // the sequence that owns this tween
+
+    Ease EaseKind = kDefaultEase;
+    LoopType Loop = LoopType::Restart;
+    TimeKind Clock = TimeKind::Game;
+    int Loops = 1;  // -1: infinite
+    float Duration = 0;
+    float Delay = 0;
+    float DelayElapsed = 0;
+    double Time = 0;  // seconds played after the delay, over all loops
+
+    bool HasTarget = false;
+    const Object* TargetKey = nullptr;  // for Kill(target); compared, never dereferenced
+    Ref<const Object> Target;
+
+    std::function<void()> OnUpdate;
+    std::function<void()> OnComplete;
+    AnyTrack Value;
+
+    // Sequences only.
+    std::vector<SequenceItem> Items;  // sorted by Start; fixed once the sequence has started
+    float LastInsert = 0;             // where Join puts the next tween
+    float Position = 0;               // the timeline position last played
+    int Pass = 0;                     // the current loop of the sequence
+
+    bool Finite() const { return Loops >= 0; }
+    bool TargetGone() const { return HasTarget && !Target; }
+};
+
+}  // namespace Engine::detail

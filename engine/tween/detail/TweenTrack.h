@@ -1,0 +1,68 @@
+#pragma once
+// TweenTrack: the value side of one tween - how to read its start, how to write a value, and the
+// blend between start and target. Owned by the tween's slot; the std::functions are set once at
+// creation, so playing a tween allocates nothing.
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <type_traits>
+#include <variant>
+
+namespace Engine::detail {
+
+template <class T>
+inline T Blend(const T& from, const T& to, float e) {
+    // e == 1 returns the target itself: from + (to - from) * 1 can miss it by a rounding error.
+    return e == 1.0f ? to : from + (to - from) * e;
+}
+template <>
+inline glm::quat Blend(const glm::quat& from, const glm::quat& to, float e) {
+    return e == 1.0f ? to : glm::slerp(from, to, e);
+}
+
+template <class T>
+struct Track {
+    std::function<T()> Getter;  // empty: From is fixed at creation
+    std::function<void(T)> Setter;
+    T From{};
+    T To{};
+
+    void Capture() {
+        if (Getter) From = Getter();
+    }
+    // e is the eased fraction of the current loop; `increments` whole (To - From) steps are added on
+    // top for incremental loops.
+    void Apply(float e, int increments) const {
+        if (!Setter) return;
+        if constexpr (std::is_same_v<T, glm::quat>) {
+            Setter(Blend(From, To, e));  // rotations restart instead of accumulating
+        } else {
+            T value = Blend(From, To, e);
+            if (increments != 0) value += (To - From) * static_cast<float>(increments);
+            Setter(value);
+        }
+    }
+};
+
+// std::monostate is the empty track of Delay() tweens and of sequences.
+using AnyTrack = std::variant<std::monostate, Track<float>, Track<glm::vec2>, Track<glm::vec3>,
+                              Track<glm::vec4>, Track<glm::quat>>;
+
+inline void Capture(AnyTrack& track) {
+    std::visit(
+        [](auto& t) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(t)>, std::monostate>) t.Capture();
+        },
+        track);
+}
+
+inline void Apply(const AnyTrack& track, float e, int increments) {
+    std::visit(
+        [&](const auto& t) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(t)>, std::monostate>) t.Apply(e, increments);
+        },
+        track);
+}
+
+}  // namespace Engine::detail
