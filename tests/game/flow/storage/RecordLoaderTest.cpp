@@ -1,0 +1,113 @@
+// Loading a stored record: nothing stored, a parsable text, and a text that cannot be parsed.
+#include "game/flow/storage/RecordLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+
+namespace {
+
+using namespace Halvex::Core;
+using Engine::CaptureLog;
+using Engine::LogLevel;
+
+// A storer whose fresh value comes from its settings, like the shop or the duel record.
+struct SettingsLike {
+    int StartLevel = 0;
+};
+struct EventStorer {
+    static constexpr const char* StoreKey = "eventStorer";
+    explicit EventStorer(const SettingsLike& settings) : _stage(settings.StartLevel) {}
+
+    int32_t _stage;
+    bool _isJoined = false;
+
+    template <class Self, class Visitor>
+    static void VisitFields(Self& self, Visitor&& field) {
+        field("_stage", self._stage);
+        field("_isJoined", self._isJoined);
+    }
+};
+
+class RecordLoaderTest : public ::testing::Test {
+protected:
+    LoadedRecord<EventStorer> Load() {
+        return RecordLoader(_store).Load<EventStorer>(
+            [this] { return std::make_unique<EventStorer>(_settings); });
+    }
+
+    Engine::MemoryKeyValueStore _store;
+    SettingsLike _settings{5};
+};
+
+TEST_F(RecordLoaderTest, NothingStoredGivesTheFreshRecordSilently) {
+    struct Case {
+        const char* label;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {{"absent", std::nullopt}, {"exactly null", "null"}, {"empty", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        _store.DeleteKey(EventStorer::StoreKey);
+        if (c.stored) _store.WriteText(EventStorer::StoreKey, *c.stored);
+        CaptureLog log;
+        auto loaded = Load();
+        EXPECT_EQ(loaded.Origin, RecordOrigin::Fresh);
+        EXPECT_EQ(loaded.Record->_stage, 5);
+        EXPECT_TRUE(log.Records().empty());
+        EXPECT_FALSE(_store.HasKey("eventStorer.unreadable"));
+    }
+}
+
+TEST_F(RecordLoaderTest, StoredTextFillsAFreshRecord) {
+    _store.WriteText(EventStorer::StoreKey, R"({"_isJoined":true})");
+    auto loaded = Load();
+    EXPECT_EQ(loaded.Origin, RecordOrigin::Stored);
+    EXPECT_TRUE(loaded.Record->_isJoined);
+    EXPECT_EQ(loaded.Record->_stage, 5);  // absent from the text: the fresh value from the settings
+}
+
+TEST_F(RecordLoaderTest, UnparsableTextIsBackedUpThenReportedAndAFreshRecordStarts) {
+    const std::string damaged = R"({"_stage":3,"_isJoined":tru)";
+    _store.WriteText(EventStorer::StoreKey, damaged);
+    CaptureLog log;
+    auto loaded = Load();
+    EXPECT_EQ(loaded.Origin, RecordOrigin::Unreadable);
+    EXPECT_EQ(loaded.Record->_stage, 5);
+    EXPECT_FALSE(loaded.Record->_isJoined);
+    EXPECT_EQ(_store.ReadText("eventStorer.unreadable", ""), damaged);
+    EXPECT_EQ(_store.ReadText(EventStorer::StoreKey, ""), damaged);  // untouched until the next save
+    ASSERT_EQ(log.Records().size(), 1u);
+    const auto& warning = log.Records().front();
+    EXPECT_EQ(warning.Level, LogLevel::Warning);
+    EXPECT_NE(warning.Message.find("\"eventStorer\""), std::string::npos) << warning.Message;
+    EXPECT_NE(warning.Message.find("parse error"), std::string::npos) << warning.Message;
+    EXPECT_NE(warning.Message.find("eventStorer.unreadable"), std::string::npos) << warning.Message;
+}
+
+TEST_F(RecordLoaderTest, ATextThatDoesNotFitTheFieldsIsTreatedAsUnparsable) {
+    _store.WriteText(EventStorer::StoreKey, R"({"_stage":"two"})");
+    CaptureLog log;
+    auto loaded = Load();
+    EXPECT_EQ(loaded.Origin, RecordOrigin::Unreadable);
+    EXPECT_EQ(loaded.Record->_stage, 5);
+    EXPECT_TRUE(log.Contains("at /_stage: expected an integer, found string", LogLevel::Warning));
+}
+
+TEST_F(RecordLoaderTest, AnEarlierBackupIsNeverOverwrittenByAnotherText) {
+    CaptureLog log;
+    _store.WriteText(EventStorer::StoreKey, "first damage");
+    Load();
+    Load();  // the same text again (the run before did not save): no second copy
+    _store.WriteText(EventStorer::StoreKey, "second damage");
+    Load();
+    EXPECT_EQ(_store.ReadText("eventStorer.unreadable", ""), "first damage");
+    EXPECT_EQ(_store.ReadText("eventStorer.unreadable-2", ""), "second damage");
+    EXPECT_FALSE(_store.HasKey("eventStorer.unreadable-3"));
+}
+
+}  // namespace
