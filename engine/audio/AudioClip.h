@@ -1,15 +1,29 @@
 #pragma once
-// AudioClip: a named sound; its samples live with the backend that plays it. Shared (shared_ptr)
-// between the sound service that loads it and the sources that play it.
+// AudioClip: a named sound. Its samples come from a file the backend reads, or are synthesised by
+// the backend from Notes (short tones). Shared (shared_ptr) between the sound catalogue that owns
+// it and the sources that play it.
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
+struct ToneNote {
+    float Frequency = 440;  // Hz; 0 is a rest
+    float Duration = 0.1f;  // seconds
+    float Volume = 1;       // 0 … 1
+    std::string Wave = "sine";  // sine, triangle, square, noise
+};
+
 struct AudioClip {
     std::string Name;
-    std::string Path;     // file the backend reads, empty for a silent clip
-    float Length = 0;     // seconds
+    std::string Path;              // a file the backend reads; empty when synthesised
+    std::vector<ToneNote> Notes;   // synthesised content
+    float Length() const {
+        float t = 0;
+        for (auto& n : Notes) t += n.Duration;
+        return t;
+    }
 };
 
 }  // namespace Engine

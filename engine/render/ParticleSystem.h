@@ -19,9 +19,8 @@ struct Particle {
     float Lifetime = 1;
 };
 
-class ParticleSystem : public Component {
-public:
-    // Configuration (from the effect's content data).
+// The emitter's configuration (an effect's content data).
+struct EmitterSettings {
     glm::vec3 ShapeScale{1};
     float EmissionRate = 10;        // particles per second while emitting
     int Burst = 0;                  // particles emitted at once on Play
@@ -36,6 +35,12 @@ public:
     glm::vec4 StartColor{1};
     glm::vec4 EndColor{1, 1, 1, 0};
     int MaxParticles = 200;
+};
+
+class ParticleSystem : public Component, public EmitterSettings {
+public:
+    ParticleSystem() = default;
+    explicit ParticleSystem(const EmitterSettings& settings) : EmitterSettings(settings) {}
 
     void Play();
     void Stop();  // stops emitting; living particles fade out

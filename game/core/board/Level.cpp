@@ -1,0 +1,62 @@
+#include "game/core/board/Level.h"
+
+#include "engine/core/Node.h"
+#include "engine/di/Container.h"
+#include "game/core/board/Character.h"
+#include "game/core/board/Elevator.h"
+#include "game/core/board/Floor.h"
+#include "game/flow/content/GameSettings.h"
+#include "game/flow/content/LevelSettings.h"
+#include "game/core/camera/GameplayCamera.h"
+#include "game/flow/storage/DataStorer.h"
+
+namespace Halvex::Core {
+
+void Level::Inject(Engine::Container& c) { c.Call(*this, &Level::Construct); }
+
+void Level::Construct(LevelSettings& levelSettings, DataStorer& data, GameSettings& settings,
+                      GameplayCamera& camera, const std::vector<Floor*>& floors,
+                      const std::vector<Character*>& characters, const std::vector<Elevator*>& elevators) {
+    Settings = &levelSettings;
+    dataStorer = &data;
+    gameSettings = &settings;
+    gameplayCamera = &camera;
+    Floors = floors;
+    AllCharacters = characters;
+    Elevators = elevators;
+}
+
+void Level::StartGame() { StartLevel(Floors.empty() ? nullptr : Floors[0]); }
+
+void Level::StartGame(Floor* floor) { StartLevel(floor); }
+
+void Level::StartLevel(Floor* floor) {
+    isStarted = true;
+    SetSteps(Settings ? Settings->MaxSteps : 0);
+    for (Elevator* e : Elevators) e->StartGame(floor);
+}
+
+void Level::SetSteps(int steps) {
+    _steps = steps;
+    OnStepsChanged.Raise(this);
+}
+
+void Level::SetPlaytime(int seconds) {
+    _playtime = seconds;
+    OnPlaytimeChanged.Raise(this);
+}
+
+glm::vec2 Level::GetSizeOfElevators() const {
+    if (Elevators.empty()) return {0, 0};
+    float w = 0;
+    for (Elevator* e : Elevators) w += e->Width() + 0.2f;
+    return {w, 2};
+}
+
+glm::vec2 Level::GetLevelSize() const {
+    float floorWidth = Floors.empty() ? 0.0f : Floors[0]->GetSize().x;
+    float spacing = gameSettings ? gameSettings->DistanceBetweenFloors : 2.0f;
+    return {GetSizeOfElevators().x + floorWidth, spacing * static_cast<float>(Floors.size())};
+}
+
+}  // namespace Halvex::Core

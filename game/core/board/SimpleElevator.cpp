@@ -1,0 +1,395 @@
+#include "game/core/board/SimpleElevator.h"
+
+#include <algorithm>
+
+#include "engine/app/Haptics.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/routine/Routine.h"
+#include "game/core/board/Character.h"
+#include "game/core/board/ElevatorInputHandler.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/FloorPart.h"
+#include "game/core/board/IDancingCharacter.h"
+#include "game/core/board/ILockedElevatorPlaceCanvasFactory.h"
+#include "game/core/board/SimpleCharacter.h"
+#include "game/flow/content/CharacterCategoryTemplate.h"
+#include "game/flow/content/GameSettings.h"
+#include "game/flow/services/IAdsManager.h"
+#include "game/flow/services/IEffectPool.h"
+#include "game/flow/services/ISoundManager.h"
+#include "game/flow/storage/DataStorer.h"
+#include "game/core/camera/GameplayCamera.h"
+
+namespace Halvex::Core {
+
+const std::vector<int> SimpleElevator::InLevelAdLocations = {23, 28, 33, 38, 42, 43, 47, 68, 73, 77,
+                                                             78, 82, 83, 86, 87, 88, 91, 92, 93};
+
+void SimpleElevator::Inject(Engine::Container& c) { c.Call(*this, &SimpleElevator::Construct); }
+
+void SimpleElevator::Construct(GameSettings& settings, const std::vector<Floor*>& levelFloors,
+                               GameplayCamera& camera, DataStorer& data,
+                               ILockedElevatorPlaceCanvasFactory& badgeFactory, ISoundManager& sound,
+                               IAdsManager& ads, IEffectPool& effects) {
+    gameSettings = &settings;
+    floors = levelFloors;
+    gameplayCamera = &camera;
+    dataStorer = &data;
+    lockedElevatorPlaceCanvasFactory = &badgeFactory;
+    soundManager = &sound;
+    _adsManager = &ads;
+    _effects = &effects;
+    inputHandler = GetNode().GetComponent<ElevatorInputHandler>();
+    if (inputHandler) inputHandler->SetEnabled(false);
+}
+
+void SimpleElevator::OnEnable() {
+    // One badge per closed place, once: re-enabling the level must not stack badges.
+    if (_badgesCreated || !lockedElevatorPlaceCanvasFactory) return;
+    _badgesCreated = true;
+    for (auto& place : _elevatorPlaces) {
+        if (!place.Closed) continue;
+        Engine::Node& badge = lockedElevatorPlaceCanvasFactory->Create(GetNode(), place);
+        if (badge.Parent() != &GetNode()) badge.SetParent(&GetNode(), false);
+        badge.SetLocalPosition(place.LocalPosition + glm::vec3(0, 1, -1));
+        badge.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    }
+}
+
+// ---- Start and trips ----------------------------------------------------------------------------
+
+void SimpleElevator::StartGame(Floor* startingFloor) {
+    if (floors.empty()) {
+        Engine::Log::Error("SimpleElevator::StartGame: the elevator has no floors; was it injected?");
+        return;
+    }
+    if (!startingFloor) startingFloor = floors[0];
+    if (inputHandler) inputHandler->SetEnabled(true);
+    // The cabin starts at the first floor: exchange there without an arrival.
+    float d0 = CharactersMoveHandler(*floors[0]);
+    _isLock = true;
+    _firstElevatorMoveTimer = GetWorld().Timers().Register(
+        d0,
+        [this, startingFloor] {
+            _isLock = false;
+            prevFloorIndex = currentFloorIndex;
+            currentFloorIndex = IndexOf(startingFloor);
+            Floor* target = startingFloor;
+            StartTrip(*target, [this, target] { Arrive(*target); });
+            OnMoveStarted.Raise(this, ElevatorMoveEventArgs(target, target));
+        },
+        {false, Engine::TimeKind::Game, this, nullptr});
+    for (Floor* f : floors) CheckFloorCompletion(*f);
+    _sortedFloors = 0;
+}
+
+void SimpleElevator::MoveTo(Floor* floor) {
+    if (_isLock) return;
+    if (IsFirstMovePending()) {
+        _firstElevatorMoveTimer.Cancel();
+        _firstElevatorMoveTimer = {};
+    }
+    if (!floor) return;
+    int index = IndexOf(floor);
+    if (index < 0) {
+        Engine::Log::Warning("SimpleElevator::MoveTo: the floor is not one of this elevator's floors");
+        return;
+    }
+    prevFloorIndex = currentFloorIndex;
+    currentFloorIndex = index;
+    StartTrip(*floor, [this, floor] { Arrive(*floor); });
+    OnMoveStarted.Raise(this, ElevatorMoveEventArgs(floors[static_cast<size_t>(prevFloorIndex)], floor));
+}
+
+void SimpleElevator::Arrive(Floor& floor) {
+    float d = CharactersMoveHandler(floor);
+    ElevatorMoveCompletedHandler(floor, d);
+}
+
+// ---- The exchange -------------------------------------------------------------------------------
+
+void SimpleElevator::Walk(Character& character, const glm::vec3& position, std::function<void()> done) {
+    float length = 0;
+    if (auto* walker = dynamic_cast<SimpleCharacter*>(&character)) {
+        length = walker->MoveTo(position, std::move(done));
+    } else {
+        character.GetNode().SetLocalPosition(position);
+        if (done) done();
+    }
+    _exchangeDuration = std::max(_exchangeDuration, length);
+}
+
+void SimpleElevator::CharacterMoveTo(Character& character, const glm::vec3& position) {
+    bool revealed = false;
+    if (character.GetCategory() == Category::Unknown) {
+        character.SetCategory(character.PreviousCategory());
+        revealed = true;
+    }
+    Engine::Ref<Character> who(&character);
+    Walk(character, position, [this, who, revealed] {
+        if (!revealed || !who) return;
+        if (auto* look = who->GetNode().GetComponent<CharacterCategoryTemplate>()) look->UpdateTemplate();
+        if (_effects && gameSettings) {
+            if (Engine::Node* fx = _effects->Get(gameSettings->LevelUpFX, who->GetNode().Position(),
+                                                 glm::quat(1, 0, 0, 0))) {
+                Engine::PlayParticles(*fx);
+                _effects->ReleaseAfter(*fx, 3.0);
+            }
+        }
+    });
+}
+
+std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoing(Category c) {
+    std::vector<CharacterPlaceBundle> result;
+    for (auto& p : _elevatorPlaces) {
+        if (!p.Busy || !p.Character || p.Character->GetCategory() != c) continue;
+        auto it = std::find_if(result.begin(), result.end(),
+                               [&](const CharacterPlaceBundle& b) { return b.Contains(p.Character); });
+        if (it != result.end()) it->Places.push_back(&p);
+        else result.push_back({{&p}, {p.Character}});
+    }
+    return result;
+}
+
+std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoingInPairs(Category c) {
+    std::vector<CharacterPlaceBundle> list = GetOutGoing(c);
+    if (!list.empty())
+        for (auto& p : _elevatorPlaces)
+            if (!p.Busy && !p.Closed) list.push_back({{&p}, {nullptr}});
+    std::vector<CharacterPlaceBundle> result;
+    size_t i = 0;
+    while (i < list.size()) {
+        const auto& li = list[i];
+        if (li.Characters.size() == 1 && li.Places.size() == 2) {  // a fat character goes alone
+            result.push_back(li);
+            i += 1;
+            continue;
+        }
+        CharacterPlaceBundle pair{{li.Places[0]}, {li.Characters[0]}};
+        if (i + 1 < list.size() && (list[i + 1].Characters[0] == nullptr || list[i + 1].Characters[0]->Size() == 1)) {
+            pair.Places.push_back(list[i + 1].Places[0]);
+            pair.Characters.push_back(list[i + 1].Characters[0]);
+            i += 2;
+        } else {
+            i += 1;
+        }
+        result.push_back(std::move(pair));
+    }
+    return result;
+}
+
+namespace {
+void NoteMoved(std::vector<Character*>& moved, Character* c) {
+    if (c && std::find(moved.begin(), moved.end(), c) == moved.end()) moved.push_back(c);
+}
+
+// Standing point of a character over the places of `places` that hold it: mean x, last y and z.
+glm::vec3 StandingPoint(const std::vector<CharacterPlace*>& places, const Character* c) {
+    float x = 0;
+    int n = 0;
+    glm::vec3 last(0);
+    for (auto* p : places)
+        if (p->Character == c) {
+            x += p->LocalPosition.x;
+            ++n;
+            last = p->LocalPosition;
+        }
+    return {n ? x / static_cast<float>(n) : 0.0f, last.y, last.z};
+}
+}  // namespace
+
+// Within each stretch between closed places, occupants move to the lowest indices in descending
+// order of category value (Unknown first, Group1 last); a closed place is never filled or passed.
+void SimpleElevator::ShiftEveryoneOnElevatorToEdge() {
+    size_t n = _elevatorPlaces.size();
+    if (n < 2) return;
+    std::vector<Character*> moved;
+    for (size_t round = 0; round < n; ++round) {
+        for (size_t j = 0; j + 1 < n; ++j) {
+            CharacterPlace& p = _elevatorPlaces[j];
+            CharacterPlace& q = _elevatorPlaces[j + 1];
+            if (p.Closed) continue;
+            if (!p.Busy && q.Busy) {
+                p.SetCharacter(q.Character);
+                NoteMoved(moved, q.Character);
+                q.SetCharacter(nullptr);
+            } else if (p.Busy && q.Busy && CategoryValue(p.Character->GetCategory()) <
+                                               CategoryValue(q.Character->GetCategory())) {
+                Character* a = p.Character;
+                Character* b = q.Character;
+                p.SetCharacter(b);
+                q.SetCharacter(a);
+                NoteMoved(moved, b);
+                NoteMoved(moved, a);
+            }
+        }
+    }
+    std::vector<CharacterPlace*> places;
+    for (auto& p : _elevatorPlaces) places.push_back(&p);
+    for (Character* c : moved) CharacterMoveTo(*c, StandingPoint(places, c));
+}
+
+// Each part's occupants move to the highest indices, keeping their order.
+void SimpleElevator::ShiftEveryoneOnFloorToEdge(Floor& floor) {
+    for (FloorPart* part : floor.Parts()) {
+        auto& places = part->Places();
+        size_t n = places.size();
+        if (n < 2) continue;
+        std::vector<Character*> moved;
+        for (size_t round = 0; round < n; ++round) {
+            for (size_t j = n - 1; j-- > 0;) {
+                if (!places[j + 1].Busy && places[j].Busy) {
+                    Character* c = places[j].Character;
+                    places[j + 1].SetCharacter(c);
+                    places[j].SetCharacter(nullptr);
+                    NoteMoved(moved, c);
+                }
+            }
+        }
+        std::vector<CharacterPlace*> partPlaces;
+        for (auto& p : places) partPlaces.push_back(&p);
+        for (Character* c : moved) Walk(*c, StandingPoint(partPlaces, c), nullptr);
+    }
+}
+
+void SimpleElevator::SwapCharactersInBundles(CharacterPlaceBundle& s, CharacterPlaceBundle& t) {
+    std::vector<Character*> a = s.Characters;
+    std::vector<Character*> b = t.Characters;
+    t.SetCharacters(a);
+    for (Character* c : a)
+        if (c) CharacterMoveTo(*c, t.GetLocalPosition(c));
+    if (!b.empty()) {
+        s.SetCharacters(b);
+        for (Character* c : b)
+            if (c) CharacterMoveTo(*c, s.GetLocalPosition(c));
+    } else {
+        for (auto* p : s.Places) p->SetCharacter(nullptr);
+    }
+}
+
+std::optional<CharacterPlaceBundle> SimpleElevator::FindDestination(Floor& floor, int size) {
+    if (auto wrong = floor.GetWrongCategoryPlaceBundle(size)) return wrong;
+    return floor.GetFreePlaceBundle(size);
+}
+
+float SimpleElevator::CharactersMoveHandler(Floor& floor) {
+    _exchangeDuration = 0;
+    Engine::Log::Debug("CharactersMoveHandler: ");
+    const Category c = floor.GetCategory();
+
+    // Pass 1: pairs (which also let wrong characters board onto empty places).
+    if (!GetOutGoingInPairs(c).empty()) {
+        ShiftEveryoneOnElevatorToEdge();
+        auto pairs = GetOutGoingInPairs(c);
+        ShiftEveryoneOnFloorToEdge(floor);
+        for (auto& s : pairs)
+            if (auto t = FindDestination(floor, s.Size())) SwapCharactersInBundles(s, *t);
+        ShiftEveryoneOnElevatorToEdge();
+    }
+    // Pass 2: singles that found no destination as a pair.
+    if (!GetOutGoing(c).empty()) {
+        ShiftEveryoneOnElevatorToEdge();
+        auto singles = GetOutGoing(c);
+        ShiftEveryoneOnFloorToEdge(floor);
+        for (auto& s : singles)
+            if (auto t = FindDestination(floor, s.Size())) SwapCharactersInBundles(s, *t);
+    }
+    // Pass 3: wrong characters board onto free places.
+    if (GetElevatorFreePlacesAmount() > 0) {
+        ShiftEveryoneOnElevatorToEdge();
+        auto wrong = floor.GetWrongCategoryPlaceBundles();
+        for (auto& b : wrong) {
+            auto t = GetBestFreePlaceBundle(b.Size());
+            if (!t) continue;
+            t->SetCharacters(b.Characters);
+            for (Character* ch : b.Characters)
+                if (ch) CharacterMoveTo(*ch, t->GetLocalPosition(ch));
+            for (auto* p : b.Places) p->SetCharacter(nullptr);
+        }
+    }
+    return _exchangeDuration;
+}
+
+// ---- Arrival and settling -----------------------------------------------------------------------
+
+namespace {
+// Runs once per frame from the frame it starts in: completes the move as soon as everybody stands
+// inside, and at the latest after `delay` seconds.
+Engine::Routine SettleRoutine(const Engine::World& world, float delay, std::function<void()> frameStep,
+                              std::function<void()> finalStep) {
+    float elapsed = 0;
+    for (;;) {
+        if (elapsed >= delay) {
+            finalStep();
+            co_return;
+        }
+        elapsed += world.GetTime().DeltaTime;
+        frameStep();
+        co_await Engine::NextFrame{};
+    }
+}
+}  // namespace
+
+void SimpleElevator::ElevatorMoveCompletedHandler(Floor& floor, float duration) {
+    if (soundManager) soundManager->PlaySound("ElevatorRing");
+    _isLock = true;
+    CalculateSortedFloors(floor);
+    int id = _timerId;
+    Floor* f = &floor;
+    StartRoutine(SettleRoutine(
+        GetWorld(), std::max(duration, 0.1f), [this, id, f] { SettleFrameStep(id, *f); },
+        [this, id, f] {
+            if (std::find(_moveTimers.begin(), _moveTimers.end(), id) != _moveTimers.end()) CompleteMove(id, *f);
+            UnlockIfSettled();
+        }));
+    _moveTimers.push_back(id);
+    _timerId += 1;
+}
+
+void SimpleElevator::SettleFrameStep(int id, Floor& floor) {
+    if (std::find(_moveTimers.begin(), _moveTimers.end(), id) == _moveTimers.end()) return;
+    if (!IsReadyToMove()) return;
+    CompleteMove(id, floor);
+    UnlockIfSettled();
+}
+
+void SimpleElevator::CompleteMove(int id, Floor& floor) {
+    std::erase(_moveTimers, id);
+    CheckFloorCompletion(floor);
+    OnMoveCompleted.Raise(this, ElevatorMoveEventArgs(floors[static_cast<size_t>(prevFloorIndex)], &floor));
+}
+
+void SimpleElevator::UnlockIfSettled() {
+    if (_moveTimers.empty() && _isLock) _isLock = false;
+}
+
+bool SimpleElevator::IsReadyToMove() const {
+    const Floor* current = floors[static_cast<size_t>(currentFloorIndex)];
+    return current->IsAllCharactersInFloor() && IsAllCharactersInElevator();
+}
+
+void SimpleElevator::CalculateSortedFloors(Floor& floor) {
+    if (floor.IsCompleted() || floor.TakenIntoAccount() || !floor.IsFilledWithOwnCategory()) return;
+    _sortedFloors += 1;
+    floor.SetTakenIntoAccount(true);
+}
+
+void SimpleElevator::CheckFloorCompletion(Floor& floor) {
+    if (floor.IsCompleted() || !floor.IsFilledWithOwnCategory()) return;
+    floor.Complete();
+    if (soundManager) soundManager->PlaySound("FloorCompleted");
+    for (auto* p : floor.GetBusyPlaces())
+        if (auto* dancer = dynamic_cast<IDancingCharacter*>(p->Character)) dancer->PlayRandomDance();
+    floor.ShowCompletedFX();
+    if (dataStorer && dataStorer->IsVibrationsOn()) GetWorld().GetHaptics().Play(Engine::HapticType::Success);
+    if (dataStorer && _adsManager &&
+        std::find(InLevelAdLocations.begin(), InLevelAdLocations.end(), dataStorer->CurrentBasicLevel()) !=
+            InLevelAdLocations.end())
+        _adsManager->ShowInterstitial("InLevelAdLocation", [] {});
+}
+
+}  // namespace Halvex::Core

@@ -1,0 +1,79 @@
+#pragma once
+// SimpleElevator: the elevator of plain levels and of both sides of a duel. On arrival it runs the
+// exchange (who leaves the cabin, who boards, who walks where), locks itself until the walkers have
+// arrived, completes floors, counts sorted floors and raises its move events.
+// A component on the elevator's node, owned by it.
+
+#include <optional>
+#include <vector>
+
+#include "engine/time/TimerService.h"
+#include "game/core/board/Category.h"
+#include "game/core/board/Elevator.h"
+
+namespace Engine {
+class Container;
+}
+
+namespace Halvex::Core {
+
+class IAdsManager;
+class IEffectPool;
+
+class SimpleElevator : public Elevator {
+public:
+    // Base level numbers at which a floor completion asks for an in-level interstitial.
+    static const std::vector<int> InLevelAdLocations;
+
+    void Inject(Engine::Container& c) override;
+    virtual void Construct(GameSettings& gameSettings, const std::vector<Floor*>& floors,
+                           GameplayCamera& gameplayCamera, DataStorer& dataStorer,
+                           ILockedElevatorPlaceCanvasFactory& lockedElevatorPlaceCanvasFactory, ISoundManager& sound,
+                           IAdsManager& adsManager, IEffectPool& effects);
+
+    void OnEnable() override;
+    void StartGame(Floor* startingFloor) override;
+    void MoveTo(Floor* floor) override;
+
+    int SortedFloors() const { return _sortedFloors; }
+    bool IsFirstMovePending() const { return _firstElevatorMoveTimer && !_firstElevatorMoveTimer.IsDone(); }
+    bool IsSettling() const { return !_moveTimers.empty(); }
+
+    // The exchange at a floor, decided at once: reassigns places and starts the walks. Returns the
+    // length of the longest walk it started, in seconds. Public so tools can run it on a board.
+    float CharactersMoveHandler(Floor& floor);
+
+    MoveEvent OnMoveCompleted;
+
+private:
+    // Exchange steps.
+    std::vector<CharacterPlaceBundle> GetOutGoing(Category c);
+    std::vector<CharacterPlaceBundle> GetOutGoingInPairs(Category c);
+    void ShiftEveryoneOnElevatorToEdge();
+    void ShiftEveryoneOnFloorToEdge(Floor& floor);
+    void SwapCharactersInBundles(CharacterPlaceBundle& s, CharacterPlaceBundle& t);
+    std::optional<CharacterPlaceBundle> FindDestination(Floor& floor, int size);
+    void CharacterMoveTo(Character& character, const glm::vec3& position);
+    void Walk(Character& character, const glm::vec3& position, std::function<void()> done);
+
+    // Arrival and settling.
+    void ElevatorMoveCompletedHandler(Floor& floor, float duration);
+    void CalculateSortedFloors(Floor& floor);
+    void CheckFloorCompletion(Floor& floor);
+    bool IsReadyToMove() const;
+    void SettleFrameStep(int id, Floor& floor);
+    void CompleteMove(int id, Floor& floor);
+    void UnlockIfSettled();
+    void Arrive(Floor& floor);
+
+    Engine::TimerHandle _firstElevatorMoveTimer;
+    IAdsManager* _adsManager = nullptr;
+    IEffectPool* _effects = nullptr;
+    int _timerId = 0;
+    std::vector<int> _moveTimers;
+    int _sortedFloors = 0;
+    float _exchangeDuration = 0;  // the running duration D of the exchange in progress
+    bool _badgesCreated = false;
+};
+
+}  // namespace Halvex::Core

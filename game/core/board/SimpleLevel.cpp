@@ -1,0 +1,90 @@
+#include "game/core/board/SimpleLevel.h"
+
+#include "engine/core/World.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/SimpleElevator.h"
+#include "game/flow/content/LevelSettings.h"
+
+namespace Halvex::Core {
+
+void SimpleLevel::OnEnable() {
+    _simpleElevator = Elevators.empty() ? nullptr : dynamic_cast<SimpleElevator*>(Elevators[0]);
+    if (!_simpleElevator) return;
+    _moveStartedSubscription = _simpleElevator->OnMoveStarted.Connect(
+        [this](Elevator*, const ElevatorMoveEventArgs& args) { OnMoveStarted(args); });
+    _moveCompletedSubscription =
+        _simpleElevator->OnMoveCompleted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) { OnMoveCompleted(); });
+}
+
+void SimpleLevel::OnDisable() {
+    _moveStartedSubscription.Reset();
+    _moveCompletedSubscription.Reset();
+}
+
+void SimpleLevel::StartGame() {
+    Level::StartGame();
+    StartPlaytimeClock();
+}
+
+// The first touch starts a level on the touched floor; a time-limited level is timed that way too.
+void SimpleLevel::StartGame(Floor* floor) {
+    Level::StartGame(floor);
+    StartPlaytimeClock();
+}
+
+void SimpleLevel::StartPlaytimeClock() {
+    if (!Settings || Settings->Duration == -1) return;
+    _playtimeTimer.Cancel();
+    _playtimeTimer = GetWorld().Timers().Register(
+        1.0,
+        [this] {
+            SetPlaytime(Playtime() + 1);
+            if (Playtime() >= Settings->Duration) {
+                InvokeOnLevelFailedEvent();
+                _playtimeTimer.Cancel();
+            }
+        },
+        {true, Engine::TimeKind::Game, this, nullptr});
+}
+
+void SimpleLevel::PausePlaytimeTimer(bool isPause) {
+    if (!_playtimeTimer) return;
+    if (isPause) _playtimeTimer.Pause();
+    else _playtimeTimer.Resume();
+}
+
+// A revived level continues with 5 moves and, when it has a time limit, with its clock running again
+// from 15 s, so it can run out of time once more.
+void SimpleLevel::Revive() {
+    SetSteps(5);
+    SetPlaytime(15);
+    _isFailed = false;
+    if (Settings && Settings->Duration != -1) StartPlaytimeClock();
+}
+
+bool SimpleLevel::CheckLevelCompleted() const {
+    for (Floor* f : Floors)
+        if (!f->IsCompleted()) return false;
+    return true;
+}
+
+void SimpleLevel::OnMoveStarted(const ElevatorMoveEventArgs& args) {
+    if (CheckLevelCompleted() || _currentStepCounted || args.Source == args.Target) return;
+    SetSteps(Steps() - 1);
+    _currentStepCounted = true;
+    SetIndependentStepsCounter(IndependentStepsCounter() + 1);
+}
+
+void SimpleLevel::OnMoveCompleted() {
+    isCompleted = CheckLevelCompleted();
+    if (isCompleted) {
+        _playtimeTimer.Cancel();
+        OnLevelCompleted.Raise(this);
+    } else if (!_isFailed && Settings && Settings->MaxSteps != -1 && Steps() == 0) {
+        _isFailed = true;
+        InvokeOnLevelFailedEvent();
+    }
+    _currentStepCounted = false;
+}
+
+}  // namespace Halvex::Core

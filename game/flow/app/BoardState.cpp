@@ -1,0 +1,62 @@
+#include "game/flow/app/BoardState.h"
+
+#include <cmath>
+
+#include "game/core/board/Character.h"
+#include "game/core/board/Elevator.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/FloorPart.h"
+#include "game/core/board/Level.h"
+#include "game/core/board/SimpleElevator.h"
+
+namespace Halvex::Core {
+
+BoardState::Json BoardState::Place(const CharacterPlace& place, bool isCabin) {
+    if (isCabin && place.Closed) return "#";
+    if (!place.Busy || !place.Character) return nullptr;
+    std::string name = ToString(place.Character->GetCategory());
+    if (place.Character->Size() == 2) name += "*";
+    return name;
+}
+
+BoardState::Json BoardState::Cabin(const Elevator& elevator) {
+    Json cabin = Json::array();
+    for (const auto& p : elevator.Places()) cabin.push_back(Place(p, true));
+    return cabin;
+}
+
+BoardState::Json BoardState::Floors(const Level& level) {
+    Json floors = Json::array();
+    for (const Floor* floor : level.Floors) {
+        Json parts = Json::array();
+        for (const FloorPart* part : floor->Parts()) {
+            Json places = Json::array();
+            for (const auto& p : part->Places()) places.push_back(Place(p, false));
+            parts.push_back(std::move(places));
+        }
+        Json f = Json::object();
+        f["category"] = ToString(floor->GetCategory());
+        f["completed"] = floor->IsCompleted();
+        f["places"] = std::move(parts);
+        floors.push_back(std::move(f));
+    }
+    return floors;
+}
+
+BoardState::Json BoardState::Line(const Level& level, const std::string& after, const std::vector<std::string>& events) {
+    Json line = Json::object();
+    line["after"] = after;
+    line["steps"] = level.Steps();
+    line["floors"] = Floors(level);
+    line["cabin"] = level.Elevators.empty() ? Json::array() : Cabin(*level.Elevators[0]);
+    int sorted = 0;
+    if (!level.Elevators.empty())
+        if (auto* simple = dynamic_cast<const SimpleElevator*>(level.Elevators[0])) sorted = simple->SortedFloors();
+    line["sorted"] = sorted;
+    line["events"] = events;
+    return line;
+}
+
+double BoardState::Round4(double value) { return std::round(value * 10000.0) / 10000.0; }
+
+}  // namespace Halvex::Core

@@ -1,0 +1,77 @@
+#include "game/flow/app/ScenarioRunner.h"
+
+#include "engine/core/World.h"
+#include "game/core/board/Character.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/Level.h"
+#include "game/core/board/SimpleElevator.h"
+
+namespace Halvex::Core {
+
+ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
+    : _world(world), _level(level), _step(step) {
+    auto note = [this](const char* name) { return [this, name](Level*) { _events.emplace_back(name); }; };
+    _subscriptions.push_back(_level.OnLevelCompleted.Connect([this](Level*) {
+        _won = true;
+        _events.emplace_back("OnLevelCompleted");
+    }));
+    _subscriptions.push_back(_level.OnLevelFailed.Connect([this](Level*) {
+        _failed = true;
+        _events.emplace_back("OnLevelFailed");
+    }));
+    _subscriptions.push_back(_level.OnStepsChanged.Connect(note("OnStepsChanged")));
+    _subscriptions.push_back(_level.OnPlaytimeChanged.Connect(note("OnPlaytimeChanged")));
+    for (Elevator* e : _level.Elevators) {
+        _subscriptions.push_back(
+            e->OnMoveStarted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) { _events.emplace_back("OnMoveStarted"); }));
+        if (auto* simple = dynamic_cast<SimpleElevator*>(e))
+            _subscriptions.push_back(simple->OnMoveCompleted.Connect(
+                [this](Elevator*, const ElevatorMoveEventArgs&) { _events.emplace_back("OnMoveCompleted"); }));
+    }
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+bool ScenarioRunner::Idle() const {
+    for (const Elevator* e : _level.Elevators) {
+        if (e->IsMoving() || e->IsLock()) return false;
+        if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending()) return false;
+    }
+    for (const Character* c : _level.AllCharacters)
+        if (c->IsMoving()) return false;
+    return true;
+}
+
+bool ScenarioRunner::Settle() { return _world.StepUntil([this] { return Idle(); }, kMaxStepSeconds, _step); }
+
+bool ScenarioRunner::Start(std::optional<int> startFloor) {
+    _startTime = _world.GetTime().GameTime;
+    if (startFloor) _level.StartGame(_level.Floors.at(static_cast<size_t>(*startFloor)));
+    else _level.StartGame();
+    return Settle();
+}
+
+bool ScenarioRunner::Tap(int index) {
+    Floor* floor = _level.Floors.at(static_cast<size_t>(index));
+    for (Elevator* e : _level.Elevators) {
+        if (auto* simple = dynamic_cast<SimpleElevator*>(e)) {
+            // The player's cabin only; a computer-driven one moves by itself.
+            simple->MoveTo(floor);
+            break;
+        }
+    }
+    _world.Step(_step);
+    return Settle();
+}
+
+std::string ScenarioRunner::Result() const {
+    if (_won) return "won";
+    if (_failed) return "failed";
+    return "playing";
+}
+
+std::vector<std::string> ScenarioRunner::TakeEvents() { return std::exchange(_events, {}); }
+
+double ScenarioRunner::ElapsedSeconds() const { return _world.GetTime().GameTime - _startTime; }
+
+}  // namespace Halvex::Core

@@ -1,0 +1,57 @@
+#pragma once
+// ScenarioRunner: plays a built level headless with a fixed frame step: starts it, waits for the
+// start sequence to settle, then for each tap sends the cabin to that floor and runs frames until
+// the move has completed and every walk has ended (at most 600 simulated seconds a step). It
+// records the level's and the cabin's events between steps. Used by the scenario runner program,
+// the content tool and tests. Owns nothing; the level and the World belong to the caller.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Halvex::Core {
+
+class Level;
+class Floor;
+
+class ScenarioRunner {
+public:
+    static constexpr double kMaxStepSeconds = 600;
+
+    ScenarioRunner(Engine::World& world, Level& level, float step = Engine::kFixedStep);
+    ~ScenarioRunner();
+
+    // Starts the level (StartGame(), or StartGame(floor) when given) and settles. False on timeout.
+    bool Start(std::optional<int> startFloor = std::nullopt);
+    // Sends the cabin to floor `index` and settles. False on timeout.
+    bool Tap(int index);
+
+    // "won", "failed" or "playing".
+    std::string Result() const;
+    // Events since the last call, in order.
+    std::vector<std::string> TakeEvents();
+    double ElapsedSeconds() const;
+    bool Idle() const;
+
+private:
+    bool Settle();
+
+    Engine::World& _world;
+    Level& _level;
+    float _step;
+    double _startTime = 0;
+    bool _won = false;
+    bool _failed = false;
+    std::vector<std::string> _events;
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+}  // namespace Halvex::Core
