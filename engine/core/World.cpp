@@ -29,7 +29,9 @@ World::World(uint64_t seed)
       _audio(std::make_unique<AudioBackend>()),
       _physics(std::make_unique<Physics>(*this)) {}
 
-World::~World() {
+World::~World() { Clear(); }
+
+void World::Clear() {
     _tweens->KillAll();
     _timers->CancelAll();
     // Components get their OnDisable/OnDestroy while the services still exist.

@@ -84,6 +84,9 @@ public:
     void FlushDestroyed();
     // Destroys every root node that is not kept across loads (used by scene loads).
     void DestroyNonPersistentRoots();
+    // Destroys every root node now, kept ones too, with their OnDisable/OnDestroy (before tearing
+    // down what the scene refers to).
+    void Clear();
 
 private:
     friend class Node;

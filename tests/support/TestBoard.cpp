@@ -129,7 +129,7 @@ SimpleLevel& TestBoard::Build() {
     for (Floor* f : Floors) f->Construct(Settings, *Effects);
     for (Character* c : Characters) c->Construct(Settings, *Camera, Sound);
     Cabin->Construct(Settings, Floors, *Camera, *Data, Badges, Sound, Ads, *Effects);
-    Level->Construct(LevelSettings, *Data, Settings, *Camera, Floors, Characters, {Cabin});
+    Level->Construct(LevelSettings, *Data, Settings, *Camera, Floors, Characters, {Cabin}, *ShopRecord, *Shop);
     LevelNode->SetActive(true);
     return *Level;
 }

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "game/core/board/Character.h"
 #include "game/core/board/Floor.h"
+#include "game/core/board/FloorPart.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/board/SimpleLevel.h"
 #include "game/flow/content/GameSettings.h"
@@ -19,6 +21,8 @@
 #include "game/events/RaceEventStorer.h"
 #include "game/flow/services/DateTimeExt.h"
 #include "game/flow/services/ManualClock.h"
+#include "game/flow/services/ShopSettings.h"
+#include "game/flow/services/ShopStorer.h"
 #include "game/flow/storage/DataStorer.h"
 #include "support/Recorders.h"
 
@@ -57,6 +61,8 @@ public:
     Halvex::Tools::ManualClock Clock;
     Halvex::Tools::DateTimeExt Time{Clock};
     std::unique_ptr<Halvex::Core::RaceEventStorer> Race;
+    std::shared_ptr<Halvex::Core::ShopSettings> Shop = std::make_shared<Halvex::Core::ShopSettings>();
+    std::unique_ptr<Halvex::Core::ShopStorer> ShopRecord = std::make_unique<Halvex::Core::ShopStorer>(Shop);
     RecordingSound Sound;
     RecordingAds Ads;
     std::unique_ptr<RecordingEffects> Effects;

@@ -1,13 +1,17 @@
 #include "game/core/board/Level.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Elevator.h"
 #include "game/core/board/Floor.h"
+#include "game/flow/content/CharacterCategoryTemplate.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/flow/services/ShopSettings.h"
+#include "game/flow/services/ShopStorer.h"
 #include "game/flow/storage/DataStorer.h"
 
 namespace Halvex::Core {
@@ -16,7 +20,8 @@ void Level::Inject(Engine::Container& c) { c.Call(*this, &Level::Construct); }
 
 void Level::Construct(LevelSettings& levelSettings, DataStorer& data, GameSettings& settings,
                       GameplayCamera& camera, const std::vector<Floor*>& floors,
-                      const std::vector<Character*>& characters, const std::vector<Elevator*>& elevators) {
+                      const std::vector<Character*>& characters, const std::vector<Elevator*>& elevators,
+                      ShopStorer& shop, ShopSettings& shopCatalogue) {
     Settings = &levelSettings;
     dataStorer = &data;
     gameSettings = &settings;
@@ -24,6 +29,31 @@ void Level::Construct(LevelSettings& levelSettings, DataStorer& data, GameSettin
     Floors = floors;
     AllCharacters = characters;
     Elevators = elevators;
+    shopStorer = &shop;
+    shopSettings = &shopCatalogue;
+}
+
+void Level::UpdateCharacterTemplates() {
+    if (!Settings || Settings->Type != LevelType::Simple) return;
+    if (!shopStorer || !shopSettings) {
+        Engine::Log::Error("Level: UpdateCharacterTemplates before Construct; inject the level first");
+        return;
+    }
+    const ShopElement* skin = shopSettings->FindSkin(shopStorer->CurrentSkinId());
+    if (!skin || !skin->TemplateBundle) {
+        // ShopStorer falls back to skin 0 on loading, so only a bad selection made since gets here.
+        Engine::Log::Errorf("Level: the selected skin {} has no character looks in the shop catalogue; the "
+                            "characters keep their template's look",
+                            shopStorer->CurrentSkinId());
+        return;
+    }
+    for (Character* character : AllCharacters) {
+        if (!character || character->Size() != 1) continue;
+        auto* look = character->GetNode().GetComponent<CharacterCategoryTemplate>();
+        if (!look) continue;
+        look->SetTemplateBundle(skin->TemplateBundle);
+        look->UpdateTemplate();
+    }
 }
 
 void Level::StartGame() { StartLevel(Floors.empty() ? nullptr : Floors[0]); }

@@ -28,7 +28,12 @@ public:
     void Inject(Engine::Container& c) override;
     void Construct(LevelSettings& levelSettings, DataStorer& dataStorer, GameSettings& gameSettings,
                    GameplayCamera& gameplayCamera, const std::vector<Floor*>& floors,
-                   const std::vector<Character*>& characters, const std::vector<Elevator*>& elevators);
+                   const std::vector<Character*>& characters, const std::vector<Elevator*>& elevators,
+                   ShopStorer& shopStorer, ShopSettings& shopSettings);
+
+    // Dresses the characters in the selected shop skin: only in Simple levels, and only characters
+    // of size 1 (fat ones and the other level kinds keep their template's look).
+    void UpdateCharacterTemplates();
 
     virtual void StartGame();
     virtual void StartGame(Floor* floor);

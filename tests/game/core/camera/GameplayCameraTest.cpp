@@ -4,6 +4,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "game/core/board/ElevatorInputHandler.h"
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/InputManager.h"
 #include "game/core/camera/GameplayCamera.h"

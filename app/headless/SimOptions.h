@@ -1,0 +1,26 @@
+#pragma once
+// SimOptions: the command line of liftwell-sim, parsed without side effects so every fault is
+// reported before anything runs.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Liftwell::Sim {
+
+struct SimOptions {
+    std::string Mode;       // "level"
+    std::string File;       // the level file
+    std::vector<int> Taps;  // floor indices
+    std::optional<int> StartFloor;
+    unsigned long long Seed = 1;
+    float Step = 1.0f / 60.0f;
+    bool Help = false;
+};
+
+// Parses argv; on a fault returns nullopt with `error` saying what is wrong.
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* kSimUsage;
+
+}  // namespace Liftwell::Sim

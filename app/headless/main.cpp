@@ -1,0 +1,85 @@
+// liftwell-sim: plays a level headless with the game's own code and prints the board as JSON lines.
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "SimOptions.h"
+#include "engine/core/Log.h"
+#include "game/core/board/Level.h"
+#include "game/flow/app/BoardState.h"
+#include "game/flow/app/LevelStage.h"
+#include "game/flow/app/ScenarioRunner.h"
+#include "game/flow/content/ContentError.h"
+#include "game/flow/content/ContentLoader.h"
+#include "game/flow/content/LevelSettings.h"
+
+using namespace Halvex::Core;
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::cerr << "liftwell-sim: " << message << "\n";
+    return 2;
+}
+
+void Print(const BoardState::Json& line) { std::cout << line.dump() << "\n" << std::flush; }
+
+int RunLevel(const Liftwell::Sim::SimOptions& options) {
+    std::shared_ptr<LevelSettings> settings;
+    std::unique_ptr<LevelStage> stage;
+    Level* level = nullptr;
+    try {
+        ContentLoader loader;
+        settings = loader.LoadLevel(std::filesystem::absolute(options.File));
+        stage = std::make_unique<LevelStage>(AppContent::Load(loader.ContentDir()), options.Seed);
+        level = &stage->Build(*settings);
+    } catch (const ContentError& e) {
+        return Fail(e.what());
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot build the level: ") + e.what());
+    }
+    int floors = static_cast<int>(level->Floors.size());
+    auto outside = [&](int f) { return f < 0 || f >= floors; };
+    if (options.StartFloor && outside(*options.StartFloor))
+        return Fail("--start-floor " + std::to_string(*options.StartFloor) + " is outside the level's floors 0.." +
+                    std::to_string(floors - 1));
+    for (int tap : options.Taps)
+        if (outside(tap))
+            return Fail("tap " + std::to_string(tap) + " is outside the level's floors 0.." + std::to_string(floors - 1));
+
+    ScenarioRunner runner(stage->GetWorld(), *level, options.Step);
+    auto emit = [&](const std::string& after, bool settled) {
+        auto line = BoardState::Line(*level, after, runner.TakeEvents());
+        if (!settled) line["timeout"] = true;
+        Print(line);
+    };
+    emit("start", runner.Start(options.StartFloor));
+    for (int tap : options.Taps) emit("tap " + std::to_string(tap), runner.Tap(tap));
+
+    BoardState::Json result = BoardState::Json::object();
+    result["result"] = runner.Result();
+    result["steps"] = level->Steps();
+    result["moves"] = level->IndependentStepsCounter();
+    result["time"] = BoardState::Round4(runner.ElapsedSeconds());
+    Print(result);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = Liftwell::Sim::ParseSimOptions(args, error);
+    if (!options) return Fail(error);
+    if (options->Help) {
+        std::cout << Liftwell::Sim::kSimUsage;
+        return 0;
+    }
+    // The game's debug lines stay off stdout; warnings and errors go to stderr.
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+    return RunLevel(*options);
+}

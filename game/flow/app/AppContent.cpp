@@ -1,0 +1,31 @@
+#include "game/flow/app/AppContent.h"
+
+#include "game/events/EventSettingsLoader.h"
+#include "game/flow/content/CharacterLook.h"
+#include "game/flow/content/ContentLoader.h"
+#include "game/flow/content/GameSettings.h"
+#include "game/flow/services/EffectLibrary.h"
+#include "game/flow/services/ShopContentLoader.h"
+#include "game/flow/services/ShopSettings.h"
+#include "game/flow/services/SoundSettings.h"
+
+namespace Halvex::Core {
+
+AppContent AppContent::Load(const std::filesystem::path& contentDir) {
+    AppContent content;
+    content.ContentDir = contentDir;
+    ContentLoader loader(contentDir);
+    content.Game = loader.LoadGameSettings();
+    EventSettingsLoader events(loader);
+    content.Race = events.LoadRace();
+    content.Tournament = events.LoadTournament();
+    content.Duel = events.LoadDuel();
+    auto shop = ShopContentLoader::Load(contentDir);
+    content.Shop = shop.Settings;
+    content.Looks = shop.Looks;
+    content.Sound = std::make_shared<SoundSettings>(SoundSettings::Load(contentDir));
+    content.Effects = std::make_shared<EffectLibrary>(EffectLibrary::Load(contentDir));
+    return content;
+}
+
+}  // namespace Halvex::Core

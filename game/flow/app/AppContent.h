@@ -1,0 +1,35 @@
+#pragma once
+// AppContent: every content record of the game, read once at start-up from content/: the game
+// settings with their level catalogues, the event and duel settings, the shop catalogue with the
+// character looks, the sound catalogue and the effects. Broken content throws ContentError (the
+// game never starts on it). The composer owns it for the whole run; the records are shared.
+
+#include <filesystem>
+#include <memory>
+
+namespace Halvex::Core {
+
+class GameSettings;
+class RaceEventSettings;
+class TournamentEventSettings;
+class DuelSettings;
+class ShopSettings;
+class CharacterLookLibrary;
+struct SoundSettings;
+class EffectLibrary;
+
+struct AppContent {
+    std::filesystem::path ContentDir;
+    std::shared_ptr<GameSettings> Game;
+    std::shared_ptr<RaceEventSettings> Race;
+    std::shared_ptr<TournamentEventSettings> Tournament;
+    std::shared_ptr<DuelSettings> Duel;
+    std::shared_ptr<ShopSettings> Shop;
+    std::shared_ptr<CharacterLookLibrary> Looks;
+    std::shared_ptr<SoundSettings> Sound;
+    std::shared_ptr<EffectLibrary> Effects;
+
+    static AppContent Load(const std::filesystem::path& contentDir);
+};
+
+}  // namespace Halvex::Core

@@ -1,0 +1,30 @@
+#include "game/flow/app/AppEnvironment.h"
+
+#include "engine/storage/EncryptedKeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/PlainKeyValueStore.h"
+#include "game/flow/services/ManualClock.h"
+#include "game/flow/services/SystemClock.h"
+
+namespace Halvex::Core {
+
+AppEnvironment AppEnvironment::InMemory(std::chrono::system_clock::time_point now) {
+    AppEnvironment env;
+    env.Records = std::make_unique<Engine::MemoryKeyValueStore>();
+    env.Options = std::make_unique<Engine::MemoryKeyValueStore>();
+    env.Clock = std::make_unique<Tools::ManualClock>(now);
+    env.Time = std::make_unique<Tools::DateTimeExt>(*env.Clock);
+    return env;
+}
+
+AppEnvironment AppEnvironment::OnDisk(const std::filesystem::path& dataDir) {
+    AppEnvironment env;
+    env.DataDir = dataDir;
+    env.Records = std::make_unique<Engine::EncryptedKeyValueStore>(dataDir / "records.dat", dataDir / "records.key");
+    env.Options = std::make_unique<Engine::PlainKeyValueStore>(dataDir / "options.dat");
+    env.Clock = std::make_unique<Tools::SystemClock>();
+    env.Time = std::make_unique<Tools::DateTimeExt>(*env.Clock);
+    return env;
+}
+
+}  // namespace Halvex::Core

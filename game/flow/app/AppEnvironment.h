@@ -1,0 +1,29 @@
+#pragma once
+// AppEnvironment: what one run of the game stands on outside the content: the two key-value stores
+// (the player's records and the plain options), the wall clock and the data folder. The program
+// that composes the game owns it and keeps it alive for the whole run. Tests and the scenario
+// runner use memory stores and a manual clock; the desktop game uses the files of the data folder.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/storage/IKeyValueStore.h"
+#include "game/flow/services/DateTimeExt.h"
+#include "game/flow/services/IClock.h"
+
+namespace Halvex::Core {
+
+struct AppEnvironment {
+    std::unique_ptr<Engine::IKeyValueStore> Records;  // encrypted: the five records and "NoAds"
+    std::unique_ptr<Engine::IKeyValueStore> Options;  // plain: "VIBRO_UPDATED", "currentLang"
+    std::unique_ptr<Tools::IClock> Clock;
+    std::unique_ptr<Tools::DateTimeExt> Time;  // over Clock
+    std::filesystem::path DataDir;             // empty: nothing is written to disk
+
+    // Memory stores and a manual clock standing at `now`.
+    static AppEnvironment InMemory(std::chrono::system_clock::time_point now = {});
+    // The encrypted and plain stores of `dataDir`, and the system clock.
+    static AppEnvironment OnDisk(const std::filesystem::path& dataDir);
+};
+
+}  // namespace Halvex::Core

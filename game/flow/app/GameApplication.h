@@ -1,0 +1,69 @@
+#pragma once
+// GameApplication: the whole game composed in one World: the content, the player's stores in the
+// data folder (or in memory), the publisher simulation, the loader scene and the gameplay scene
+// with its scopes (application, game, screens, levels). Front ends (the desktop window, the
+// headless game runner) create one, step its World with their frame time, feed it input and draw
+// it. Owns the World and everything in it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class World;
+}
+namespace Halvex::Publisher {
+class PublisherServices;
+}
+
+namespace Halvex::Core {
+
+struct AppContent;
+class AppLifetimeScope;
+class GameManager;
+class GameplayCamera;
+class Background;
+
+class GameApplication {
+public:
+    struct Options {
+        std::filesystem::path ContentDir;    // empty: the source tree's content/
+        std::filesystem::path DataDir;       // empty: $XDG_DATA_HOME/liftwell or ~/.local/share/liftwell
+        bool InMemory = false;               // stores in memory only (tests, screenshots)
+        std::optional<int> StartLevel;       // start the Default sequence at this index (for reviewers)
+        uint64_t Seed = 1;
+        int ScreenWidth = 1080;
+        int ScreenHeight = 1920;
+    };
+
+    // Loads the content (throws ContentError) and opens the data folder (throws std::runtime_error
+    // naming the folder and the fix). Nothing runs until Start().
+    explicit GameApplication(Options options);
+    ~GameApplication();
+    GameApplication(const GameApplication&) = delete;
+    GameApplication& operator=(const GameApplication&) = delete;
+
+    // Loads the loader scene; it composes the application and loads the gameplay scene.
+    void Start();
+    // Saves every record (the desktop window closing).
+    void Quit();
+
+    Engine::World& GetWorld();
+    const AppContent& Content() const;
+    Publisher::PublisherServices& Publisher();
+    // The gameplay scene's pieces, once it is loaded (null before).
+    GameManager* Game() const;
+    GameplayCamera* Camera() const;
+    Background* Backdrop() const;
+    // The loader's progress bar, 0 … 1, while the loader scene is shown.
+    float LoadingProgress() const;
+    bool IsLoading() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace Halvex::Core

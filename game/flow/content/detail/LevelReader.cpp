@@ -1,0 +1,245 @@
+#include "game/flow/content/detail/LevelReader.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "game/flow/content/GameSettings.h"
+
+namespace Halvex::Core::detail {
+
+// Outside the unnamed namespace so that Read<Reward> finds it by argument-dependent lookup.
+void Get(const JsonCursor& c, Reward& out) {
+    c.RequireObject();
+    Read(c, "Type", out.Type);
+    Read(c, "Value", out.Value);
+}
+
+namespace {
+
+bool IsGroup(Category c) {
+    return c >= Category::Group1 && c <= Category::Group12;
+}
+
+LevelTemplate::CharacterEntry ReadCharacter(const JsonCursor& c) {
+    LevelTemplate::CharacterEntry e;
+    ReadRequired(c, "kind", e.Kind);
+    ReadRequired(c, "category", e.Category);
+    Read(c, "previousCategory", e.PreviousCategory);
+    Read(c, "size", e.Size);
+    Read(c, "level", e.Level);
+    Read(c, "weapon", e.Weapon);
+    Read(c, "nextCategory", e.NextCategory);
+    Read(c, "reward", e.Reward);
+
+    if (e.Category == Category::None)
+        c.Member("category")
+            .Fail("a character needs a category: one of Group1...Group12, or Unknown for a hidden one");
+    if (e.Category == Category::Unknown && !IsGroup(e.PreviousCategory))
+        c.Member("category")
+            .Fail(fmt::format("a hidden character (category Unknown) keeps its real category in "
+                              "previousCategory, which is {}; "
+                              "set previousCategory to one of Group1...Group12",
+                              ToString(e.PreviousCategory)));
+    if (e.Size != 1 && e.Size != 2)
+        c.Member("size").Fail(
+            fmt::format("size is {}; a character takes 1 place, or 2 for a fat one", e.Size));
+    return e;
+}
+
+// A place's occupant: null (or no member) for a free place, else an index into the characters.
+std::optional<int> ReadOccupant(const JsonCursor& place, size_t characterCount) {
+    auto member = place.OptionalMember("character");
+    if (!member || member->IsNull()) return std::nullopt;
+    const int index = member->AsInt();
+    if (index < 0 || static_cast<size_t>(index) >= characterCount)
+        member->Fail(
+            characterCount == 0
+                ? fmt::format("character {} does not exist; the template lists no characters", index)
+                : fmt::format("character {} does not exist; the template lists {} characters (0...{})", index,
+                              characterCount, characterCount - 1));
+    return index;
+}
+
+// Where each character stands, to check the invariant: a character is named by exactly Size places,
+// and a fat one by two adjacent places of one container (a floor part or a cabin).
+struct Standing {
+    int Container;
+    int Place;
+    std::string Path;
+};
+
+LevelTemplate::PartEntry ReadPart(const JsonCursor& c, size_t characterCount, int container,
+                                  std::vector<std::vector<Standing>>& standings) {
+    LevelTemplate::PartEntry part;
+    ReadRequired(c, "location", part.Location);
+    ReadRequired(c, "position", part.Position);
+    ReadRequired(c, "width", part.Width);
+    if (!(part.Width > 0.0f))
+        c.Member("width").Fail(fmt::format("width is {}; a part is wider than 0", part.Width));
+    const JsonCursor places = c.Member("places");
+    for (size_t i = 0; i < places.Size(); ++i) {
+        const JsonCursor pc = places.Element(i);
+        LevelTemplate::PlaceEntry place;
+        ReadRequired(pc, "position", place.Position);
+        place.Character = ReadOccupant(pc, characterCount);
+        if (place.Character)
+            standings[static_cast<size_t>(*place.Character)].push_back(
+                {container, static_cast<int>(i), pc.Path()});
+        part.Places.push_back(place);
+    }
+    return part;
+}
+
+LevelTemplate::FloorEntry ReadFloor(const JsonCursor& c, size_t characterCount, int& nextContainer,
+                                    std::vector<std::vector<Standing>>& standings) {
+    LevelTemplate::FloorEntry floor;
+    ReadRequired(c, "category", floor.Category);
+    if (!IsGroup(floor.Category))
+        c.Member("category")
+            .Fail(fmt::format("a floor's category is {}; use one of Group1...Group12",
+                              ToString(floor.Category)));
+    ReadRequired(c, "position", floor.Position);
+    const JsonCursor parts = c.Member("parts");
+    if (parts.Size() == 0) parts.Fail("a floor needs at least one part; add a Left or a Right part");
+    if (parts.Size() > 2) parts.Fail(fmt::format("a floor has one or two parts, not {}", parts.Size()));
+    for (size_t i = 0; i < parts.Size(); ++i)
+        floor.Parts.push_back(ReadPart(parts.Element(i), characterCount, nextContainer++, standings));
+    return floor;
+}
+
+LevelTemplate::ElevatorEntry ReadElevator(const JsonCursor& c, size_t characterCount, int container,
+                                          std::vector<std::vector<Standing>>& standings) {
+    LevelTemplate::ElevatorEntry elevator;
+    ReadRequired(c, "kind", elevator.Kind);
+    ReadRequired(c, "side", elevator.Side);
+    ReadRequired(c, "width", elevator.Width);
+    if (!(elevator.Width > 0.0f))
+        c.Member("width").Fail(fmt::format("width is {}; a cabin is wider than 0", elevator.Width));
+    ReadRequired(c, "position", elevator.Position);
+    Read(c, "ai", elevator.Ai);
+    const JsonCursor places = c.Member("places");
+    if (places.Size() == 0) places.Fail("a cabin needs at least one place");
+    for (size_t i = 0; i < places.Size(); ++i) {
+        const JsonCursor pc = places.Element(i);
+        LevelTemplate::ElevatorPlaceEntry place;
+        ReadRequired(pc, "position", place.Position);
+        Read(pc, "closed", place.Closed);
+        place.Character = ReadOccupant(pc, characterCount);
+        if (place.Closed && place.Character)
+            pc.Member("character")
+                .Fail("a closed cabin place never holds a character; empty it or open the place");
+        if (place.Character)
+            standings[static_cast<size_t>(*place.Character)].push_back(
+                {container, static_cast<int>(i), pc.Path()});
+        elevator.Places.push_back(place);
+    }
+    return elevator;
+}
+
+std::string JoinPaths(const std::vector<Standing>& standings) {
+    std::string out;
+    for (const Standing& s : standings) out += (out.empty() ? "" : ", ") + s.Path;
+    return out;
+}
+
+void CheckStandings(const JsonCursor& characters, const LevelTemplate& t,
+                    const std::vector<std::vector<Standing>>& standings) {
+    for (size_t i = 0; i < t.Characters.size(); ++i) {
+        const int size = t.Characters[i].Size;
+        const std::vector<Standing>& s = standings[i];
+        const JsonCursor c = characters.Element(i);
+        if (s.empty())
+            c.Fail(
+                fmt::format("character {} stands on no place; name it on {} place{} of a floor or the cabin",
+                            i, size, size == 1 ? "" : "s"));
+        if (static_cast<int>(s.size()) != size)
+            c.Fail(fmt::format(
+                "character {} has size {} but stands on {} places ({}); name it on exactly {} place{}", i,
+                size, s.size(), JoinPaths(s), size, size == 1 ? "" : "s"));
+        if (size == 2 && (s[0].Container != s[1].Container || std::abs(s[0].Place - s[1].Place) != 1))
+            c.Fail(
+                fmt::format("fat character {} stands on {} and {}; a fat character takes two adjacent places "
+                            "of one part or cabin",
+                            i, s[0].Path, s[1].Path));
+    }
+}
+
+}  // namespace
+
+LevelTemplate ReadLevelTemplate(const JsonCursor& cursor) {
+    cursor.RequireObject();
+    LevelTemplate t;
+    const JsonCursor characters = cursor.Member("characters");
+    for (size_t i = 0; i < characters.Size(); ++i)
+        t.Characters.push_back(ReadCharacter(characters.Element(i)));
+
+    std::vector<std::vector<Standing>> standings(t.Characters.size());
+    int container = 0;
+    const JsonCursor floors = cursor.Member("floors");
+    for (size_t i = 0; i < floors.Size(); ++i)
+        t.Floors.push_back(ReadFloor(floors.Element(i), t.Characters.size(), container, standings));
+
+    const JsonCursor elevators = cursor.Member("elevators");
+    if (elevators.Size() == 0) elevators.Fail("a level needs at least one elevator; add one to elevators");
+    for (size_t i = 0; i < elevators.Size(); ++i)
+        t.Elevators.push_back(
+            ReadElevator(elevators.Element(i), t.Characters.size(), container++, standings));
+
+    CheckStandings(characters, t, standings);
+    return t;
+}
+
+LevelSettings ReadLevel(const JsonCursor& root) {
+    root.RequireObject();
+    LevelSettings s;
+    Read(root, "Id", s.Id);
+    Read(root, "Name", s.Name);
+    ReadRequired(root, "Floors", s.Floors);
+    Read(root, "FloorPlaces", s.FloorPlaces);
+    Read(root, "ElevatorPlaces", s.ElevatorPlaces);
+    Read(root, "TotalCharacters", s.TotalCharacters);
+    Read(root, "FatCharacters", s.FatCharacters);
+    ReadRequired(root, "Type", s.Type);
+    ReadRequired(root, "ElevatorSide", s.ElevatorSide);
+    Read(root, "EnvironmentMaterial", s.EnvironmentMaterial);
+    Read(root, "CharacterMaterial", s.CharacterMaterial);
+    Read(root, "ElevatorMaterial", s.ElevatorMaterial);
+    Read(root, "FloorsTemplate", s.FloorsTemplate);
+    Read(root, "Sequence", s.Sequence);
+    Read(root, "IsNeedToGeneratePrefab", s.IsNeedToGeneratePrefab);
+    Read(root, "ClosedPlacesInElevator", s.ClosedPlacesInElevator);
+    Read(root, "UnknownCharacters", s.UnknownCharacters);
+    ReadRequired(root, "MaxSteps", s.MaxSteps);
+    Read(root, "Duration", s.Duration);
+    Read(root, "StepsToSolve", s.StepsToSolve);
+    Read(root, "Reward", s.Reward);
+    Read(root, "UseCustomMaterials", s.UseCustomMaterials);
+    Read(root, "ColorsForMaterials", s.ColorsForMaterials);
+    Read(root, "CustomElevatorColor", s.CustomElevatorColor);
+    Read(root, "CustomCharacterMaterials", s.CustomCharacterMaterials);
+    Read(root, "CustomEnvironmentMaterials", s.CustomEnvironmentMaterials);
+    Read(root, "CustomElevatorMaterial", s.CustomElevatorMaterial);
+
+    constexpr glm::ivec2 range = GameSettings::FloorsRange;
+    if (s.Floors < range.x || s.Floors > range.y)
+        root.Member("Floors").Fail(
+            fmt::format("Floors is {}; a level has {} to {} floors", s.Floors, range.x, range.y));
+    if (s.MaxSteps == 0 || s.MaxSteps < -1)
+        root.Member("MaxSteps")
+            .Fail(
+                fmt::format("MaxSteps is {}; allow at least one move, or write -1 for no limit", s.MaxSteps));
+    if (s.Duration == 0 || s.Duration < -1)
+        root.Member("Duration")
+            .Fail(fmt::format(
+                "Duration is {}; give the time limit in whole seconds above 0, or -1 for no limit",
+                s.Duration));
+
+    s.Prefab = ReadLevelTemplate(root.Member("Template"));
+    if (static_cast<int>(s.Prefab.Floors.size()) != s.Floors)
+        root.Member("Floors").Fail(fmt::format("Floors is {} but the template has {} floors; make them agree",
+                                               s.Floors, s.Prefab.Floors.size()));
+    return s;
+}
+
+}  // namespace Halvex::Core::detail

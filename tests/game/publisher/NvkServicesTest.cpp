@@ -1,0 +1,107 @@
+// The analytics sink, the remote values, privacy consent and the rating prompt of the simulation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "tests/game/publisher/PublisherFixture.h"
+
+namespace {
+
+using namespace Halvex::Publisher;
+using nlohmann::ordered_json;
+
+using NvkServicesTest = LiftwellTests::PublisherFixture;
+
+TEST_F(NvkServicesTest, EachEventIsOneJsonLineWithItsParametersInTheOrderGiven) {
+    StartPublisher();
+    NvkAnalytics& analytics = _publisher->Analytics();
+    analytics.LogEvent(4, "inAppInfo",
+                       {{"type", std::string("store")}, {"ButtonID", 1}, {"revive", true}, {"ratio", 0.5}});
+    analytics.LogEvent(4, "joinRaceEvent", {});
+    _publisher->GameProgression().FirebaseEvents.MissionStarted(3, {{"missionType", std::string("default")}});
+
+    const std::string text = LiftwellTests::ReadBytes(_data / NvkAnalytics::kFileName);
+    EXPECT_EQ(text,
+              "{\"event\":\"inAppInfo\",\"params\":{\"type\":\"store\",\"ButtonID\":1,\"revive\":true,\"ratio\":0.5}}\n"
+              "{\"event\":\"joinRaceEvent\",\"params\":{}}\n"
+              "{\"event\":\"missionStarted\",\"params\":{\"missionID\":3,\"missionType\":\"default\"}}\n");
+
+    // A later run appends to the same file.
+    StartPublisher().Analytics().LogEvent(4, "tapTournamentIcon", {});
+    EXPECT_EQ(AnalyticsLines().size(), 4u);
+}
+
+TEST_F(NvkServicesTest, TextThatIsNotUtf8IsReplacedRatherThanLosingTheEvent) {
+    StartPublisher().Analytics().LogEvent(4, "PVPLevelFailed", {{"PVPFailedType", std::string("giv\xffUp")}});
+    auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "PVPLevelFailed");
+}
+
+TEST_F(NvkServicesTest, AnUnwritableFileIsReportedOnceAndEventsAreStillCounted) {
+    NvkAnalytics analytics(PublisherSettings{}, _data / "missing-folder" / NvkAnalytics::kFileName);
+    Engine::CaptureLog log;
+    analytics.LogEvent(4, "joinRaceEvent", {});
+    analytics.LogEvent(4, "joinRaceEvent", {});
+    EXPECT_EQ(log.Count("NvkAnalytics: cannot append to"), 1);
+    EXPECT_TRUE(log.Contains("check that the data folder exists and is writable", Engine::LogLevel::Error));
+    EXPECT_EQ(analytics.EventCount(), 2);
+}
+
+TEST_F(NvkServicesTest, RemoteValuesComeFromTheSwitchesAndAreEmptyWhenUnknown) {
+    PublisherSettings settings;
+    settings.RemoteValues["theme"] = "autumn";
+    StartPublisher(settings);
+    EXPECT_EQ(_publisher->Analytics().GetStringValue("theme"), "autumn");
+    EXPECT_EQ(_publisher->Analytics().GetStringValue("colour"), "");
+}
+
+TEST_F(NvkServicesTest, TheConsentScreenSwapsPersonalisedAdsAndTheAnswerIsKept) {
+    struct Case {
+        ConsentType initial;
+        ConsentType afterScreen;
+    };
+    const Case cases[] = {{ConsentType::UNKNOWN, ConsentType::PA},
+                          {ConsentType::PA, ConsentType::NPA},
+                          {ConsentType::NPA, ConsentType::PA},
+                          {ConsentType::UA, ConsentType::PA}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(_data / PublisherServices::kStoreFileName);
+        PublisherSettings settings;
+        settings.Consent = c.initial;
+        StartPublisher(settings);
+        EXPECT_EQ(_publisher->PrivacySettings().CustomConsentGetConsent(), c.initial);
+        int closed = 0;
+        _publisher->PrivacySettings().ShowPrivacySettings([&] { ++closed; });
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(_publisher->PrivacySettings().ShownCount(), 1);
+        EXPECT_EQ(_publisher->PrivacySettings().CustomConsentGetConsent(), c.afterScreen);
+        EXPECT_EQ(StartPublisher(settings).PrivacySettings().CustomConsentGetConsent(), c.afterScreen)
+            << "kept across a restart";
+    }
+}
+
+TEST_F(NvkServicesTest, TheRatingButtonOpensTheRatingPageAndPopupsAreCounted) {
+    PublisherSettings settings;
+    settings.RateUsUrl = "https://example.com/rate-liftwell";
+    StartPublisher(settings);
+    _publisher->RateUs().Popup();
+    EXPECT_EQ(_publisher->RateUs().PopupCount(), 1);
+    EXPECT_TRUE(_world.GetApplication().OpenedUrls().empty());
+    _publisher->RateUs().Button();
+    EXPECT_EQ(_world.GetApplication().OpenedUrls(), std::vector<std::string>{"https://example.com/rate-liftwell"});
+}
+
+TEST_F(NvkServicesTest, WithoutADataFolderNothingIsWrittenToDisk) {
+    PublisherServices memoryOnly(_world, PublisherSettings{}, {}, Halvex::Core::IAPManager::NoAdsId);
+    memoryOnly.Analytics().LogEvent(4, "joinRaceEvent", {});
+    memoryOnly.PrivacySettings().ShowPrivacySettings(nullptr);
+    EXPECT_EQ(memoryOnly.Analytics().EventCount(), 1);
+    EXPECT_EQ(memoryOnly.PrivacySettings().CustomConsentGetConsent(), ConsentType::PA);
+    EXPECT_TRUE(std::filesystem::is_empty(_data.Path()));
+}
+
+}  // namespace
