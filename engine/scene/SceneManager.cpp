@@ -54,7 +54,10 @@ void SceneManager::EndOfFrame() {
     if (_async && !_async->_done) {
         if (_asyncFramesLeft > 0) {
             --_asyncFramesLeft;
-            _async->_progress = 0.9f * static_cast<float>(_asyncFrames - _asyncFramesLeft) / _asyncFrames;
+            // Exactly 0.9 once loaded: callers compare against it.
+            _async->_progress = _asyncFramesLeft == 0
+                                    ? 0.9f
+                                    : 0.9f * static_cast<float>(_asyncFrames - _asyncFramesLeft) / _asyncFrames;
         }
         if (_asyncFramesLeft == 0 && _async->_allowActivation) {
             auto load = _async;

@@ -11,6 +11,7 @@
 //     "RemoteValues": { "welcome": "hello" } }
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>

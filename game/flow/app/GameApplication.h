@@ -13,7 +13,8 @@
 
 namespace Engine {
 class World;
-}
+class IKeyValueStore;
+}  // namespace Engine
 namespace Halvex::Publisher {
 class PublisherServices;
 }
@@ -53,6 +54,8 @@ public:
     Engine::World& GetWorld();
     const AppContent& Content() const;
     Publisher::PublisherServices& Publisher();
+    // The store of the player's records ("dataStorer", … and "NoAds").
+    Engine::IKeyValueStore& Records();
     // The gameplay scene's pieces, once it is loaded (null before).
     GameManager* Game() const;
     GameplayCamera* Camera() const;

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/flow/services/ISoundManager.h"
 
 namespace Engine {
 class AudioSource;
+}
+namespace Halvex::Publisher {
+class PublisherServices;
 }
 
 namespace Halvex::Core {
@@ -20,8 +24,11 @@ class AudioElement;
 class SoundManager : public Engine::Component, public ISoundManager {
 public:
     void Inject(Engine::Container& c) override;
-    // Creates the music voice and `settings.Voices` effect voices under its node.
-    void Construct(SoundSettings& soundSettings);
+    // Creates the music voice and `settings.Voices` effect voices under its node; the publisher's
+    // services pause the music while an advertisement plays.
+    void Construct(SoundSettings& soundSettings, Publisher::PublisherServices& publisher);
+    void Start() override;
+    void OnDestroy() override;
 
     void PlayMusic() override;
     void PlaySound(const std::string& name, bool loop) override;
@@ -43,6 +50,8 @@ private:
     int _nextIndex = 0;
     SoundSettings* _soundSettings = nullptr;
     bool _isMute = false;
+    Publisher::PublisherServices* _publisher = nullptr;
+    Engine::Subscription _musicPause;
 };
 
 }  // namespace Halvex::Core

@@ -1,6 +1,7 @@
 // Checks every level the game ships: it loads, its summary fields agree with its board, no floor
 // starts complete, the board can be sorted (each floor's category has as many characters as the
-// floor has places) and its recorded solution fits its move budget.
+// floor has places), and its recorded solution fits its move budget and wins under the game's own
+// exchange code.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "game/flow/content/ContentLoader.h"
+#include "support/TestBoard.h"
 
 namespace Halvex::Core {
 namespace {
@@ -120,6 +122,68 @@ TEST(ShippedContent, RecordedSolutionFitsTheMoveBudget) {
         if (s.MaxSteps != -1) {
             EXPECT_LE(moves, s.MaxSteps);
         }
+    }
+}
+
+// A template row in the board tests' notation: G<n>, U<n> (hidden), F<n> (fat), "." and "#".
+template <class Place>
+std::string Row(const LevelTemplate& t, const std::vector<Place>& places) {
+    std::string row;
+    for (const Place& p : places) {
+        if (!row.empty()) row += ' ';
+        if constexpr (requires { p.Closed; }) {
+            if (p.Closed) {
+                row += '#';
+                continue;
+            }
+        }
+        if (!p.Character) {
+            row += '.';
+            continue;
+        }
+        const auto& c = t.Characters[static_cast<size_t>(*p.Character)];
+        const bool hidden = c.Category == Category::Unknown;
+        if (hidden && c.Size == 2) ADD_FAILURE() << "the board notation has no hidden fat character";
+        row += (hidden        ? "U"
+                : c.Size == 2 ? "F"
+                              : "G") +
+               std::to_string(CategoryValue(hidden ? c.PreviousCategory : c.Category) + 1);
+    }
+    return row;
+}
+
+TEST(ShippedContent, RecordedSolutionWinsUnderTheExchangeRules) {
+    for (const auto& file : ShippedLevelFiles()) {
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        const nlohmann::json json = nlohmann::json::parse(in);
+        const LevelSettings s = ContentLoader::ParseLevel(json.dump(), file.string());
+        const LevelTemplate& t = s.Prefab;
+        if (s.Type != LevelType::Simple && s.Type != LevelType::Bonus) continue;  // other rules, other checks
+
+        Liftwell::Testing::TestBoard b;
+        b.LevelSettings.MaxSteps = s.MaxSteps;
+        b.LevelSettings.Duration = s.Duration;
+        for (const auto& floor : t.Floors) {
+            std::vector<std::string> parts;
+            for (const auto& part : floor.Parts) parts.push_back(Row(t, part.Places));
+            b.AddFloor(floor.Category, parts);
+        }
+        b.SetCabin(Row(t, t.Elevators[0].Places));
+        b.Build();
+        int completed = 0, failed = 0;
+        auto c = b.Level->OnLevelCompleted.Connect([&](Level*) { ++completed; });
+        auto f = b.Level->OnLevelFailed.Connect([&](Level*) { ++failed; });
+
+        b.Level->StartGame();
+        ASSERT_TRUE(b.Settle());
+        const auto& taps = json["Solution"];
+        for (size_t i = 0; i < taps.size(); ++i) {
+            EXPECT_EQ(completed, 0) << "won before tap " << i;
+            ASSERT_TRUE(b.Tap(taps[i].get<int>())) << "tap " << i << " did not settle";
+        }
+        EXPECT_EQ(completed, 1) << "the recorded solution does not win";
+        EXPECT_EQ(failed, 0);
     }
 }
 

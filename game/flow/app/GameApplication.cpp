@@ -1,0 +1,157 @@
+#include "game/flow/app/GameApplication.h"
+
+#include <stdexcept>
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "game/core/board/InputManager.h"
+#include "game/core/camera/GameplayCamera.h"
+#include "game/flow/app/AppContent.h"
+#include "game/flow/app/AppEnvironment.h"
+#include "game/flow/app/AppLifetimeScope.h"
+#include "game/flow/app/AppLoader.h"
+#include "game/flow/app/GameLifetimeScope.h"
+#include "game/flow/app/GameManager.h"
+#include "game/flow/app/UIScope.h"
+#include "game/flow/content/Background.h"
+#include "game/flow/content/ContentLoader.h"
+#include "game/flow/services/IAPManager.h"
+#include "game/flow/storage/DataStorer.h"
+#include "game/flow/storage/StoredRecords.h"
+#include "game/publisher/PublisherServices.h"
+
+namespace Halvex::Core {
+
+namespace {
+constexpr const char* kLoaderScene = "LoaderScene";
+}
+
+struct GameApplication::State {
+    Options Opts;
+    AppContent Content;
+    AppEnvironment Environment;
+    std::unique_ptr<Engine::World> World;
+    std::unique_ptr<Publisher::PublisherServices> Publisher;
+    bool StartLevelApplied = false;
+    Engine::Ref<GameManager> Game;
+    Engine::Ref<GameplayCamera> Camera;
+    Engine::Ref<Background> Backdrop;
+    Engine::Ref<AppLoader> Loader;
+
+    void BuildLoaderScene();
+    void BuildGameplayScene();
+};
+
+GameApplication::GameApplication(Options options) : _state(std::make_unique<State>()) {
+    State& s = *_state;
+    s.Opts = std::move(options);
+    s.Content = AppContent::Load(s.Opts.ContentDir.empty() ? ContentLoader::DefaultContentDir() : s.Opts.ContentDir);
+    std::filesystem::path dataDir;
+    if (s.Opts.InMemory) {
+        s.Environment = AppEnvironment::InMemory(std::chrono::system_clock::now());
+    } else {
+        std::string error;
+        auto folder = Engine::DataFolder::Open(s.Opts.DataDir, Engine::DataFolder::Environment::FromProcess(), error);
+        if (!folder) throw std::runtime_error(error);
+        dataDir = folder->Path();
+        s.Environment = AppEnvironment::OnDisk(dataDir);
+    }
+    s.World = std::make_unique<Engine::World>(s.Opts.Seed);
+    s.World->GetScreen().SetSize(s.Opts.ScreenWidth, s.Opts.ScreenHeight);
+
+    Publisher::PublisherSettings publisherSettings;
+    if (!dataDir.empty()) {
+        std::string error;
+        auto loaded = Publisher::PublisherSettings::Load(dataDir / Publisher::PublisherSettings::kFileName, error);
+        if (!loaded) throw std::runtime_error(error);
+        publisherSettings = *loaded;
+    }
+    s.Publisher = std::make_unique<Publisher::PublisherServices>(*s.World, publisherSettings, dataDir, IAPManager::NoAdsId);
+
+    // A new run: no application scope yet.
+    AppLoader::_appScopeInstance.Reset();
+    GameManager::Sequence = LevelSequenceName::Default;
+    State* state = _state.get();
+    s.World->Scenes().Register(kLoaderScene, [state](Engine::World&) { state->BuildLoaderScene(); });
+    s.World->Scenes().Register(AppLoader::kGameplayScene, [state](Engine::World&) { state->BuildGameplayScene(); });
+}
+
+GameApplication::~GameApplication() {
+    State& s = *_state;
+    // The scene refers to the publisher, the stores and the content: tear it down first.
+    s.World->Clear();
+    AppLoader::_appScopeInstance.Reset();
+    s.Publisher.reset();
+}
+
+void GameApplication::State::BuildLoaderScene() {
+    Engine::Node& root = World->CreateNode(kLoaderScene);
+    auto& loader = root.AddComponent<AppLoader>();
+    loader.Setup(Content, Environment, *Publisher);
+    Loader = Engine::Ref<AppLoader>(&loader);
+}
+
+void GameApplication::State::BuildGameplayScene() {
+    if (!AppLoader::_appScopeInstance)
+        throw std::logic_error("GameplayScene: the application scope does not exist; start from the loader scene");
+    Engine::Container& app = AppLoader::_appScopeInstance->Scope();
+    if (Opts.StartLevel && !StartLevelApplied) {
+        app.Resolve<DataStorer>().SetCurrentBasicLevel(*Opts.StartLevel);
+        StartLevelApplied = true;
+    }
+
+    Engine::Node& root = World->CreateNode(AppLoader::kGameplayScene);
+    root.SetActive(false);
+    auto& scope = root.AddComponent<GameLifetimeScope>();
+    Engine::Node& cameraNode = root.AddChild("Main Camera");
+    cameraNode.AddComponent<Engine::Camera>();
+    auto& camera = cameraNode.AddComponent<GameplayCamera>();
+    auto& background = root.AddChild("Background").AddComponent<Background>();
+    auto& manager = root.AddChild("GameManager").AddComponent<GameManager>();
+    root.AddChild("InputSurface").AddComponent<InputManager>();
+    Engine::Node& ui = root.AddChild("UI");
+    auto& uiScope = ui.AddComponent<UIScope>();
+
+    scope.SetSceneObjects(camera, background, manager);
+    Engine::Container& game = scope.Build(&app);
+    Engine::Container& screens = uiScope.Build(&game);
+    for (auto& child : root.Children())
+        if (child.get() != &ui) game.InjectTree(*child);
+    screens.InjectTree(ui);
+    root.SetActive(true);
+
+    Game = Engine::Ref<GameManager>(&manager);
+    Camera = Engine::Ref<GameplayCamera>(&camera);
+    Backdrop = Engine::Ref<Background>(&background);
+}
+
+void GameApplication::Start() { _state->World->Scenes().Load(kLoaderScene); }
+
+void GameApplication::Quit() {
+    State& s = *_state;
+    if (s.Game) {
+        s.World->GetApplication().OnQuitting.Raise();
+    } else if (AppLoader::_appScopeInstance) {
+        AppLoader::_appScopeInstance->Scope().Resolve<StoredRecords>().SaveAll();
+    }
+    s.World->GetApplication().RequestQuit();
+}
+
+Engine::World& GameApplication::GetWorld() { return *_state->World; }
+const AppContent& GameApplication::Content() const { return _state->Content; }
+Publisher::PublisherServices& GameApplication::Publisher() { return *_state->Publisher; }
+Engine::IKeyValueStore& GameApplication::Records() { return *_state->Environment.Records; }
+GameManager* GameApplication::Game() const { return _state->Game.Get(); }
+GameplayCamera* GameApplication::Camera() const { return _state->Camera.Get(); }
+Background* GameApplication::Backdrop() const { return _state->Backdrop.Get(); }
+float GameApplication::LoadingProgress() const { return _state->Loader ? _state->Loader->FillAmount() : 1.0f; }
+bool GameApplication::IsLoading() const { return static_cast<bool>(_state->Loader); }
+
+}  // namespace Halvex::Core

@@ -1,0 +1,149 @@
+// liftwell-sim run as a program on small level files.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct SimRun {
+    int Exit = -1;
+    std::vector<std::string> Lines;
+    std::string Err;
+};
+
+std::string Fixture(const std::string& name) { return std::string(LIFTWELL_FIXTURES_DIR) + "/sim/" + name; }
+
+SimRun Sim(const std::string& args) {
+    std::filesystem::path err = std::filesystem::temp_directory_path() /
+                                ("liftwell-sim-test-" + std::to_string(::getpid()) + ".err");
+    std::string command = std::string(LIFTWELL_SIM) + " " + args + " 2>" + err.string();
+    SimRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    std::string out;
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    int status = ::pclose(pipe);
+    run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
+    std::ifstream e(err);
+    run.Err.assign(std::istreambuf_iterator<char>(e), {});
+    std::filesystem::remove(err);
+    return run;
+}
+
+nlohmann::ordered_json Parse(const std::string& line) { return nlohmann::ordered_json::parse(line); }
+
+TEST(Sim, FourPlaceCabinExchangeAtTheStart) {
+    SimRun run = Sim("level " + Fixture("four-place-cabin.json"));
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 2u);
+    EXPECT_EQ(run.Lines[0],
+              R"({"after":"start","steps":10,"floors":[{"category":"Group2","completed":false,"places":[["Group2","Group2","Group2",null]]},)"
+              R"({"category":"Group5","completed":false,"places":[[null,"Group7"]]}],"cabin":["Group7","Group5",null,null],)"
+              R"("sorted":0,"events":["OnStepsChanged","OnMoveStarted","OnMoveCompleted"]})");
+    EXPECT_EQ(Parse(run.Lines[1])["result"], "playing");
+}
+
+struct WorkedCase {
+    const char* File;
+    const char* Floor0;  // places of floor 0 after the start, as JSON
+    const char* Cabin;
+};
+
+class WorkedExchanges : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(WorkedExchanges, MatchTheRule) {
+    SimRun run = Sim("level " + Fixture(GetParam().File));
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    auto start = Parse(run.Lines.at(0));
+    EXPECT_EQ(start["floors"][0]["places"].dump(), GetParam().Floor0);
+    EXPECT_EQ(start["cabin"].dump(), GetParam().Cabin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sim, WorkedExchanges,
+                         ::testing::Values(WorkedCase{"fat-character.json", R"([[null,"Group3*","Group3*","Group3"]])",
+                                                      R"(["Group1","Group1",null,null])"},
+                                           WorkedCase{"boarding-only.json", R"([[null,"Group1",null]])",
+                                                      R"(["Group3","Group3",null])"}));
+
+TEST(Sim, TapsPlayTheLevelToTheEnd) {
+    // Floor 1 wants Group3: the two boarders get off there, and the Group1 standing there comes down.
+    SimRun run = Sim("level " + Fixture("boarding-only.json") + " --taps 1,0");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 4u);
+    auto tap1 = Parse(run.Lines[1]);
+    EXPECT_EQ(tap1["after"], "tap 1");
+    EXPECT_EQ(tap1["floors"][1]["completed"], true);
+    EXPECT_EQ(tap1["sorted"], 1);
+    auto result = Parse(run.Lines[3]);
+    EXPECT_EQ(result.dump().substr(0, 34), R"({"result":"won","steps":8,"moves":)");
+    EXPECT_EQ(result["moves"], 2);
+    EXPECT_GT(result["time"].get<double>(), 0.0);
+    // At most four decimals.
+    std::string time = result["time"].dump();
+    auto dot = time.find('.');
+    EXPECT_TRUE(dot == std::string::npos || time.size() - dot - 1 <= 4) << time;
+}
+
+TEST(Sim, StartFloorStartsWhereTheFirstTouchLands) {
+    SimRun run = Sim("level " + Fixture("boarding-only.json") + " --start-floor 1");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    auto start = Parse(run.Lines.at(0));
+    EXPECT_EQ(start["floors"][1]["completed"], true);  // the first trip went to floor 1
+    EXPECT_EQ(start["steps"], 10);                     // and cost nothing
+}
+
+TEST(Sim, ShippedFirstLevelRunsFromTheRepositoryRoot) {
+    SimRun run = Sim("level " + std::string(LIFTWELL_SOURCE_DIR) + "/content/levels/default/001.json --taps 1,0");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_GE(run.Lines.size(), 2u);
+}
+
+struct BadInput {
+    const char* Name;
+    std::string Args;
+    const char* Message;  // part of the one-line message on stderr
+};
+
+class SimBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(SimBadInput, ExitsTwoWithOneLineAndNothingOnStdout) {
+    SimRun run = Sim(GetParam().Args);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_TRUE(run.Lines.empty()) << run.Lines.front();
+    EXPECT_NE(run.Err.find(GetParam().Message), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, SimBadInput,
+    ::testing::Values(BadInput{"MissingFile", "level /nonexistent/level.json", "does not exist"},
+                      BadInput{"BrokenFile", "level " + std::string(LIFTWELL_FIXTURES_DIR) + "/sim/../sim/broken.txt",
+                               "broken.txt"},
+                      BadInput{"TapOutside", "level " + Fixture("boarding-only.json") + " --taps 1,7", "tap 7 is outside"},
+                      BadInput{"TapNotANumber", "level " + Fixture("boarding-only.json") + " --taps 1,two", "'two'"},
+                      BadInput{"StartFloorOutside", "level " + Fixture("boarding-only.json") + " --start-floor 9",
+                               "--start-floor 9"},
+                      BadInput{"NoMode", "", "missing the mode"},
+                      BadInput{"UnknownOption", "level " + Fixture("boarding-only.json") + " --fast", "unknown option"},
+                      BadInput{"BadStep", "level " + Fixture("boarding-only.json") + " --step 0", "--step"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Sim, HelpExplainsTheCommandLine) {
+    SimRun run = Sim("--help");
+    EXPECT_EQ(run.Exit, 0);
+    ASSERT_FALSE(run.Lines.empty());
+    EXPECT_NE(run.Lines[0].find("usage: liftwell-sim level FILE.json"), std::string::npos);
+}
+
+}  // namespace
