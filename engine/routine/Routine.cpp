@@ -107,18 +107,19 @@ void RoutineService::DestroyChain(detail::RoutineCoro root) {
 
 void RoutineService::Stop(uint64_t id) {
     for (auto& e : _entries)
-        if (e.id == id) e.stopped = true;
+        if (e.id == id && !e.stopped) e.stopped = _dirty = true;
     Compact();
 }
 
 void RoutineService::StopAll(Component* owner) {
     for (auto& e : _entries)
-        if (e.owner == owner) e.stopped = true;
+        if (e.owner == owner && !e.stopped) e.stopped = _dirty = true;
     Compact();
 }
 
 void RoutineService::StopEverything() {
     for (auto& e : _entries) e.stopped = true;
+    _dirty = true;
     Compact();
 }
 
@@ -181,12 +182,14 @@ void RoutineService::Advance(size_t index, bool endOfFrame) {
         p.wait.condition = nullptr;
         // A wait on a fresh child leaves the child ready, so the loop runs it to its first wait.
         h.resume();
+        if (p.done && !p.parent) _dirty = true;
     }
     --_running;
 }
 
 void RoutineService::Compact() {
-    if (_running != 0) return;
+    if (_running != 0 || !_dirty) return;
+    _dirty = false;
     for (auto& e : _entries)
         if (!e.stopped && e.root.promise().done) e.stopped = true;
     for (auto& e : _entries)

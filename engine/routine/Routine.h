@@ -180,6 +180,7 @@ private:
     uint64_t _nextId = 0;
     int64_t _eofPass = 0;
     int _running = 0;  // nesting depth of resumes in progress; compaction waits for 0
+    bool _dirty = false;  // some entry stopped or finished since the last compaction
 };
 
 }  // namespace Engine

@@ -8,7 +8,9 @@
 
 namespace Halvex::Core {
 
-void Background::Inject(Engine::Container& c) { c.Call(*this, &Background::Initialize); }
+void Background::Inject(Engine::Container& c) {
+    c.Call(*this, &Background::Initialize);
+}
 
 void Background::Initialize(ShopStorer& shopStorer, ShopSettings& shopSettings) {
     _shopStorer = &shopStorer;
@@ -18,7 +20,8 @@ void Background::Initialize(ShopStorer& shopStorer, ShopSettings& shopSettings) 
 void Background::UpdateView() {
     if (!_shopStorer || !_shopSettings) {
         Engine::Log::Errorf(
-            "Background: UpdateView on '{}' before Initialize; inject the backdrop node (or call Initialize) first",
+            "Background: UpdateView on '{}' before Initialize; inject the backdrop node (or call Initialize) "
+            "first",
             GetNode().Name());
         return;
     }

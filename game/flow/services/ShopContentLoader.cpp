@@ -32,7 +32,8 @@ std::filesystem::path Resolve(const std::filesystem::path& contentDir, const std
 std::string ReadText(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        throw ContentError(path.string(), "", "the file does not exist; check the name and the content folder");
+        throw ContentError(path.string(), "",
+                           "the file does not exist; check the name and the content folder");
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -50,7 +51,8 @@ void RequireKnownMembers(const JsonCursor& c, std::initializer_list<const char*>
         if (found) continue;
         std::string names;
         for (const char* k : known) names += (names.empty() ? "" : ", ") + std::string(k);
-        c.Member(item.key().c_str()).Fail(fmt::format("unknown member \"{}\"; expected one of {}", item.key(), names));
+        c.Member(item.key().c_str())
+            .Fail(fmt::format("unknown member \"{}\"; expected one of {}", item.key(), names));
     }
 }
 
@@ -129,8 +131,9 @@ CharacterLook ReadLook(const JsonCursor& c, FigureShape shape, float scale, cons
     look.Symbol = symbol.AsString();
     auto glyph = symbols.find(look.Symbol);
     if (glyph == symbols.end())
-        symbol.Fail(fmt::format("unknown symbol \"{}\"; add it to \"Symbols\" of the shop file or use one listed there",
-                                look.Symbol));
+        symbol.Fail(fmt::format(
+            "unknown symbol \"{}\"; add it to \"Symbols\" of the shop file or use one listed there",
+            look.Symbol));
     look.Glyph = glyph->second;
     return look;
 }
@@ -153,19 +156,22 @@ std::string ReadLookSet(const JsonCursor& c, const SymbolTable& symbols, Charact
         const auto category = CategoryFromName(item.key());
         if (!category || *category == Category::None)
             entries.Member(item.key().c_str())
-                .Fail(fmt::format("\"{}\" is not a category a character can show; use Group1 … Group12 or Unknown",
-                                  item.key()));
+                .Fail(fmt::format(
+                    "\"{}\" is not a category a character can show; use Group1 … Group12 or Unknown",
+                    item.key()));
     }
     std::map<uint32_t, Category> glyphs;  // each category has its own symbol: colour alone is not enough
     for (Category category : LookCategories()) {
         const auto entry = entries.OptionalMember(ToString(category));
         if (!entry)
-            entries.Fail(fmt::format("the look of {} is missing; a look set needs Group1 … Group12 and Unknown",
-                                     ToString(category)));
+            entries.Fail(
+                fmt::format("the look of {} is missing; a look set needs Group1 … Group12 and Unknown",
+                            ToString(category)));
         CharacterLook look = ReadLook(*entry, shape, scale, symbols);
         if (auto [it, added] = glyphs.emplace(look.Glyph, category); !added)
-            entry->Member("Symbol").Fail(fmt::format("{} shows the same symbol as {}; give each category its own",
-                                                     ToString(category), ToString(it->second)));
+            entry->Member("Symbol").Fail(
+                fmt::format("{} shows the same symbol as {}; give each category its own", ToString(category),
+                            ToString(it->second)));
         looks.Add(ContentLoader::LookName(name, category), std::move(look));
     }
     return name;
@@ -185,9 +191,11 @@ void ReadCommon(const JsonCursor& c, ShopElement& e) {
     ReadRequired(c, "Name", e.Name);
     if (e.Name.empty()) c.Member("Name").Fail("give the element a name");
     if (auto type = c.OptionalMember("Type")) {
-        const auto named = type->Value().is_string() ? ShopElementTypeFromName(type->AsString()) : std::nullopt;
+        const auto named =
+            type->Value().is_string() ? ShopElementTypeFromName(type->AsString()) : std::nullopt;
         if (named != e.Type)
-            type->Fail(fmt::format("an element of this list is a {}, found {}", ToString(e.Type), type->Shown()));
+            type->Fail(
+                fmt::format("an element of this list is a {}, found {}", ToString(e.Type), type->Shown()));
     }
     ReadRequired(c, "Price", e.Price);
     if (e.Price < 0) c.Member("Price").Fail("a price is 0 coins or more");
@@ -203,8 +211,8 @@ ShopElement ReadSkin(const JsonCursor& c, const std::set<std::string>& lookSets)
     const JsonCursor looksAt = c.Member("Looks");
     const std::string looks = looksAt.AsString();
     if (!lookSets.count(looks))
-        looksAt.Fail(fmt::format("no look set is called \"{}\"; add it to \"LookSets\" or name one listed there",
-                                 looks));
+        looksAt.Fail(fmt::format(
+            "no look set is called \"{}\"; add it to \"LookSets\" or name one listed there", looks));
     e.TemplateBundle = ContentLoader::LookSetBundle(looks);
     return e;
 }
@@ -223,7 +231,8 @@ ShopElement ReadBackground(const JsonCursor& c) {
             pattern->Value().is_string() ? BackgroundPatternFromName(pattern->AsString()) : std::nullopt;
         if (!named)
             pattern->Fail(fmt::format(
-                "expected a pattern (None, Dots, Stripes, Clouds, Hills, Stars or Waves), found {}", pattern->Shown()));
+                "expected a pattern (None, Dots, Stripes, Clouds, Hills, Stars or Waves), found {}",
+                pattern->Shown()));
         look.Pattern = *named;
     }
     if (auto colour = c.OptionalMember("PatternColour"))
@@ -235,7 +244,8 @@ ShopElement ReadBackground(const JsonCursor& c) {
 }
 
 template <class ReadOne>
-std::vector<ShopElement> ReadList(const JsonCursor& root, const char* key, const char* what, ReadOne&& readOne) {
+std::vector<ShopElement> ReadList(const JsonCursor& root, const char* key, const char* what,
+                                  ReadOne&& readOne) {
     const JsonCursor list = root.Member(key);
     std::vector<ShopElement> elements;
     std::map<int32_t, std::string> ids;  // id -> path of the element that has it
@@ -248,13 +258,15 @@ std::vector<ShopElement> ReadList(const JsonCursor& root, const char* key, const
         elements.push_back(std::move(e));
     }
     if (!ids.count(ShopStorer::FirstElementId))
-        list.Fail(fmt::format("no {} has Id 0; a fresh record selects and owns {} 0, so add one", what, what));
+        list.Fail(
+            fmt::format("no {} has Id 0; a fresh record selects and owns {} 0, so add one", what, what));
     return elements;
 }
 
 }  // namespace
 
-ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir, const std::filesystem::path& file) {
+ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir,
+                                    const std::filesystem::path& file) {
     const std::filesystem::path path = Resolve(contentDir, file);
     return Parse(ReadText(path), path.string(), contentDir);
 }

@@ -42,9 +42,11 @@ public:
     static constexpr const char* DefaultFile = "shop/shop.json";
 
     // Look set files are named relative to contentDir, like `file`.
-    static ShopContent Load(const std::filesystem::path& contentDir, const std::filesystem::path& file = DefaultFile);
+    static ShopContent Load(const std::filesystem::path& contentDir,
+                            const std::filesystem::path& file = DefaultFile);
     // The same from the text of shop.json; `file` names it in messages.
-    static ShopContent Parse(std::string_view text, const std::string& file, const std::filesystem::path& contentDir);
+    static ShopContent Parse(std::string_view text, const std::string& file,
+                             const std::filesystem::path& contentDir);
 };
 
 }  // namespace Halvex::Core

@@ -19,13 +19,21 @@ const ShopElement* Find(const std::vector<ShopElement>& elements, int32_t id) {
 
 }  // namespace
 
-std::vector<int32_t> ShopSettings::GetDefaultOpenedSkins() const { return OpenedIds(Skins); }
+std::vector<int32_t> ShopSettings::GetDefaultOpenedSkins() const {
+    return OpenedIds(Skins);
+}
 
-std::vector<int32_t> ShopSettings::GetDefaultOpenedBackgrounds() const { return OpenedIds(Backgrounds); }
+std::vector<int32_t> ShopSettings::GetDefaultOpenedBackgrounds() const {
+    return OpenedIds(Backgrounds);
+}
 
-const ShopElement* ShopSettings::FindSkin(int32_t id) const { return Find(Skins, id); }
+const ShopElement* ShopSettings::FindSkin(int32_t id) const {
+    return Find(Skins, id);
+}
 
-const ShopElement* ShopSettings::FindBackground(int32_t id) const { return Find(Backgrounds, id); }
+const ShopElement* ShopSettings::FindBackground(int32_t id) const {
+    return Find(Backgrounds, id);
+}
 
 ShopElement ShopSettings::GetSkinById(int32_t id) const {
     const ShopElement* e = FindSkin(id);

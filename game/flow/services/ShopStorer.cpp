@@ -13,7 +13,8 @@ namespace {
 std::shared_ptr<const ShopSettings> Require(std::shared_ptr<const ShopSettings> settings) {
     if (!settings)
         throw std::invalid_argument(
-            "ShopStorer: no ShopSettings given; load content/shop/shop.json with ShopContentLoader and pass it");
+            "ShopStorer: no ShopSettings given; load content/shop/shop.json with ShopContentLoader and pass "
+            "it");
     return settings;
 }
 
@@ -60,15 +61,31 @@ void ShopStorer::AddAndNotify(std::vector<int32_t>& list, int32_t id) {
     OnDataChanged.Raise(this);
 }
 
-void ShopStorer::OpenSkin(int32_t id) { AddAndNotify(OpenedSkins, id); }
-void ShopStorer::BuySkin(int32_t id) { AddAndNotify(BoughtSkins, id); }
-void ShopStorer::OpenBackground(int32_t id) { AddAndNotify(OpenedWeapons, id); }
-void ShopStorer::BuyBackground(int32_t id) { AddAndNotify(BoughtBackgrounds, id); }
+void ShopStorer::OpenSkin(int32_t id) {
+    AddAndNotify(OpenedSkins, id);
+}
+void ShopStorer::BuySkin(int32_t id) {
+    AddAndNotify(BoughtSkins, id);
+}
+void ShopStorer::OpenBackground(int32_t id) {
+    AddAndNotify(OpenedWeapons, id);
+}
+void ShopStorer::BuyBackground(int32_t id) {
+    AddAndNotify(BoughtBackgrounds, id);
+}
 
-bool ShopStorer::IsSkinOpened(int32_t id) const { return Contains(OpenedSkins, id); }
-bool ShopStorer::IsSkinBought(int32_t id) const { return Contains(BoughtSkins, id); }
-bool ShopStorer::IsBackgroundOpened(int32_t id) const { return Contains(OpenedWeapons, id); }
-bool ShopStorer::IsBackgroundBought(int32_t id) const { return Contains(BoughtBackgrounds, id); }
+bool ShopStorer::IsSkinOpened(int32_t id) const {
+    return Contains(OpenedSkins, id);
+}
+bool ShopStorer::IsSkinBought(int32_t id) const {
+    return Contains(BoughtSkins, id);
+}
+bool ShopStorer::IsBackgroundOpened(int32_t id) const {
+    return Contains(OpenedWeapons, id);
+}
+bool ShopStorer::IsBackgroundBought(int32_t id) const {
+    return Contains(BoughtBackgrounds, id);
+}
 
 std::vector<ShopElement> ShopStorer::GetReadyToBuy() const {
     std::vector<ShopElement> ready;

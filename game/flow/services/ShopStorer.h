@@ -100,7 +100,7 @@ private:
 
     int32_t _currentSkinId = FirstElementId;
     int32_t _currentBackgroundId = FirstElementId;
-    bool _isShowNotification = false;         // the shop badge is due
+    bool _isShowNotification = false;           // the shop badge is due
     int32_t _numberOfIndicatorImpressions = 0;  // badge thresholds passed so far (0 … 5)
     std::vector<int32_t> OpenedSkins;
     std::vector<int32_t> BoughtSkins{FirstElementId};

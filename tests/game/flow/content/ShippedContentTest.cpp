@@ -177,6 +177,8 @@ TEST(ShippedContent, RecordedSolutionWinsUnderTheExchangeRules) {
 
         b.Level->StartGame();
         ASSERT_TRUE(b.Settle());
+        for (size_t i = 0; i < b.Floors.size(); ++i)
+            EXPECT_FALSE(b.Floors[i]->IsCompleted()) << "floor " << i << " is complete before the first tap";
         const auto& taps = json["Solution"];
         for (size_t i = 0; i < taps.size(); ++i) {
             EXPECT_EQ(completed, 0) << "won before tap " << i;

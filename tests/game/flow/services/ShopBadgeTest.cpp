@@ -23,22 +23,15 @@ TEST_F(ShopBadgeTest, OneThresholdPerContinue) {
         bool Due;
     };
     const Case cases[] = {
-        {0, 0, 5000, false},  // the first level is not finished yet
-        {0, 1, 0, true},
-        {0, 3, 0, true},  // skipped past level 1: still invited once
-        {1, 4, 499, false},
-        {1, 4, 500, true},
-        {2, 4, 999, false},
-        {2, 4, 1000, true},
-        {3, 4, 1499, false},
-        {3, 4, 1500, true},
-        {4, 4, 1999, false},
-        {4, 4, 2000, true},
-        {5, 4, 100000, false},  // every invitation has been shown
+        {0, 0, 5000, false},                   // the first level is not finished yet
+        {0, 1, 0, true},     {0, 3, 0, true},  // skipped past level 1: still invited once
+        {1, 4, 499, false},  {1, 4, 500, true},   {2, 4, 999, false},
+        {2, 4, 1000, true},  {3, 4, 1499, false}, {3, 4, 1500, true},
+        {4, 4, 1999, false}, {4, 4, 2000, true},  {5, 4, 100000, false},  // every invitation has been shown
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "impressions " << c.Impressions << ", level " << c.Level << ", money "
-                                        << c.Money);
+        SCOPED_TRACE(testing::Message()
+                     << "impressions " << c.Impressions << ", level " << c.Level << ", money " << c.Money);
         _shop.SetIsShowNotification(false);
         _shop.SetNumberOfIndicatorImpressions(c.Impressions);
         _data.SetCurrentBasicLevel(c.Level);

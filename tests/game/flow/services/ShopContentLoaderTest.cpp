@@ -22,7 +22,9 @@ nlohmann::json FixtureJson() {
     return nlohmann::json::parse(text.str());
 }
 
-glm::vec3 Rgb(int r, int g, int b) { return glm::vec3(r, g, b) / 255.0f; }
+glm::vec3 Rgb(int r, int g, int b) {
+    return glm::vec3(r, g, b) / 255.0f;
+}
 
 TEST(ShopContentLoader, ReadsTheCatalogueAndTheLooksOfEveryLookSet) {
     const ShopContent content = ShopContentLoader::Load(kShopFixtures, "shop.json");
@@ -73,9 +75,8 @@ TEST(ShopContentLoader, ReadsTheCatalogueAndTheLooksOfEveryLookSet) {
     const ShopElement night = shop.GetBackgroundById(2);
     ASSERT_TRUE(night.BackgroundSprite);
     EXPECT_EQ(night.Price, 900);
-    EXPECT_EQ(*night.BackgroundSprite,
-              (ShopBackgroundLook{Rgb(0, 0, 0x33), Rgb(0x33, 0x66, 0xCC), BackgroundPattern::Stars,
-                                  Rgb(0xFF, 0xFF, 0x99)}));
+    EXPECT_EQ(*night.BackgroundSprite, (ShopBackgroundLook{Rgb(0, 0, 0x33), Rgb(0x33, 0x66, 0xCC),
+                                                           BackgroundPattern::Stars, Rgb(0xFF, 0xFF, 0x99)}));
     EXPECT_FALSE(night.TemplateBundle);
     EXPECT_EQ(shop.GetDefaultOpenedBackgrounds(), std::vector<int32_t>{0});
 }
@@ -87,8 +88,8 @@ TEST(ShopContentLoader, RefusesBrokenContentNamingThePathAndTheFault) {
         const char* Path;      // where the fault is reported
         const char* Fault;     // part of the message
     };
-    const nlohmann::json noSkinZero = nlohmann::json::array(
-        {{{"Id", 3}, {"Name", "Round"}, {"Looks", "round"}, {"Price", 700}}});
+    const nlohmann::json noSkinZero =
+        nlohmann::json::array({{{"Id", 3}, {"Name", "Round"}, {"Looks", "round"}, {"Price", 700}}});
     const Case cases[] = {
         {"/Skins/2/Id", 3, "/Skins/2/Id", "the id 3 is taken by /Skins/1 too"},
         {"/Skins", noSkinZero, "/Skins", "no skin has Id 0"},
@@ -109,7 +110,8 @@ TEST(ShopContentLoader, RefusesBrokenContentNamingThePathAndTheFault) {
         {"/LookSets/1/Looks/None", {{"Body", "#000000"}}, "/LookSets/1/Looks/None", "not a category"},
         {"/LookSets/1/Looks/Group2/Symbol", "heart", "/LookSets/1/Looks/Group2/Symbol",
          "Group2 shows the same symbol as Group1"},
-        {"/LookSets/1/Looks/Group3/Symbol", "rocket", "/LookSets/1/Looks/Group3/Symbol", "unknown symbol \"rocket\""},
+        {"/LookSets/1/Looks/Group3/Symbol", "rocket", "/LookSets/1/Looks/Group3/Symbol",
+         "unknown symbol \"rocket\""},
         {"/LookSets/1/Looks/Group3/Accent", nullptr, "/LookSets/1/Looks/Group3/Accent", "missing"},
     };
     for (const Case& c : cases) {

@@ -101,13 +101,13 @@ protected:
         morning.Id = 0;
         morning.Name = "Morning";
         morning.Type = ShopElementType::Background;
-        morning.BackgroundSprite = ShopBackgroundLook{glm::vec3(0.5f), glm::vec3(1.0f), BackgroundPattern::Clouds,
-                                                      glm::vec3(1.0f)};
+        morning.BackgroundSprite =
+            ShopBackgroundLook{glm::vec3(0.5f), glm::vec3(1.0f), BackgroundPattern::Clouds, glm::vec3(1.0f)};
         ShopElement night = morning;
         night.Id = 2;
         night.Name = "Night";
-        night.BackgroundSprite = ShopBackgroundLook{glm::vec3(0.0f), glm::vec3(0.2f), BackgroundPattern::Stars,
-                                                    glm::vec3(1.0f, 1.0f, 0.6f)};
+        night.BackgroundSprite = ShopBackgroundLook{glm::vec3(0.0f), glm::vec3(0.2f),
+                                                    BackgroundPattern::Stars, glm::vec3(1.0f, 1.0f, 0.6f)};
         _settings->Backgrounds = {morning, night};
     }
 

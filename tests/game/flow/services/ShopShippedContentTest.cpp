@@ -91,7 +91,8 @@ TEST_F(ShopShippedContent, EachSkinShowsTwelveDistinctSymbolsAndAGreyQuestionMar
         const CharacterLook& hidden = *looks[Category::Unknown];
         EXPECT_EQ(hidden.Glyph, 0xF128u) << "a hidden character shows \"?\"";
         EXPECT_FALSE(glyphs.count(hidden.Glyph));
-        EXPECT_TRUE(hidden.Body.r == hidden.Body.g && hidden.Body.g == hidden.Body.b) << "a hidden character is grey";
+        EXPECT_TRUE(hidden.Body.r == hidden.Body.g && hidden.Body.g == hidden.Body.b)
+            << "a hidden character is grey";
     }
 }
 
@@ -151,8 +152,8 @@ TEST_F(ShopShippedContent, EverySymbolIsAFontAwesomeGlyph) {
         glyphs.insert(static_cast<uint32_t>(std::stoul((*it)[1].str(), nullptr, 16)));
     ASSERT_FALSE(glyphs.empty());
     for (const auto& [name, look] : _content.Looks->Looks())
-        EXPECT_TRUE(glyphs.count(look.Glyph)) << name << " shows U+" << std::hex << look.Glyph
-                                              << ", which Font Awesome 4.7 does not have";
+        EXPECT_TRUE(glyphs.count(look.Glyph))
+            << name << " shows U+" << std::hex << look.Glyph << ", which Font Awesome 4.7 does not have";
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ struct Entry {
     bool IsOpen;
 };
 
-std::shared_ptr<ShopSettings> Catalogue(const std::vector<Entry>& skins, const std::vector<Entry>& backgrounds) {
+std::shared_ptr<ShopSettings> Catalogue(const std::vector<Entry>& skins,
+                                        const std::vector<Entry>& backgrounds) {
     auto settings = std::make_shared<ShopSettings>();
     for (const Entry& e : skins) {
         ShopElement skin;
@@ -53,8 +54,8 @@ protected:
     std::unique_ptr<ShopStorer> Load() { return ShopStorer::Load(_records, _settings); }
 
     // Skins 0, 1 open and 2 closed; backgrounds 0 open, 5 closed, 3 open, 4 closed.
-    std::shared_ptr<ShopSettings> _settings = Catalogue({{0, true}, {1, true}, {2, false}},
-                                                        {{0, true}, {5, false}, {3, true}, {4, false}});
+    std::shared_ptr<ShopSettings> _settings =
+        Catalogue({{0, true}, {1, true}, {2, false}}, {{0, true}, {5, false}, {3, true}, {4, false}});
     Engine::MemoryKeyValueStore _records;
 };
 
@@ -62,10 +63,11 @@ TEST_F(ShopStorerTest, AFreshRecordSelectsAndOwnsTheFirstElementsAndOpensWhatThe
     CaptureLog log;
     auto shop = Load();
     EXPECT_STREQ(shop->Key(), "shopStorerPlayerPrefs");
-    EXPECT_EQ(shop->ToStoredText(),
-              R"({"_currentSkinId":0,"_currentBackgroundId":0,"_isShowNotification":false,)"
-              R"("_numberOfIndicatorImpressions":0,"OpenedSkins":[0,1],"BoughtSkins":[0],"OpenedWeapons":[0,3],)"
-              R"("BoughtBackgrounds":[0]})");
+    EXPECT_EQ(
+        shop->ToStoredText(),
+        R"({"_currentSkinId":0,"_currentBackgroundId":0,"_isShowNotification":false,)"
+        R"("_numberOfIndicatorImpressions":0,"OpenedSkins":[0,1],"BoughtSkins":[0],"OpenedWeapons":[0,3],)"
+        R"("BoughtBackgrounds":[0]})");
     EXPECT_EQ(&shop->Settings(), _settings.get());
     EXPECT_TRUE(log.Records().empty());
 }
@@ -89,10 +91,9 @@ TEST_F(ShopStorerTest, EveryFieldSurvivesASaveAndALoad) {
     shop.OpenBackground(5);
     shop.BuyBackground(3);
     const std::string text = shop.ToStoredText();
-    EXPECT_EQ(text,
-              R"({"_currentSkinId":2,"_currentBackgroundId":3,"_isShowNotification":true,)"
-              R"("_numberOfIndicatorImpressions":4,"OpenedSkins":[0,1,2],"BoughtSkins":[0,2],)"
-              R"("OpenedWeapons":[0,3,5],"BoughtBackgrounds":[0,3]})");
+    EXPECT_EQ(text, R"({"_currentSkinId":2,"_currentBackgroundId":3,"_isShowNotification":true,)"
+                    R"("_numberOfIndicatorImpressions":4,"OpenedSkins":[0,1,2],"BoughtSkins":[0,2],)"
+                    R"("OpenedWeapons":[0,3,5],"BoughtBackgrounds":[0,3]})");
 
     _records.WriteText(ShopStorer::StoreKey, text);
     CaptureLog log;
@@ -112,14 +113,22 @@ TEST_F(ShopStorerTest, OpeningOrBuyingTwiceKeepsOneEntryAndNotifiesBothTimes) {
         Ids Expected;
     };
     const Case cases[] = {
-        {"OpenSkin", [](ShopStorer& s, int32_t id) { s.OpenSkin(id); },
-         [](const ShopStorer& s) -> const Ids& { return s.GetOpenedSkins(); }, {0, 1, 2}},
-        {"BuySkin", [](ShopStorer& s, int32_t id) { s.BuySkin(id); },
-         [](const ShopStorer& s) -> const Ids& { return s.GetBoughtSkins(); }, {0, 2}},
-        {"OpenBackground", [](ShopStorer& s, int32_t id) { s.OpenBackground(id); },
-         [](const ShopStorer& s) -> const Ids& { return s.GetOpenedBackgrounds(); }, {0, 3, 2}},
-        {"BuyBackground", [](ShopStorer& s, int32_t id) { s.BuyBackground(id); },
-         [](const ShopStorer& s) -> const Ids& { return s.GetBoughtBackgrounds(); }, {0, 2}},
+        {"OpenSkin",
+         [](ShopStorer& s, int32_t id) { s.OpenSkin(id); },
+         [](const ShopStorer& s) -> const Ids& { return s.GetOpenedSkins(); },
+         {0, 1, 2}},
+        {"BuySkin",
+         [](ShopStorer& s, int32_t id) { s.BuySkin(id); },
+         [](const ShopStorer& s) -> const Ids& { return s.GetBoughtSkins(); },
+         {0, 2}},
+        {"OpenBackground",
+         [](ShopStorer& s, int32_t id) { s.OpenBackground(id); },
+         [](const ShopStorer& s) -> const Ids& { return s.GetOpenedBackgrounds(); },
+         {0, 3, 2}},
+        {"BuyBackground",
+         [](ShopStorer& s, int32_t id) { s.BuyBackground(id); },
+         [](const ShopStorer& s) -> const Ids& { return s.GetBoughtBackgrounds(); },
+         {0, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,0 +1,74 @@
+// The exchange at the largest level, and a whole move from the tap to the settled board.
+
+#include <benchmark/benchmark.h>
+
+#include "LargestLevel.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/core/board/Character.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/Level.h"
+#include "game/core/board/SimpleElevator.h"
+#include "game/flow/app/LevelStage.h"
+#include "game/flow/app/ScenarioRunner.h"
+#include "game/flow/content/ContentLoader.h"
+
+using namespace Halvex::Core;
+
+namespace {
+
+// Every place of the level with its occupant, to put a board back as it was.
+struct Snapshot {
+    std::vector<std::pair<CharacterPlace*, Character*>> Places;
+    explicit Snapshot(Level& level) {
+        for (Floor* f : level.Floors)
+            for (CharacterPlace* p : f->Places()) Places.emplace_back(p, p->Character);
+        for (auto& p : level.Elevators[0]->Places()) Places.emplace_back(&p, p.Character);
+    }
+    void Restore() const {
+        for (auto& [place, who] : Places) place->SetCharacter(who);
+    }
+};
+
+// One exchange (reassignment and the walks it starts) at a floor of the largest level with a full
+// cabin arriving: the board is put back before each exchange, outside the timing.
+void BM_ExchangeLargestLevel(benchmark::State& state) {
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+    auto settings = Liftwell::Bench::LargestLevel();
+    LevelStage stage(AppContent::Load(ContentLoader::DefaultContentDir()));
+    Level& level = stage.Build(settings);
+    auto& cabin = dynamic_cast<SimpleElevator&>(*level.Elevators[0]);
+    // Load the cabin with six characters that belong elsewhere: board at floor 3 first.
+    cabin.CharactersMoveHandler(*level.Floors[3]);
+    Snapshot board(level);
+    int moved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.Restore();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(cabin.CharactersMoveHandler(*level.Floors[7]));
+        ++moved;
+    }
+    state.counters["cabin"] = static_cast<double>(cabin.Places().size() - cabin.GetElevatorFreePlacesAmount());
+    benchmark::DoNotOptimize(moved);
+}
+BENCHMARK(BM_ExchangeLargestLevel)->Unit(benchmark::kMicrosecond);
+
+// A whole move, driven frame by frame at 60 frames a second: trip, exchange, walks, settle.
+void BM_WholeMoveLargestLevel(benchmark::State& state) {
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+    auto settings = Liftwell::Bench::LargestLevel();
+    LevelStage stage(AppContent::Load(ContentLoader::DefaultContentDir()));
+    Level& level = stage.Build(settings);
+    ScenarioRunner runner(stage.GetWorld(), level);
+    runner.Start();
+    int floor = 0;
+    for (auto _ : state) {
+        floor = (floor + 7) % static_cast<int>(level.Floors.size());
+        benchmark::DoNotOptimize(runner.Tap(floor));
+        runner.TakeEvents();
+    }
+}
+BENCHMARK(BM_WholeMoveLargestLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
