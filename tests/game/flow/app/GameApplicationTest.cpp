@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Node.h"
@@ -19,21 +23,63 @@
 #include "game/flow/services/Analytics.h"
 #include "game/flow/services/IAPManager.h"
 #include "engine/storage/IKeyValueStore.h"
+#include "game/core/board/SimpleElevator.h"
+#include "game/events/RaceEventStorer.h"
+#include "game/flow/content/ContentLoader.h"
+#include "game/events/DuelSettings.h"
+#include "game/events/DuelStorer.h"
+#include "game/events/TournamentEventSettings.h"
+#include "game/events/TournamentEventStorer.h"
+#include "game/flow/content/GameSettings.h"
+#include "game/flow/content/LevelDatabase.h"
+#include "game/flow/content/LevelFactory.h"
+#include "game/flow/content/LevelIndexFacade.h"
+#include "game/flow/services/ManualClock.h"
+#include "game/flow/content/LevelSettings.h"
 #include "game/flow/storage/DataStorer.h"
 
 using namespace Halvex::Core;
 
 namespace {
 
+// The stored solution of a shipped level: catalogue "default" or "bonus", position `index`.
+std::vector<int> ShippedSolution(const std::string& catalogue, int index) {
+    namespace fs = std::filesystem;
+    fs::path dir = ContentLoader::DefaultContentDir() / "levels" / catalogue;
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::ifstream in(files.at(static_cast<size_t>(index)));
+    return nlohmann::json::parse(in).at("Solution").get<std::vector<int>>();
+}
+
 class GameApp : public ::testing::Test {
 protected:
-    GameApp() {
+    GameApp() { Make({}); }
+    void Make(std::optional<int> startLevel) {
+        app.reset();
         Analytics::Reset();
         IAPManager::Reset();
         GameApplication::Options options;
         options.InMemory = true;
+        options.StartLevel = startLevel;
         app = std::make_unique<GameApplication>(options);
     }
+    // Starts the current level and plays the taps, settling after each.
+    void Play(const std::vector<int>& taps) {
+        Level& level = *app->Game()->CurrentLevel();
+        app->Game()->StartGame();
+        auto& cabin = dynamic_cast<SimpleElevator&>(*level.Elevators[0]);
+        auto idle = [&] { return !cabin.IsMoving() && !cabin.IsLock() && !cabin.IsFirstMovePending(); };
+        ASSERT_TRUE(World().StepUntil(idle, 30));
+        for (int tap : taps) {
+            cabin.MoveTo(level.Floors.at(static_cast<size_t>(tap)));
+            World().Step(Engine::kFixedStep);
+            ASSERT_TRUE(World().StepUntil(idle, 30));
+        }
+    }
+    Engine::Container& AppScope() { return AppLoader::_appScopeInstance->Scope(); }
     ~GameApp() override {
         app.reset();
         Analytics::Reset();
@@ -115,6 +161,98 @@ TEST_F(GameApp, LosingFocusWritesEveryRecord) {
     for (const char* key : {"dataStorer", "raceEventStorer", "shopStorerPlayerPrefs", "tournamentEventStorer", "duelStorer"})
         EXPECT_TRUE(app->Records().HasKey(key)) << key;
     EXPECT_NE(app->Records().ReadText("dataStorer", "").find("\"_money\":77"), std::string::npos);
+}
+
+TEST_F(GameApp, SequenceBuildsTheCurrentLevelAtTheOriginAndTheNextAboveAndShifts) {
+    Make(4);
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    GameManager& game = *app->Game();
+    auto& catalogue = *AppScope().Resolve<GameSettings>().DefaultLevelDatabase;
+    EXPECT_EQ(game.CurrentLevel()->Settings, &catalogue.GetLevelByIndex(4));
+    EXPECT_EQ(game.NextLevel()->Settings, &catalogue.GetLevelByIndex(5));
+    Level* next = game.NextLevel();
+    // The level-completed screen advances the index, then the flow moves on.
+    AppScope().Resolve<DataStorer>().SetCurrentBasicLevel(5);
+    game.ActivateNextLevel();
+    World().Step(Engine::kFixedStep);
+    EXPECT_EQ(game.CurrentLevel(), next);
+    EXPECT_EQ(next->GetNode().Position(), glm::vec3(0));
+    EXPECT_EQ(game.NextLevel()->Settings, &catalogue.GetLevelByIndex(6));
+    EXPECT_EQ(game.NextLevel()->GetNode().Position(), glm::vec3(0, 50, 0));
+}
+
+TEST_F(GameApp, ACompletedMainLineLevelIsCreditedToARunningRace) {
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    auto& race = AppScope().Resolve<RaceEventStorer>();
+    race.StartRaceEvent(1, 20);
+    int completed = 0;
+    auto sub = app->Game()->OnGameCompleted.Connect([&](GameManager*) { ++completed; });
+    Play(ShippedSolution("default", 0));
+    ASSERT_EQ(completed, 1);
+    EXPECT_EQ(race.LastFinishedLevel(), 0);
+}
+
+TEST_F(GameApp, ACompletedBonusLevelIsNeverCreditedToTheRace) {
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    auto& race = AppScope().Resolve<RaceEventStorer>();
+    race.StartRaceEvent(1, 20);
+    GameManager::Sequence = LevelSequenceName::Bonus;
+    World().Scenes().Load("GameplayScene");
+    World().StepFrames(2);
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_EQ(app->Game()->CurrentLevel()->Settings->Sequence, LevelSequenceName::Bonus);
+    int completed = 0;
+    auto sub = app->Game()->OnGameCompleted.Connect([&](GameManager*) { ++completed; });
+    Play(ShippedSolution("bonus", 0));
+    ASSERT_EQ(completed, 1);
+    EXPECT_EQ(race.LastFinishedLevel(), -1);
+    GameManager::Sequence = LevelSequenceName::Default;
+}
+
+TEST(LevelIndexFacade, ReadsAndWritesTheCounterOfTheActiveSequence) {
+    DataStorer data;
+    Halvex::Tools::ManualClock clock;
+    Halvex::Tools::DateTimeExt time(clock);
+    TournamentEventStorer tournament(std::make_shared<TournamentEventSettings>(), time);
+    DuelStorer duel(std::make_shared<DuelSettings>());
+    LevelIndexFacade index(data, tournament, duel);
+    data.SetCurrentBasicLevel(7);
+    data.SetCurrentBonusLevel(2);
+    GameManager::Sequence = LevelSequenceName::Bonus;
+    EXPECT_EQ(index.GetValue(), 2);
+    index.SetValue(3);
+    EXPECT_EQ(data.CurrentBonusLevel(), 3);
+    EXPECT_EQ(data.CurrentBasicLevel(), 7);
+    GameManager::Sequence = LevelSequenceName::Tournament;
+    index.SetValue(4);
+    EXPECT_EQ(tournament.LastFinishedLevel(), 4);
+    GameManager::Sequence = LevelSequenceName::PvP;
+    index.SetValue(5);
+    EXPECT_EQ(duel.CurrentLevel(), 5);
+    GameManager::Sequence = LevelSequenceName::Default;
+    EXPECT_EQ(index.GetValue(), 7);
+}
+
+struct MappingCase {
+    int Count, Index, Position;
+};
+
+TEST(LevelFactory, IndicesFrom95OnSkipTheFirstTenLevels) {
+    for (MappingCase c : {MappingCase{95, 94, 94}, MappingCase{95, 95, 10}, MappingCase{95, 179, 94},
+                          MappingCase{95, 180, 0}, MappingCase{95, 190, 10}, MappingCase{2, 3, 1}, MappingCase{5, 7, 2}}) {
+        LevelDatabase::LevelList levels;
+        for (int i = 0; i < c.Count; ++i) {
+            auto level = std::make_shared<LevelSettings>();
+            level->Id = i;
+            levels.push_back(level);
+        }
+        LevelDatabase catalogue(levels);
+        EXPECT_EQ(catalogue.GetLevelByIndex(LevelFactory::MapIndex(c.Index, c.Count)).Id, c.Position)
+            << "index " << c.Index << " of " << c.Count;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// FontSettings: where the renderer finds its three fonts on the system, with the Debian package
+// that installs each: Quicksand for text, DejaVu Sans for what Quicksand lacks, Font Awesome for
+// icons. Plain value with the Debian paths as defaults; front ends and tests may point elsewhere.
+
+#include <filesystem>
+#include <string>
+
+namespace Halvex::Render {
+
+struct FontSource {
+    std::filesystem::path File;
+    std::string Package;  // named in the error when the file is missing
+};
+
+struct FontSettings {
+    FontSource Text{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand"};
+    FontSource Fallback{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"};
+    FontSource Icons{"/usr/share/fonts-font-awesome/fonts/fontawesome-webfont.ttf", "fonts-font-awesome"};
+};
+
+}  // namespace Halvex::Render
