@@ -56,41 +56,20 @@ std::shared_ptr<LevelDatabase> ReadOptionalCatalogue(ContentLoader& content, con
 
 }  // namespace
 
-std::filesystem::path EventSettingsLoader::Resolve(const std::filesystem::path& file) const {
-    return (file.is_absolute() ? file : _content.ContentDir() / file).lexically_normal();
-}
-
-std::string EventSettingsLoader::ReadText(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        throw ContentError(path.string(), "",
-                           "the file does not exist; check the name and the content folder");
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw ContentError(path.string(), "", "this is not a regular file; name a .json file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path.string(), "", fmt::format("cannot open the file: {}", std::strerror(errno)));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw ContentError(path.string(), "", fmt::format("cannot read the file: {}", std::strerror(errno)));
-    return std::move(text).str();
-}
-
 std::shared_ptr<RaceEventSettings> EventSettingsLoader::LoadRace(const std::filesystem::path& file) {
-    const std::filesystem::path path = Resolve(file);
-    return std::make_shared<RaceEventSettings>(ParseRace(ReadText(path), path.string()));
+    const std::filesystem::path path = _content.Resolve(file);
+    return std::make_shared<RaceEventSettings>(ParseRace(ContentLoader::ReadText(path), path.string()));
 }
 
 std::shared_ptr<TournamentEventSettings> EventSettingsLoader::LoadTournament(
     const std::filesystem::path& file) {
-    const std::filesystem::path path = Resolve(file);
-    return std::make_shared<TournamentEventSettings>(ParseTournament(ReadText(path), path.string()));
+    const std::filesystem::path path = _content.Resolve(file);
+    return std::make_shared<TournamentEventSettings>(ParseTournament(ContentLoader::ReadText(path), path.string()));
 }
 
 std::shared_ptr<DuelSettings> EventSettingsLoader::LoadDuel(const std::filesystem::path& file) {
-    const std::filesystem::path path = Resolve(file);
-    return std::make_shared<DuelSettings>(ParseDuel(ReadText(path), path.string()));
+    const std::filesystem::path path = _content.Resolve(file);
+    return std::make_shared<DuelSettings>(ParseDuel(ContentLoader::ReadText(path), path.string()));
 }
 
 RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const std::string& file) {
@@ -179,7 +158,7 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
     Read(root, "StartLevel", s.StartLevel);
     RequireAtLeast(root, "StartLevel", s.StartLevel, 1, "the level number");
     if (const auto tutorial = root.OptionalMember("TutorialLevel"); tutorial && !tutorial->IsNull()) {
-        const std::filesystem::path levelPath = Resolve(tutorial->AsString());
+        const std::filesystem::path levelPath = _content.Resolve(tutorial->AsString());
         std::error_code ec;
         if (!std::filesystem::is_regular_file(levelPath, ec))
             tutorial->Fail(fmt::format("the level file {} does not exist; add it or leave the member out",

@@ -39,8 +39,6 @@ public:
     DuelSettings ParseDuel(std::string_view text, const std::string& file);
 
 private:
-    std::filesystem::path Resolve(const std::filesystem::path& file) const;
-    static std::string ReadText(const std::filesystem::path& path);
 
     ContentLoader& _content;
 };

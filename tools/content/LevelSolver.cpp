@@ -73,7 +73,7 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
         if (buckets.size() <= f) buckets.resize(f + 1);
         buckets[f].push_back({index, moves});
     };
-    std::vector<uint8_t> expanded;
+    std::vector<uint8_t> expanded, won;  // by state index
     auto finish = [&](uint32_t goal) {
         result.Result = SolveResult::Outcome::Solved;
         result.Moves = table.Moves(goal);
@@ -90,16 +90,16 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
         result.Nodes = 1;
         return result;
     }
-    push(table.Add(child.data(), 0, startH, detail::StateTable::kNone, 0), 0, startH);
+    push(table.Add(child.data(), 0, detail::StateTable::kNone, 0), 0, startH);
     expanded.push_back(0);
+    won.push_back(0);
 
     for (size_t f = 0; f < buckets.size(); ++f) {
         while (!buckets[f].empty()) {
             const Entry entry = buckets[f].back();
             buckets[f].pop_back();
             if (expanded[entry.Index] || table.Moves(entry.Index) != entry.Moves) continue;  // stale
-            if (table.Heuristic(entry.Index) == 0 && Heuristic(all, all, 0) == 0) {
-            }
+            if (won[entry.Index]) return finish(entry.Index);
             expanded[entry.Index] = 1;
             std::copy(table.Key(entry.Index), table.Key(entry.Index) + places + 1, parentKey.begin());
             const int at = parentKey[places];
@@ -126,8 +126,9 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
                         result.Expanded = static_cast<size_t>(std::count(expanded.begin(), expanded.end(), 1));
                         return result;
                     }
-                    index = table.Add(child.data(), m16, h, entry.Index, static_cast<uint8_t>(tap));
+                    index = table.Add(child.data(), m16, entry.Index, static_cast<uint8_t>(tap));
                     expanded.push_back(0);
+                    won.push_back(filled == all ? 1 : 0);
                 }
                 // Nothing open is cheaper than f, so a win reached in f moves is the best there is.
                 if (filled == all && static_cast<size_t>(moves) == f) return finish(index);

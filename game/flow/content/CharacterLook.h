@@ -22,7 +22,7 @@ bool FigureShapeFromName(const std::string& name, FigureShape& out);
 
 struct CharacterLook {
     FigureShape Shape = FigureShape::Stickman;
-    glm::vec3 Body{0.8f};    // main colour, linear 0 … 1
+    glm::vec3 Body{0.8f};    // main colour, sRGB-encoded 0 … 1 (as written "#RRGGBB" in content)
     glm::vec3 Accent{0.2f};  // head, limbs or trim
     std::string Symbol;      // symbol name for people ("star", "heart", …)
     uint32_t Glyph = 0;      // its Font Awesome code point, drawn on the chest

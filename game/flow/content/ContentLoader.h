@@ -55,9 +55,12 @@ public:
     // Parses JSON text; malformed text is a ContentError with the line and column of the fault.
     static nlohmann::json ParseJson(std::string_view text, const std::string& file);
 
-private:
+    // A content file's path: relative names are taken from the content folder.
     std::filesystem::path Resolve(const std::filesystem::path& file) const;
+    // The whole text of a content file; a missing or unreadable file is a ContentError naming it.
     static std::string ReadText(const std::filesystem::path& path);
+
+private:
 
     std::filesystem::path _contentDir;
     std::map<std::filesystem::path, std::shared_ptr<LevelSettings>> _levels;

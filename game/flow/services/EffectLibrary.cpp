@@ -1,7 +1,5 @@
 #include "game/flow/services/EffectLibrary.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -40,11 +38,7 @@ struct Reader {
 }  // namespace
 
 EffectLibrary EffectLibrary::Load(const std::filesystem::path& contentDir, const std::string& file) {
-    std::ifstream in(contentDir / file);
-    if (!in) throw ContentError(file, "", "cannot open the file (looked in " + (contentDir / file).string() + ")");
-    std::stringstream text;
-    text << in.rdbuf();
-    Json root = ContentLoader::ParseJson(text.str(), file);
+    Json root = ContentLoader::ParseJson(ContentLoader::ReadText(contentDir / file), file);
     if (!root.is_object()) throw ContentError(file, "", "expected an object of effects by name");
     Reader r{file};
     EffectLibrary library;

@@ -29,18 +29,6 @@ std::filesystem::path Resolve(const std::filesystem::path& contentDir, const std
     return (file.is_absolute() ? file : contentDir / file).lexically_normal();
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw ContentError(path.string(), "",
-                           "the file does not exist; check the name and the content folder");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in || in.bad())
-        throw ContentError(path.string(), "", fmt::format("cannot read the file: {}", std::strerror(errno)));
-    return std::move(text).str();
-}
 
 // Typos such as "Prise" would otherwise silently leave a field at its default.
 void RequireKnownMembers(const JsonCursor& c, std::initializer_list<const char*> known) {
@@ -268,7 +256,7 @@ std::vector<ShopElement> ReadList(const JsonCursor& root, const char* key, const
 ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir,
                                     const std::filesystem::path& file) {
     const std::filesystem::path path = Resolve(contentDir, file);
-    return Parse(ReadText(path), path.string(), contentDir);
+    return Parse(ContentLoader::ReadText(path), path.string(), contentDir);
 }
 
 ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& file,
@@ -292,7 +280,7 @@ ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& f
         if (entry.Value().is_string()) {
             const std::filesystem::path setPath = Resolve(contentDir, entry.AsString());
             const std::string setFile = setPath.string();
-            const nlohmann::json setJson = ContentLoader::ParseJson(ReadText(setPath), setFile);
+            const nlohmann::json setJson = ContentLoader::ParseJson(ContentLoader::ReadText(setPath), setFile);
             name = ReadLookSet(JsonCursor(setJson, setFile), symbols, *content.Looks);
         } else {
             name = ReadLookSet(entry, symbols, *content.Looks);

@@ -1,7 +1,5 @@
 #include "game/flow/services/SoundSettings.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -52,11 +50,7 @@ AudioElement ReadElement(const Json& value, const std::string& file, const std::
 }  // namespace
 
 SoundSettings SoundSettings::Load(const std::filesystem::path& contentDir, const std::string& file) {
-    std::ifstream in(contentDir / file);
-    if (!in) throw ContentError(file, "", "cannot open the file (looked in " + (contentDir / file).string() + ")");
-    std::stringstream text;
-    text << in.rdbuf();
-    Json root = ContentLoader::ParseJson(text.str(), file);
+    Json root = ContentLoader::ParseJson(ContentLoader::ReadText(contentDir / file), file);
     if (!root.is_object()) throw ContentError(file, "", "expected an object");
     SoundSettings settings;
     if (auto v = root.find("Voices"); v != root.end()) {

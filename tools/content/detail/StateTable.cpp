@@ -26,14 +26,13 @@ std::optional<uint32_t> StateTable::Find(const uint8_t* key) const {
     }
 }
 
-uint32_t StateTable::Add(const uint8_t* key, uint16_t moves, uint8_t heuristic, uint32_t parent, uint8_t tap) {
+uint32_t StateTable::Add(const uint8_t* key, uint16_t moves, uint32_t parent, uint8_t tap) {
     if ((_parent.size() + 1) * 2 > _slots.size()) Grow();
     const auto index = static_cast<uint32_t>(_parent.size());
     const uint64_t h = Hash(key);
     _keys.insert(_keys.end(), key, key + _keySize);
     _hashes.push_back(h);
     _moves.push_back(moves);
-    _heuristic.push_back(heuristic);
     _parent.push_back(parent);
     _tap.push_back(tap);
     const size_t mask = _slots.size() - 1;

@@ -22,11 +22,10 @@ public:
     // The index of `key`, if stored.
     std::optional<uint32_t> Find(const uint8_t* key) const;
     // Stores a key that is not stored yet; returns its index.
-    uint32_t Add(const uint8_t* key, uint16_t moves, uint8_t heuristic, uint32_t parent, uint8_t tap);
+    uint32_t Add(const uint8_t* key, uint16_t moves, uint32_t parent, uint8_t tap);
 
     const uint8_t* Key(uint32_t i) const { return _keys.data() + static_cast<size_t>(i) * _keySize; }
     uint16_t Moves(uint32_t i) const { return _moves[i]; }
-    uint8_t Heuristic(uint32_t i) const { return _heuristic[i]; }
     uint32_t Parent(uint32_t i) const { return _parent[i]; }
     uint8_t Tap(uint32_t i) const { return _tap[i]; }
     // A shorter way to a stored state.
@@ -40,7 +39,6 @@ private:
     std::vector<uint8_t> _keys;
     std::vector<uint64_t> _hashes;
     std::vector<uint16_t> _moves;
-    std::vector<uint8_t> _heuristic;
     std::vector<uint32_t> _parent;
     std::vector<uint8_t> _tap;
     std::vector<uint32_t> _slots;  // indices, kNone when free; a power of two, at most half full

@@ -100,16 +100,20 @@ protected:
 TEST_F(GameApp, LoaderInitialisesServicesThenComposesOnce) {
     app->Start();
     int framesToInit = 0, framesToScope = 0;
+    float barAtScope = 0, barMax = 0;
     for (int frame = 1; frame <= 200 && !app->Game(); ++frame) {
         World().Step(1.0f / 60.0f);
         if (!framesToInit && Analytics::IsInitialized()) framesToInit = frame;
-        if (!framesToScope && AppLoader::_appScopeInstance) framesToScope = frame;
-        if (app->IsLoading()) {
-            EXPECT_LT(app->LoadingProgress(), 1.0f);
+        if (!framesToScope && AppLoader::_appScopeInstance) {
+            framesToScope = frame;
+            barAtScope = app->LoadingProgress();
         }
+        if (app->IsLoading()) barMax = std::max(barMax, app->LoadingProgress());
     }
     EXPECT_NEAR(framesToInit, 6, 1);
     EXPECT_NEAR(framesToScope, 60, 2);
+    EXPECT_FLOAT_EQ(barAtScope, 1.0f / 3.0f);  // the bar shows a third when the scope is made
+    EXPECT_LE(barMax, 0.67f);                  // and never more than about two thirds
     ASSERT_TRUE(app->Game());
     ASSERT_TRUE(RunUntilPlayable());
     EXPECT_EQ(CountRoots("[AppLifetimeScope]"), 1);

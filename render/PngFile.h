@@ -1,0 +1,17 @@
+#pragma once
+// PngFile: writes an RgbaImage as a PNG with stb_image_write (and reads one back for checks).
+// Failures throw naming the file and why. Stateless.
+
+#include <filesystem>
+
+#include "render/RgbaImage.h"
+
+namespace Halvex::Render {
+
+class PngFile {
+public:
+    static void Write(const std::filesystem::path& file, const RgbaImage& image);
+    static RgbaImage Read(const std::filesystem::path& file);
+};
+
+}  // namespace Halvex::Render

@@ -1,0 +1,173 @@
+#include "render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "render/InstancedMesh.h"
+#include "render/ShaderProgram.h"
+#include "render/TextLayout.h"
+#include "render/detail/ShaderSources.h"
+
+namespace Halvex::Render {
+
+namespace {
+constexpr int kSolidVec4s = sizeof(SolidInstance) / 16;
+constexpr int kQuadVec4s = sizeof(QuadInstance) / 16;
+}  // namespace
+
+struct Renderer::Gpu {
+    ShaderProgram Solid{"solid", detail::kSolidVertex, detail::kSolidFragment};
+    ShaderProgram Quad{"quad", detail::kQuadVertex, detail::kQuadFragment};
+    ShaderProgram Backdrop{"backdrop", detail::kBackdropVertex, detail::kBackdropFragment};
+    std::vector<InstancedMesh> Meshes;
+    InstancedMesh Quads = InstancedMesh::Quad(kQuadVec4s);
+    GLuint EmptyVao = 0;
+    GLuint AtlasTexture = 0;
+    int AtlasRevision = -1;
+
+    struct {
+        GLint ViewProjection, CameraPosition, LightDirection, Ambient, Diffuse;
+    } SolidU{};
+    struct {
+        GLint ViewProjection, Atlas, SdfEdge;
+    } QuadU{};
+    struct {
+        GLint Top, Bottom, PatternColour, Pattern, Resolution;
+    } BackdropU{};
+
+    Gpu() {
+        for (int k = 0; k < kMeshKindCount; ++k)
+            Meshes.push_back(InstancedMesh::Solid(PrimitiveMeshes::Of(static_cast<MeshKind>(k)), kSolidVec4s));
+        SolidU = {Solid.Uniform("uViewProjection"), Solid.Uniform("uCameraPosition"), Solid.Uniform("uLightDirection"),
+                  Solid.Uniform("uAmbient"), Solid.Uniform("uDiffuse")};
+        QuadU = {Quad.Uniform("uViewProjection"), Quad.Uniform("uAtlas"), Quad.Uniform("uSdfEdge")};
+        BackdropU = {Backdrop.Uniform("uTop"), Backdrop.Uniform("uBottom"), Backdrop.Uniform("uPatternColour"),
+                     Backdrop.Uniform("uPattern"), Backdrop.Uniform("uResolution")};
+        glGenVertexArrays(1, &EmptyVao);
+        glGenTextures(1, &AtlasTexture);
+        glBindTexture(GL_TEXTURE_2D, AtlasTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        detail::CheckGl("creating the renderer");
+    }
+    ~Gpu() {
+        glDeleteTextures(1, &AtlasTexture);
+        glDeleteVertexArrays(1, &EmptyVao);
+    }
+
+    void UploadAtlas(const GlyphAtlas& atlas) {
+        if (atlas.Revision() == AtlasRevision) return;
+        glBindTexture(GL_TEXTURE_2D, AtlasTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.Pixels().data());
+        AtlasRevision = atlas.Revision();
+    }
+
+    void DrawQuads(const std::vector<QuadInstance>& quads, const glm::mat4& viewProjection) {
+        if (quads.empty()) return;
+        Quad.Use();
+        glUniformMatrix4fv(QuadU.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1f(QuadU.SdfEdge, GlyphAtlas::SdfEdge());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, AtlasTexture);
+        glUniform1i(QuadU.Atlas, 0);
+        Quads.Draw(quads);
+    }
+};
+
+Renderer::Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, RenderSettings settings)
+    : _settings(std::move(settings)),
+      _atlas(_settings.Fonts),
+      _collector(std::move(looks), _settings.Style, _settings.DefaultLookSet),
+      _hud(_settings.Style.Hud),
+      _gpu(std::make_unique<Gpu>()) {
+    // The HUD's letters and digits up front, so the first frames do not grow the atlas glyph by glyph.
+    for (char32_t c = 0x20; c < 0x7F; ++c) _atlas.Get(c);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camera, glm::ivec2 size, const HudModel* hud) {
+    _collector.Collect(world, camera, _frame);
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+
+    // World symbols become glyph quads once their atlas places are known.
+    _symbols.clear();
+    for (const SymbolInstance& s : _frame.Symbols)
+        _symbols.push_back(TextLayout::CenteredGlyph(_atlas, s.Codepoint, s.Frame, s.Colour));
+    _overlay.clear();
+    if (hud) {
+        // World::GetScreen has no const overload; the screen is only read here.
+        const Engine::Screen& screen = const_cast<Engine::World&>(world).GetScreen();
+        Engine::SafeArea safe = screen.GetSafeArea();
+        if (screen.Width() != size.x || screen.Height() != size.y) safe = {0, 0, float(size.x), float(size.y)};
+        _hud.Paint(*hud, glm::vec2(size), safe, _atlas, _overlay);
+    }
+    _gpu->UploadAtlas(_atlas);
+
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Backdrop.
+    const Core::ShopBackgroundLook& sky = _frame.Backdrop ? *_frame.Backdrop : _settings.Style.Sky;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _gpu->Backdrop.Use();
+    glUniform3fv(_gpu->BackdropU.Top, 1, glm::value_ptr(sky.Top));
+    glUniform3fv(_gpu->BackdropU.Bottom, 1, glm::value_ptr(sky.Bottom));
+    glUniform3fv(_gpu->BackdropU.PatternColour, 1, glm::value_ptr(sky.PatternColour));
+    glUniform1i(_gpu->BackdropU.Pattern, static_cast<int>(sky.Pattern));
+    glUniform2f(_gpu->BackdropU.Resolution, static_cast<float>(size.x), static_cast<float>(size.y));
+    glBindVertexArray(_gpu->EmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+
+    // Solids. The meshes wind outward in a left-handed world, which the camera shows clockwise.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    const Lighting& light = _settings.Style.Light;
+    _gpu->Solid.Use();
+    glUniformMatrix4fv(_gpu->SolidU.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glm::vec3 eye = camera.GetNode().Position();
+    glUniform3fv(_gpu->SolidU.CameraPosition, 1, glm::value_ptr(eye));
+    glUniform3fv(_gpu->SolidU.LightDirection, 1, glm::value_ptr(light.TowardsLight));
+    glUniform1f(_gpu->SolidU.Ambient, light.Ambient);
+    glUniform1f(_gpu->SolidU.Diffuse, light.Diffuse);
+    for (int k = 0; k < kMeshKindCount; ++k) _gpu->Meshes[static_cast<size_t>(k)].Draw(_frame.Of(static_cast<MeshKind>(k)));
+
+    // Blended world quads: plates, particles, then the symbols on top; tested against the solids
+    // but not written, so they never hide one another by depth.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    _gpu->DrawQuads(_frame.Plates, viewProjection);
+    _gpu->DrawQuads(_frame.Particles, viewProjection);
+    _gpu->DrawQuads(_symbols, viewProjection);
+
+    // HUD in pixels, origin bottom-left.
+    glDisable(GL_DEPTH_TEST);
+    glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+    _gpu->DrawQuads(_overlay, pixels);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    detail::CheckGl("drawing a frame");
+}
+
+}  // namespace Halvex::Render

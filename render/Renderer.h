@@ -1,0 +1,56 @@
+#pragma once
+// Renderer: draws one frame of an engine World under a camera into the bound framebuffer: the
+// backdrop, the building, the characters, lock badges, particles and world symbols, then the HUD.
+// It only reads the scene. Needs a current OpenGL ES 3.0 context for its whole life; the front end
+// (or test) that made the context owns the Renderer and destroys it before the context.
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/flow/content/CharacterLook.h"
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
+#include "render/HudModel.h"
+#include "render/HudPainter.h"
+#include "render/RenderSettings.h"
+#include "render/SceneCollector.h"
+
+namespace Engine {
+class Camera;
+class World;
+}  // namespace Engine
+
+namespace Halvex::Render {
+
+class Renderer {
+public:
+    // Loads the fonts (throws naming a missing one and its package) and builds the GL resources.
+    Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, RenderSettings settings = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // One frame of `size` pixels. The camera's aspect comes from the World's screen, which the front
+    // end keeps equal to `size`.
+    void DrawFrame(const Engine::World& world, const Engine::Camera& camera, glm::ivec2 size,
+                   const HudModel* hud = nullptr);
+
+    // What the last frame showed (tests, statistics).
+    const DrawList& LastFrame() const { return _frame; }
+    GlyphAtlas& Atlas() { return _atlas; }
+
+private:
+    struct Gpu;
+    RenderSettings _settings;
+    GlyphAtlas _atlas;
+    SceneCollector _collector;
+    HudPainter _hud;
+    DrawList _frame;
+    std::vector<QuadInstance> _symbols;
+    std::vector<QuadInstance> _overlay;
+    std::unique_ptr<Gpu> _gpu;
+};
+
+}  // namespace Halvex::Render

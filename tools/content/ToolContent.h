@@ -1,0 +1,38 @@
+#pragma once
+// ToolContent: the game's content as the content tool needs it: every record read once from a
+// content folder (AppContent), a loader for level files, and fresh stages on which to build and play
+// levels with the game's real composition. Owns the records and the loader; each stage it makes
+// belongs to the caller.
+
+#include <filesystem>
+#include <memory>
+
+#include "game/flow/app/AppContent.h"
+#include "game/flow/content/ContentLoader.h"
+
+namespace Halvex::Core {
+class GameSettings;
+class LevelStage;
+}  // namespace Halvex::Core
+
+namespace Halvex::Tools {
+
+class ToolContent {
+public:
+    // Reads the content folder; throws Core::ContentError when it does not load.
+    explicit ToolContent(const std::filesystem::path& contentDir);
+    ~ToolContent();
+
+    const std::filesystem::path& ContentDir() const { return _content.ContentDir; }
+    const Core::GameSettings& Game() const { return *_content.Game; }
+    Core::ContentLoader& Loader() { return _loader; }
+
+    // A stage of its own (a World with the application scope) for building levels.
+    std::unique_ptr<Core::LevelStage> NewStage() const;
+
+private:
+    Core::AppContent _content;
+    Core::ContentLoader _loader;
+};
+
+}  // namespace Halvex::Tools
