@@ -4,8 +4,6 @@
 
 namespace Halvex::Core {
 
-const char* ToString(Location location) { return location == Location::Left ? "Left" : "Right"; }
-
 void FloorPart::Setup(Location location, float width, std::vector<CharacterPlace> places) {
     _location = location;
     _width = width;

@@ -8,11 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/physics/BoxTrigger.h"
 #include "game/core/board/CharacterPlace.h"
+#include "game/core/board/Location.h"
 
 namespace Halvex::Core {
-
-enum class Location { Left = 0, Right = 1 };
-const char* ToString(Location location);
 
 class FloorPart : public Engine::Component {
 public:

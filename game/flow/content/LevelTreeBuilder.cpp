@@ -117,7 +117,7 @@ void BuildFloor(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::Floo
         door.SetLocalPosition({left ? -partEntry.Width / 2 : partEntry.Width / 2, 1, 0.5f});
         part.SetVisuals(pieces.back, pieces.top, pieces.bottom, pieces.left, pieces.right, {&door});
         part.SetRaycastTrigger(&trigger);
-        part.Setup(left ? Location::Left : Location::Right, partEntry.Width, MakePlaces(ctx, partNode, partEntry.Places));
+        part.Setup(partEntry.Location, partEntry.Width, MakePlaces(ctx, partNode, partEntry.Places));
         parts.push_back(&part);
     }
     floor.SetFloorParts(std::move(parts));

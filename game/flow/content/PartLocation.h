@@ -1,15 +1,13 @@
 #pragma once
-// PartLocation: the side of the shaft a floor part stands on. A plain value held by the template's
-// floor part entries.
+// PartLocation: the side of the shaft of a floor part entry in a level template; the same values as
+// the board's Location (the template's member is itself named Location).
 
-#include <optional>
-#include <string_view>
+#include "game/core/board/Location.h"
 
 namespace Halvex::Core {
 
-enum class PartLocation { Left = 0, Right = 1 };
+using PartLocation = Location;
 
-const char* ToString(PartLocation value);
-std::optional<PartLocation> PartLocationFromName(std::string_view name);
+inline std::optional<PartLocation> PartLocationFromName(std::string_view name) { return LocationFromName(name); }
 
 }  // namespace Halvex::Core
