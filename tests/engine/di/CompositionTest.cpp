@@ -1,4 +1,4 @@
-// The scopes put together the way the game composes itself (spec Parts 3.1 and 3.5): an application
+// The scopes put together the way the game composes itself: an application
 // scope with lazily made records and a sound service instantiated as a scene object, and a level
 // scope built on a level template's root, injected in tree order and ended with the level.
 #include <gtest/gtest.h>
