@@ -11,10 +11,11 @@
 
 #include <glm/glm.hpp>
 
+#include "render/detail/GameNamespaces.h"
 #include "game/flow/services/ShopBackgroundLook.h"
 #include "render/PrimitiveMeshes.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 // Laid out as the instance attributes of the solid program (model matrix, then colour).
 struct SolidInstance {
@@ -63,4 +64,4 @@ struct DrawList {
     }
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -1,11 +1,12 @@
 #include "render/FigureBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 namespace {
 
@@ -20,7 +21,9 @@ struct Emitter {
     mat4 SymbolBase;  // Base without a fat figure's stretch, so symbols keep their shape
 
     void Sphere(const vec3& centre, const vec3& diameter, const vec3& colour) const {
-        Out.Of(MeshKind::Sphere).push_back({Base * glm::scale(glm::translate(mat4(1), centre), diameter), vec4(colour, 1)});
+        // Small parts show no facets even coarsely divided; they are most of the spheres drawn.
+        MeshKind mesh = std::max({diameter.x, diameter.y, diameter.z}) < 0.2f ? MeshKind::SmallSphere : MeshKind::Sphere;
+        Out.Of(mesh).push_back({Base * glm::scale(glm::translate(mat4(1), centre), diameter), vec4(colour, 1)});
     }
     void Ball(const vec3& centre, float radius, const vec3& colour) const { Sphere(centre, vec3(2 * radius), colour); }
     void Box(const vec3& centre, const vec3& size, const vec3& colour, const mat4& turn = mat4(1)) const {
@@ -171,4 +174,4 @@ void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pos
     }
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

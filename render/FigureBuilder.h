@@ -6,12 +6,13 @@
 
 #include <glm/glm.hpp>
 
+#include "render/detail/GameNamespaces.h"
 #include "game/flow/content/CharacterLook.h"
 #include "render/DrawList.h"
 #include "render/FigurePose.h"
 #include "render/SceneStyle.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class FigureBuilder {
 public:
@@ -31,4 +32,4 @@ private:
     FigurePalette _palette;
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

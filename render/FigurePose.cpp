@@ -1,4 +1,5 @@
 #include "render/FigurePose.h"
+#include "render/detail/GameNamespaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@
 #include "engine/render/Animator.h"
 #include "game/core/board/Character.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 using Core::Character;
 
@@ -105,4 +106,4 @@ FigurePose FigurePose::Evaluate(const AnimatorState& s, double now, float seed) 
     return p;
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -7,7 +7,7 @@ namespace Engine {
 class Animator;
 }
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 // The animator parameters the figures read, with the game time each one last changed.
 struct AnimatorState {
@@ -40,4 +40,4 @@ struct FigurePose {
     static FigurePose Evaluate(const AnimatorState& state, double now, float seed);
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 struct FontFace::Impl {
     std::vector<unsigned char> Bytes;
@@ -81,4 +81,4 @@ GlyphBitmap FontFace::RenderSdf(int glyph, float scale, int padding, unsigned ch
     return bitmap;
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -9,7 +9,7 @@
 
 #include "render/FontSettings.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 struct GlyphBitmap {
     int Width = 0, Height = 0;
@@ -45,4 +45,4 @@ private:
     std::string _name;
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

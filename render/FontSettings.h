@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 struct FontSource {
     std::filesystem::path File;
@@ -19,4 +19,4 @@ struct FontSettings {
     FontSource Icons{"/usr/share/fonts-font-awesome/fonts/fontawesome-webfont.ttf", "fonts-font-awesome"};
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 namespace {
 constexpr int kText = 0, kFallback = 1, kIcons = 2;
@@ -92,4 +92,4 @@ float GlyphAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) const
     return _faces[static_cast<size_t>(left.Face)].Kerning(left.Index, right.Index, _scales[static_cast<size_t>(left.Face)]);
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -14,7 +14,7 @@
 #include "render/FontFace.h"
 #include "render/FontSettings.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 enum class GlyphRole { Text = 0, Icon = 1 };
 
@@ -65,4 +65,4 @@ private:
     float _ascent = 0, _descent = 0;
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -5,7 +5,7 @@
 #include "game/core/board/Level.h"
 #include "game/flow/content/LevelSettings.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 std::string HudModel::TitleFor(int levelIndex, Core::LevelSequenceName sequence) {
     if (sequence == Core::LevelSequenceName::Bonus) return "EXTRA LEVEL";
@@ -27,4 +27,4 @@ HudModel HudModel::For(const Core::Level& level, int levelIndex) {
     return hud;
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -6,18 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "render/detail/GameNamespaces.h"
 #include "game/core/LevelSequenceName.h"
 
 namespace Halvex::Core {
 class Level;
 }
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 struct AdPanel {
     std::string Placement;
     int SecondsLeft = 0;
-    bool Rewarded = false;
 };
 
 struct HudModel {
@@ -33,4 +33,4 @@ struct HudModel {
     static HudModel For(const Core::Level& level, int levelIndex);
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -8,7 +8,7 @@
 
 #include "render/TextLayout.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 namespace {
 
@@ -66,4 +66,4 @@ void HudPainter::Paint(const HudModel& hud, glm::vec2 screen, const Engine::Safe
     CentredText(atlas, left, centre - glm::vec2(0, 200 * unit), 58 * unit, _palette.AdAccent, out);
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

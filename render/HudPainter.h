@@ -1,7 +1,7 @@
 #pragma once
 // HudPainter: lays the HUD out in screen pixels (origin bottom-left): the level title and the moves
 // left in pills at the top of the safe area, and the full-screen advertisement panel while one
-// plays. Sizes follow the 1080 x 1920 reference screen. Holds only its palette.
+// plays. Sizes follow the 1080 x 1920 reference screen. Owned by the Renderer; holds only its palette.
 
 #include <vector>
 
@@ -13,7 +13,7 @@
 #include "render/HudModel.h"
 #include "render/SceneStyle.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class HudPainter {
 public:
@@ -28,4 +28,4 @@ private:
     HudPalette _palette;
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 InstancedMesh::InstancedMesh(const std::vector<float>& vertices, int components, const std::vector<uint16_t>& indices,
                              int vec4PerInstance)
@@ -79,4 +79,4 @@ void InstancedMesh::DrawRaw(const void* data, size_t count, size_t stride) {
     glBindVertexArray(0);
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -11,7 +11,7 @@
 #include "render/MeshData.h"
 #include "render/detail/Gl.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class InstancedMesh {
 public:
@@ -43,4 +43,4 @@ private:
     size_t _capacity = 0;  // bytes of the instance buffer
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 struct MeshData {
     std::vector<glm::vec3> Positions;
@@ -24,4 +24,4 @@ struct MeshData {
     }
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 void PngFile::Write(const std::filesystem::path& file, const RgbaImage& image) {
     if (image.Width <= 0 || image.Height <= 0 ||
@@ -34,4 +34,4 @@ RgbaImage PngFile::Read(const std::filesystem::path& file) {
     return image;
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

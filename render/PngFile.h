@@ -6,7 +6,7 @@
 
 #include "render/RgbaImage.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class PngFile {
 public:
@@ -14,4 +14,4 @@ public:
     static RgbaImage Read(const std::filesystem::path& file);
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

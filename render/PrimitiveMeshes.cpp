@@ -4,7 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 MeshData PrimitiveMeshes::Box() {
     MeshData m;
@@ -75,9 +75,10 @@ MeshData PrimitiveMeshes::Of(MeshKind kind) {
     switch (kind) {
         case MeshKind::Box: return Box();
         case MeshKind::Sphere: return Sphere();
+        case MeshKind::SmallSphere: return Sphere(8, 6);
         case MeshKind::Cylinder: return Cylinder();
     }
     return Box();
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

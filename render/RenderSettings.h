@@ -7,7 +7,7 @@
 #include "render/FontSettings.h"
 #include "render/SceneStyle.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 struct RenderSettings {
     FontSettings Fonts;
@@ -15,4 +15,4 @@ struct RenderSettings {
     std::string DefaultLookSet = "classic";
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

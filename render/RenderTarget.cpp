@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 namespace {
 GLuint MakeRenderbuffer(GLenum format, glm::ivec2 size, int samples) {
@@ -83,4 +83,4 @@ RgbaImage RenderTarget::Read() const {
     return image;
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

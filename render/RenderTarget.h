@@ -8,7 +8,7 @@
 #include "render/RgbaImage.h"
 #include "render/detail/Gl.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class RenderTarget {
 public:
@@ -33,4 +33,4 @@ private:
     GLuint _resolveFramebuffer = 0, _resolveColour = 0;
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

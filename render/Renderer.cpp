@@ -12,7 +12,7 @@
 #include "render/TextLayout.h"
 #include "render/detail/ShaderSources.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 namespace {
 constexpr int kSolidVec4s = sizeof(SolidInstance) / 16;
@@ -95,6 +95,52 @@ Renderer::Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, Rend
 
 Renderer::~Renderer() = default;
 
+// The backdrop covers every pixel, so only depth needs clearing.
+void Renderer::BeginFrame(glm::ivec2 size) {
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::DrawBackdrop(const Core::ShopBackgroundLook& sky, glm::ivec2 size) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _gpu->Backdrop.Use();
+    glUniform3fv(_gpu->BackdropU.Top, 1, glm::value_ptr(sky.Top));
+    glUniform3fv(_gpu->BackdropU.Bottom, 1, glm::value_ptr(sky.Bottom));
+    glUniform3fv(_gpu->BackdropU.PatternColour, 1, glm::value_ptr(sky.PatternColour));
+    glUniform1i(_gpu->BackdropU.Pattern, static_cast<int>(sky.Pattern));
+    glUniform2f(_gpu->BackdropU.Resolution, static_cast<float>(size.x), static_cast<float>(size.y));
+    glBindVertexArray(_gpu->EmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+// The HUD in pixels, origin bottom-left, over everything.
+void Renderer::DrawOverlay(glm::ivec2 size) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+    _gpu->DrawQuads(_overlay, pixels);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::DrawWithoutScene(glm::ivec2 size, const HudModel& hud) {
+    _frame.Clear();
+    _overlay.clear();
+    _hud.Paint(hud, glm::vec2(size), {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, _atlas, _overlay);
+    _gpu->UploadAtlas(_atlas);
+    BeginFrame(size);
+    DrawBackdrop(_settings.Style.Sky, size);
+    DrawOverlay(size);
+    detail::CheckGl("drawing a frame without a scene");
+}
+
 void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camera, glm::ivec2 size, const HudModel* hud) {
     _collector.Collect(world, camera, _frame);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -108,31 +154,14 @@ void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camer
         // World::GetScreen has no const overload; the screen is only read here.
         const Engine::Screen& screen = const_cast<Engine::World&>(world).GetScreen();
         Engine::SafeArea safe = screen.GetSafeArea();
-        if (screen.Width() != size.x || screen.Height() != size.y) safe = {0, 0, float(size.x), float(size.y)};
+        if (screen.Width() != size.x || screen.Height() != size.y)
+            safe = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
         _hud.Paint(*hud, glm::vec2(size), safe, _atlas, _overlay);
     }
     _gpu->UploadAtlas(_atlas);
 
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    // Backdrop.
-    const Core::ShopBackgroundLook& sky = _frame.Backdrop ? *_frame.Backdrop : _settings.Style.Sky;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    _gpu->Backdrop.Use();
-    glUniform3fv(_gpu->BackdropU.Top, 1, glm::value_ptr(sky.Top));
-    glUniform3fv(_gpu->BackdropU.Bottom, 1, glm::value_ptr(sky.Bottom));
-    glUniform3fv(_gpu->BackdropU.PatternColour, 1, glm::value_ptr(sky.PatternColour));
-    glUniform1i(_gpu->BackdropU.Pattern, static_cast<int>(sky.Pattern));
-    glUniform2f(_gpu->BackdropU.Resolution, static_cast<float>(size.x), static_cast<float>(size.y));
-    glBindVertexArray(_gpu->EmptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    BeginFrame(size);
+    DrawBackdrop(_frame.Backdrop ? *_frame.Backdrop : _settings.Style.Sky, size);
 
     // Solids. The meshes wind outward in a left-handed world, which the camera shows clockwise.
     glEnable(GL_DEPTH_TEST);
@@ -148,7 +177,9 @@ void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camer
     glUniform3fv(_gpu->SolidU.LightDirection, 1, glm::value_ptr(light.TowardsLight));
     glUniform1f(_gpu->SolidU.Ambient, light.Ambient);
     glUniform1f(_gpu->SolidU.Diffuse, light.Diffuse);
-    for (int k = 0; k < kMeshKindCount; ++k) _gpu->Meshes[static_cast<size_t>(k)].Draw(_frame.Of(static_cast<MeshKind>(k)));
+    // Figures before the walls behind them, so the depth test spares the walls' hidden pixels.
+    for (MeshKind k : {MeshKind::Sphere, MeshKind::SmallSphere, MeshKind::Cylinder, MeshKind::Box})
+        _gpu->Meshes[static_cast<size_t>(k)].Draw(_frame.Of(k));
 
     // Blended world quads: plates, particles, then the symbols on top; tested against the solids
     // but not written, so they never hide one another by depth.
@@ -160,14 +191,8 @@ void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camer
     _gpu->DrawQuads(_frame.Particles, viewProjection);
     _gpu->DrawQuads(_symbols, viewProjection);
 
-    // HUD in pixels, origin bottom-left.
-    glDisable(GL_DEPTH_TEST);
-    glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
-    _gpu->DrawQuads(_overlay, pixels);
-
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    DrawOverlay(size);
     detail::CheckGl("drawing a frame");
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

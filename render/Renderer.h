@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "render/detail/GameNamespaces.h"
 #include "game/flow/content/CharacterLook.h"
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
@@ -22,7 +23,7 @@ class Camera;
 class World;
 }  // namespace Engine
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class Renderer {
 public:
@@ -37,12 +38,18 @@ public:
     void DrawFrame(const Engine::World& world, const Engine::Camera& camera, glm::ivec2 size,
                    const HudModel* hud = nullptr);
 
+    // A frame without a scene (while the game loads): the sky and the HUD.
+    void DrawWithoutScene(glm::ivec2 size, const HudModel& hud);
+
     // What the last frame showed (tests, statistics).
     const DrawList& LastFrame() const { return _frame; }
     GlyphAtlas& Atlas() { return _atlas; }
 
 private:
     struct Gpu;
+    void BeginFrame(glm::ivec2 size);
+    void DrawBackdrop(const Core::ShopBackgroundLook& look, glm::ivec2 size);
+    void DrawOverlay(glm::ivec2 size);
     RenderSettings _settings;
     GlyphAtlas _atlas;
     SceneCollector _collector;
@@ -53,4 +60,4 @@ private:
     std::unique_ptr<Gpu> _gpu;
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 struct RgbaImage {
     int Width = 0;
@@ -22,4 +22,4 @@ struct RgbaImage {
     }
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

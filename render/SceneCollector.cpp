@@ -19,7 +19,7 @@
 #include "game/flow/content/CharacterView.h"
 #include "game/ui/screens/UILockedElevatorPlaceWorldCanvas.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 namespace {
 
@@ -212,7 +212,7 @@ void SceneCollector::AddElevator(const Core::Elevator& elevator, DrawList& out) 
         const mat4& f = buttons->LocalToWorld();
         boxes.push_back({BoxAt(f, {0, 0, 0}, {0.06f, 0.36f, 0.16f}), vec4(b.ButtonPanel, 1)});
         for (float y : {-0.08f, 0.08f})
-            out.Of(MeshKind::Sphere).push_back({BoxAt(f, {0.03f, y, 0}, vec3(0.07f)), vec4(b.Button, 1)});
+            out.Of(MeshKind::SmallSphere).push_back({BoxAt(f, {0.03f, y, 0}, vec3(0.07f)), vec4(b.Button, 1)});
     }
 
     // The shaft runs from the lowest floor of the building to above its highest.
@@ -290,4 +290,4 @@ void SceneCollector::AddParticles(const Engine::ParticleSystem& system, DrawList
     }
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "render/detail/GameNamespaces.h"
 #include "game/core/board/Category.h"
 #include "game/flow/content/CharacterLook.h"
 #include "render/DrawList.h"
@@ -33,7 +34,7 @@ class FloorPart;
 class Level;
 }  // namespace Halvex::Core
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class SceneCollector {
 public:
@@ -71,4 +72,4 @@ private:
     glm::vec3 _cameraForward{0, 0, 1};
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -6,9 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include "render/detail/GameNamespaces.h"
 #include "game/flow/services/ShopBackgroundLook.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 constexpr glm::vec3 Rgb(unsigned hex) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
@@ -72,4 +73,4 @@ struct SceneStyle {
     Core::ShopBackgroundLook Sky{Rgb(0x8EC9F0), Rgb(0xE8F6FF), Core::BackgroundPattern::None, Rgb(0xFFFFFF)};
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 namespace {
 std::string InfoLog(GLuint object, bool isProgram) {
@@ -85,4 +85,4 @@ GLint ShaderProgram::Uniform(const char* name) const {
     return location;
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -6,7 +6,7 @@
 
 #include "render/detail/Gl.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class ShaderProgram {
 public:
@@ -27,4 +27,4 @@ private:
     GLuint _id = 0;
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 std::u32string TextLayout::DecodeUtf8(std::string_view text) {
     std::u32string out;
@@ -96,4 +96,4 @@ QuadInstance TextLayout::CenteredGlyph(GlyphAtlas& atlas, char32_t codepoint, co
     return q;
 }
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

@@ -12,7 +12,7 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 
-namespace Halvex::Render {
+namespace Liftwell::Render {
 
 class TextLayout {
 public:
@@ -27,4 +27,4 @@ public:
                                       const glm::vec4& colour, GlyphRole role = GlyphRole::Icon);
 };
 
-}  // namespace Halvex::Render
+}  // namespace Liftwell::Render

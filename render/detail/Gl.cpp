@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace Halvex::Render::detail {
+namespace Liftwell::Render::detail {
 
 namespace {
 const char* ErrorName(GLenum error) {
@@ -27,4 +27,4 @@ void CheckGl(const char* step) {
     throw std::runtime_error(fmt::format("OpenGL ES error {} (0x{:04X}) during {}", ErrorName(error), error, step));
 }
 
-}  // namespace Halvex::Render::detail
+}  // namespace Liftwell::Render::detail

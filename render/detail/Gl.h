@@ -4,9 +4,9 @@
 
 #include <GLES3/gl3.h>
 
-namespace Halvex::Render::detail {
+namespace Liftwell::Render::detail {
 
 // Throws std::runtime_error naming `step` and the GL error when one is pending.
 void CheckGl(const char* step);
 
-}  // namespace Halvex::Render::detail
+}  // namespace Liftwell::Render::detail

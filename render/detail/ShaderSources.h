@@ -8,7 +8,7 @@
 //    soft discs (particles), blended.
 //  - Backdrop: a full-screen triangle with the background's gradient and its pattern.
 
-namespace Halvex::Render::detail {
+namespace Liftwell::Render::detail {
 
 inline constexpr const char* kSolidVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -185,4 +185,4 @@ void main() {
 }
 )";
 
-}  // namespace Halvex::Render::detail
+}  // namespace Liftwell::Render::detail

@@ -77,6 +77,8 @@ void GameManager::Start() {
         _sound->PlayMusic();
     }
     if (_sequenceService) _sequenceService->Create();
+    // The camera frames the level about to be played (the menu's own view replaces it once shown).
+    if (_gameplayCamera && CurrentLevel()) _gameplayCamera->LookAt(*CurrentLevel());
     SetHandlersForCurrentLevel();
     CanUseRevive = true;
     _isStarted = false;

@@ -1,0 +1,74 @@
+#include "AppSession.h"
+
+#include <cmath>
+
+#include "engine/app/Screen.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "game/core/board/InputManager.h"
+#include "game/core/board/Level.h"
+#include "game/core/camera/GameplayCamera.h"
+#include "game/flow/app/AppContent.h"
+#include "game/flow/app/AppLoader.h"
+#include "game/flow/app/GameApplication.h"
+#include "game/flow/app/GameLifetimeScope.h"
+#include "game/flow/app/GameManager.h"
+#include "game/flow/content/ILevelIndex.h"
+#include "game/publisher/PublisherServices.h"
+
+namespace Liftwell::Desktop {
+
+using namespace Halvex;
+
+AppSession::AppSession(const Settings& s) {
+    Core::GameApplication::Options options;
+    options.ContentDir = s.ContentDir;
+    options.DataDir = s.DataDir;
+    options.InMemory = s.InMemory;
+    options.StartLevel = s.StartIndex;
+    options.ScreenWidth = s.ScreenWidth;
+    options.ScreenHeight = s.ScreenHeight;
+    _app = std::make_unique<Core::GameApplication>(options);
+    _app->Start();
+}
+
+AppSession::~AppSession() = default;
+
+Engine::World& AppSession::World() { return _app->GetWorld(); }
+
+Engine::Camera* AppSession::Camera() {
+    Core::GameplayCamera* camera = _app->Camera();
+    return camera ? camera->GetCamera() : nullptr;
+}
+
+Core::Level* AppSession::CurrentLevel() { return _app->Game() ? _app->Game()->CurrentLevel() : nullptr; }
+
+int AppSession::LevelIndex() {
+    Engine::Node* scene = _app->GetWorld().FindRoot(Core::AppLoader::kGameplayScene);
+    auto* scope = scene ? scene->GetComponent<Core::GameLifetimeScope>() : nullptr;
+    if (!scope || !scope->IsBuilt()) return 0;
+    return scope->Scope().Resolve<Core::ILevelIndex>().GetValue();
+}
+
+std::shared_ptr<const Core::CharacterLookLibrary> AppSession::Looks() const { return _app->Content().Looks; }
+
+std::optional<Liftwell::Render::AdPanel> AppSession::Ad() {
+    auto shown = _app->Publisher().Ads().Current();
+    if (!shown) return std::nullopt;
+    return Liftwell::Render::AdPanel{shown->Placement, static_cast<int>(std::ceil(shown->SecondsLeft))};
+}
+
+void AppSession::BeginPlay() {
+    // A press and release in the top-left corner, where no floor is: the game starts the level
+    // and zooms in, and the click finds no floor to send the cabin to.
+    Core::InputEventArgs corner;
+    corner.ScreenPosition = {1.0f, static_cast<float>(_app->GetWorld().GetScreen().Height()) - 1.0f};
+    _app->GetWorld().Post([corner] {
+        Core::InputManager::OnPointerDownRawHandler(corner);
+        Core::InputManager::OnPointerUpRawHandler(corner);
+    });
+}
+
+void AppSession::Quit() { _app->Quit(); }
+
+}  // namespace Liftwell::Desktop

@@ -1,0 +1,131 @@
+#include "DesktopOptions.h"
+
+#include <charconv>
+
+namespace Liftwell::Desktop {
+
+const char* kDesktopUsage =
+    "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH]\n"
+    "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
+    "                [--frames N] [--size 1080x1920]\n"
+    "\n"
+    "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
+    "display needed), writes it as a PNG and exits; the player's records are not touched.\n"
+    "\n"
+    "  --level N          start the main line at index N (0 is the first level, \"LEVEL 01\")\n"
+    "  --level-file FILE  show one level file on its own, without menus or records\n"
+    "  --data-dir DIR     keep the player's records in DIR (default $XDG_DATA_HOME/liftwell)\n"
+    "  --content-dir DIR  read the game's content from DIR (default: the source tree's content/)\n"
+    "  --window WxH       the window's size in screen units (default 540x960)\n"
+    "  --screenshot OUT   render offscreen into the PNG file OUT\n"
+    "  --taps LIST        screenshots: start the level, then send the cabin to these floors in turn\n"
+    "                     (comma-separated, 0 is the bottom floor), waiting for each move to end\n"
+    "  --frames N         screenshots: run N frames (1/60 s each) after the last tap instead of\n"
+    "                     waiting for it to end, to catch a move half-way\n"
+    "  --size WxH         screenshots: the image size in pixels (default 1080x1920)\n"
+    "  --help             this text\n"
+    "\n"
+    "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, glm::ivec2& out) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseInt(text.substr(0, x), out.x) && ParseInt(text.substr(x + 1), out.y);
+}
+
+}  // namespace
+
+std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
+    DesktopOptions o;
+    bool sizeGiven = false, tapsGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value; see liftwell --help";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.Help = true;
+        } else if (a == "--level") {
+            const std::string* v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 0) {
+                error = "--level: '" + *v + "' is not a level index (0 for the first level)";
+                return std::nullopt;
+            }
+            o.Level = n;
+        } else if (a == "--level-file" || a == "--data-dir" || a == "--content-dir" || a == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (a == "--level-file") o.LevelFile = *v;
+            else if (a == "--data-dir") o.DataDir = *v;
+            else if (a == "--content-dir") o.ContentDir = *v;
+            else o.Screenshot = *v;
+        } else if (a == "--frames") {
+            const std::string* v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 0) {
+                error = "--frames: '" + *v + "' is not a number of frames (a whole number from 0)";
+                return std::nullopt;
+            }
+            o.Frames = n;
+        } else if (a == "--taps") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            tapsGiven = true;
+            size_t start = 0;
+            while (true) {
+                size_t comma = v->find(',', start);
+                std::string item = v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                int floor = 0;
+                if (!ParseInt(item, floor) || floor < 0) {
+                    error = "--taps: '" + item + "' is not a floor index (whole numbers from 0, e.g. --taps 2,1)";
+                    return std::nullopt;
+                }
+                o.Taps.push_back(floor);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        } else if (a == "--size" || a == "--window") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            glm::ivec2 size;
+            if (!ParseSize(*v, size) || size.x < 16 || size.y < 16 || size.x > 8192 || size.y > 8192) {
+                error = a + ": '" + *v + "' is not a size such as 1080x1920 (16 … 8192 on each side)";
+                return std::nullopt;
+            }
+            if (a == "--size") {
+                o.Size = size;
+                sizeGiven = true;
+            } else {
+                o.WindowSize = size;
+            }
+        } else {
+            error = "unknown argument '" + a + "'; see liftwell --help";
+            return std::nullopt;
+        }
+    }
+    if (o.Level && !o.LevelFile.empty()) {
+        error = "--level and --level-file name two different levels; give one of them";
+        return std::nullopt;
+    }
+    if (o.Screenshot.empty() && (sizeGiven || tapsGiven || o.Frames)) {
+        error = "--size, --taps and --frames belong to a screenshot; add --screenshot OUT.png";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace Liftwell::Desktop

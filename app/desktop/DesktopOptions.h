@@ -1,0 +1,33 @@
+#pragma once
+// DesktopOptions: the command line of liftwell, parsed without side effects so every fault is
+// reported before a window opens. Plain value owned by main.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Liftwell::Desktop {
+
+struct DesktopOptions {
+    std::optional<int> Level;                // the level number the player sees, 1 for "LEVEL 01"
+    std::filesystem::path LevelFile;         // one level file on its own, without the game around it
+    std::filesystem::path DataDir;           // the player's records; empty for the default folder
+    std::filesystem::path ContentDir;        // empty for the source tree's content/
+    std::filesystem::path Screenshot;        // non-empty: render offscreen to this PNG and exit
+    std::optional<int> Frames;               // frames to run after the last tap (screenshots)
+    std::vector<int> Taps;                   // floor indices, 0 the bottom floor (screenshots)
+    glm::ivec2 Size{1080, 1920};             // screenshot pixels
+    glm::ivec2 WindowSize{540, 960};         // window size in screen units (points)
+    bool Help = false;
+};
+
+// Parses argv (without the program name); on a fault returns nullopt with `error` saying what is
+// wrong and how to write it.
+std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* kDesktopUsage;
+
+}  // namespace Liftwell::Desktop

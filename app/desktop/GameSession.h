@@ -1,0 +1,55 @@
+#pragma once
+// GameSession: what the desktop front end runs and draws: the whole game (AppSession) or one level
+// file on its own (StageSession). It owns the World it hands out; the front end owns the session.
+
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "render/HudModel.h"
+
+namespace Engine {
+class Camera;
+class World;
+}  // namespace Engine
+
+namespace Halvex::Core {
+class CharacterLookLibrary;
+class Level;
+}  // namespace Halvex::Core
+
+namespace Liftwell::Desktop {
+
+class GameSession {
+public:
+    virtual ~GameSession() = default;
+
+    virtual Engine::World& World() = 0;
+    // The camera to draw with; null while the game is still loading.
+    virtual Engine::Camera* Camera() = 0;
+    // The level being played; null while the game is still loading.
+    virtual Halvex::Core::Level* CurrentLevel() = 0;
+    // Its zero-based position in the active sequence.
+    virtual int LevelIndex() = 0;
+    virtual std::shared_ptr<const Halvex::Core::CharacterLookLibrary> Looks() const = 0;
+    // The advertisement on screen, if any.
+    virtual std::optional<Liftwell::Render::AdPanel> Ad() = 0;
+    // Starts the current level the way the player's first touch does; the level may report started
+    // only after the next frame.
+    virtual void BeginPlay() = 0;
+    // Saves what the player has (the window closing).
+    virtual void Quit() = 0;
+
+    // The HUD for this frame; empty while nothing is loaded.
+    Liftwell::Render::HudModel Hud();
+};
+
+struct DesktopOptions;
+
+// The session the command line asks for: one level file on its own (--level-file), else the whole
+// game at --level. A screenshot keeps the player's records in memory only. `screen` is the size in
+// pixels the World starts with.
+std::unique_ptr<GameSession> MakeGameSession(const DesktopOptions& options, glm::ivec2 screen, bool screenshot);
+
+}  // namespace Liftwell::Desktop

@@ -1,0 +1,83 @@
+#include "ScreenshotRunner.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "GameSession.h"
+#include "engine/app/Screen.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenService.h"
+#include "game/core/board/Elevator.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/Level.h"
+#include "game/core/board/SimpleElevator.h"
+#include "game/flow/app/ScenarioRunner.h"
+#include "render/RenderTarget.h"
+#include "render/Renderer.h"
+
+namespace Liftwell::Desktop {
+
+using namespace Halvex;
+
+namespace {
+constexpr float kStep = Engine::kFixedStep;
+constexpr double kSettleSeconds = 600;  // the scenario runner's bound for one move
+constexpr double kZoomSeconds = 0.75;   // the camera's zoom when play starts, and a little more
+constexpr double kTurnSeconds = 0.6;    // walkers turn back to the front after arriving
+
+void SendCabin(Core::Level& level, int floor) {
+    for (Core::Elevator* e : level.Elevators)
+        if (auto* simple = dynamic_cast<Core::SimpleElevator*>(e)) {
+            simple->MoveTo(level.Floors[static_cast<size_t>(floor)]);
+            return;
+        }
+    throw std::runtime_error("the level has no cabin the player drives, so --taps cannot send it anywhere");
+}
+}  // namespace
+
+void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& request) {
+    Engine::World& world = session.World();
+    if (!world.StepUntil([&] { return session.CurrentLevel() && session.Camera(); }, kMaxLoadSeconds, kStep))
+        throw std::runtime_error(fmt::format("the game showed no level within {} s of starting", kMaxLoadSeconds));
+    Core::Level* level = session.CurrentLevel();
+    const int floors = static_cast<int>(level->Floors.size());
+    for (int tap : request.Taps)
+        if (tap >= floors)
+            throw std::invalid_argument(fmt::format("--taps: floor {} does not exist; this level has {} floors (0 … {})",
+                                                    tap, floors, floors - 1));
+
+    session.BeginPlay();
+    if (!world.StepUntil([&] { return level->IsStarted(); }, 5, kStep))
+        throw std::runtime_error("the level did not start on the first touch");
+    Core::ScenarioRunner runner(world, *level, kStep);
+    world.StepSeconds(kZoomSeconds, kStep);
+    if (!world.StepUntil([&] { return runner.Idle(); }, kSettleSeconds, kStep))
+        throw std::runtime_error("the start of the level did not settle");
+
+    if (request.Taps.empty() && request.Frames) world.StepFrames(*request.Frames, kStep);
+    for (size_t i = 0; i < request.Taps.size(); ++i) {
+        const bool last = i + 1 == request.Taps.size();
+        if (last && request.Frames) {
+            SendCabin(*level, request.Taps[i]);
+            world.StepFrames(*request.Frames, kStep);
+            return;
+        }
+        if (!runner.Tap(request.Taps[i]))
+            throw std::runtime_error(fmt::format("the move to floor {} did not end", request.Taps[i]));
+    }
+    if (!request.Frames) world.StepSeconds(kTurnSeconds, kStep);
+}
+
+Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
+                                                   glm::ivec2 size) {
+    Engine::Camera* camera = session.Camera();
+    if (!camera) throw std::runtime_error("nothing to draw yet: the game has no camera");
+    Liftwell::Render::RenderTarget target(size, 4);
+    target.Bind();
+    Liftwell::Render::HudModel hud = session.Hud();
+    renderer.DrawFrame(session.World(), *camera, size, &hud);
+    return target.Read();
+}
+
+}  // namespace Liftwell::Desktop

@@ -1,0 +1,41 @@
+#pragma once
+// ScreenshotRunner: runs a session with the fixed frame step to the moment asked for and draws it
+// offscreen: the level started as the first touch starts it (the camera frames it) and settled, then
+// each tapped floor in turn, every move but the last waited out, then `Frames` frames after the last
+// tap (or after the start without taps), or the last move waited out too. Stateless; drawing needs
+// a current GL context.
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "render/RgbaImage.h"
+
+namespace Liftwell::Render {
+class Renderer;
+}
+
+namespace Liftwell::Desktop {
+
+class GameSession;
+
+struct ScreenshotRequest {
+    glm::ivec2 Size{1080, 1920};
+    std::vector<int> Taps;
+    std::optional<int> Frames;
+};
+
+class ScreenshotRunner {
+public:
+    static constexpr double kMaxLoadSeconds = 30;
+
+    // Advances the session as asked. Throws std::invalid_argument for a tap on a floor the level
+    // lacks, std::runtime_error when the game does not get there in time.
+    static void Advance(GameSession& session, const ScreenshotRequest& request);
+    // Draws the session's current frame offscreen. The World's screen must have the request's size.
+    static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer, glm::ivec2 size);
+};
+
+}  // namespace Liftwell::Desktop

@@ -1,0 +1,68 @@
+// liftwell: the desktop front end. Plays the game in a window, or renders one frame offscreen to a
+// PNG (--screenshot) for reviewers and tests. See DesktopOptions.cpp for the command line.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "DesktopOptions.h"
+#include "GlWindow.h"
+#include "ScreenshotRunner.h"
+#include "GameSession.h"
+#include "WindowLoop.h"
+#include "game/flow/content/ContentError.h"
+#include "render/PngFile.h"
+#include "render/Renderer.h"
+
+namespace {
+
+using namespace Liftwell::Desktop;
+
+int Screenshot(const DesktopOptions& o) {
+    // Refuse an unwritable place before the game runs, not after.
+    std::filesystem::path folder = std::filesystem::absolute(o.Screenshot).parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        throw std::invalid_argument("--screenshot: the folder '" + folder.string() + "' does not exist");
+    std::unique_ptr<GameSession> session = MakeGameSession(o, o.Size, true);
+    ScreenshotRequest request{o.Size, o.Taps, o.Frames};
+    ScreenshotRunner::Advance(*session, request);
+
+    GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
+    Liftwell::Render::Renderer renderer(session->Looks());
+    Liftwell::Render::RgbaImage image = ScreenshotRunner::Draw(*session, renderer, o.Size);
+    Liftwell::Render::PngFile::Write(o.Screenshot, image);
+    std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), image.Width, image.Height);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseDesktopOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "liftwell: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->Help) {
+        std::fputs(kDesktopUsage, stdout);
+        return 0;
+    }
+    try {
+        return options->Screenshot.empty() ? WindowLoop::Run(*options) : Screenshot(*options);
+    } catch (const Halvex::Core::ContentError& e) {
+        std::fprintf(stderr, "liftwell: %s\n", e.what());
+        return 2;
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "liftwell: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "liftwell: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,95 @@
+// One frame of the largest level (twelve floors of two five-place parts, a six-place cabin) drawn
+// offscreen at 1080 x 1920 with 4x multisampling, as the desktop draws it each vsync: collecting the
+// scene, uploading the instances, drawing, and waiting for the GPU (Mesa's llvmpipe here). The
+// "of_16.7ms" counter is the frame's share of a 60 Hz frame. The collection alone is measured too.
+
+#include <benchmark/benchmark.h>
+
+#ifdef LIFTWELL_HAS_RENDER
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <memory>
+
+#include "GlWindow.h"
+#include "LargestLevel.h"
+#include "ScreenshotRunner.h"
+#include "StageSession.h"
+#include "engine/core/Log.h"
+#include "render/RenderTarget.h"
+#include "render/Renderer.h"
+#include "render/SceneCollector.h"
+
+namespace {
+
+using namespace Liftwell;
+
+constexpr glm::ivec2 kSize{1080, 1920};
+constexpr double kFrameBudget = 1.0 / 60.0;
+
+std::unique_ptr<Desktop::StageSession> LargestStage() {
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+    Desktop::StageSession::Settings settings;
+    settings.Level = std::make_shared<Halvex::Core::LevelSettings>(Bench::LargestLevel());
+    settings.ScreenWidth = kSize.x;
+    settings.ScreenHeight = kSize.y;
+    auto session = std::make_unique<Desktop::StageSession>(settings);
+    Desktop::ScreenshotRunner::Advance(*session, {kSize, {}, std::nullopt});
+    return session;
+}
+
+void BM_DrawLargestLevelFrame(benchmark::State& state) {
+    auto session = LargestStage();
+    Desktop::GlWindow window({Desktop::GlWindow::Mode::Offscreen, "bench", {64, 64}, false, 0});
+    Render::Renderer renderer(session->Looks());
+    Render::RenderTarget target(kSize, static_cast<int>(state.range(0)));
+    Render::HudModel hud = session->Hud();
+    auto draw = [&] {
+        target.Bind();
+        renderer.DrawFrame(session->World(), *session->Camera(), kSize, &hud);
+        glFinish();
+    };
+    draw();  // warm: shaders compiled, buffers sized
+    double seconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        draw();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["of_16.7ms"] = seconds / static_cast<double>(state.iterations()) / kFrameBudget;
+    state.counters["solids"] = static_cast<double>(renderer.LastFrame().SolidCount());
+    state.counters["samples"] = target.Samples();
+}
+// The argument is the multisampling: 4 as the game draws, 0 to see what it costs.
+BENCHMARK(BM_DrawLargestLevelFrame)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CollectLargestLevelScene(benchmark::State& state) {
+    auto session = LargestStage();
+    Render::SceneCollector collector(session->Looks(), Render::SceneStyle{});
+    Render::DrawList list;
+    for (auto _ : state) {
+        collector.Collect(session->World(), *session->Camera(), list);
+        benchmark::DoNotOptimize(list.SolidCount());
+    }
+    state.counters["solids"] = static_cast<double>(list.SolidCount());
+    state.counters["boxes"] = static_cast<double>(list.Of(Render::MeshKind::Box).size());
+    state.counters["spheres"] = static_cast<double>(list.Of(Render::MeshKind::Sphere).size());
+    state.counters["small_spheres"] = static_cast<double>(list.Of(Render::MeshKind::SmallSphere).size());
+    state.counters["cylinders"] = static_cast<double>(list.Of(Render::MeshKind::Cylinder).size());
+}
+BENCHMARK(BM_CollectLargestLevelScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#else
+
+// Built without the renderer (LIFTWELL_BUILD_DESKTOP=OFF): nothing to measure.
+static void BM_DrawLargestLevelFrame(benchmark::State& state) {
+    state.SkipWithError("built without the renderer: configure with -DLIFTWELL_BUILD_DESKTOP=ON");
+    for (auto _ : state) {
+    }
+}
+BENCHMARK(BM_DrawLargestLevelFrame);
+
+#endif

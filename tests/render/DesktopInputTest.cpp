@@ -1,0 +1,63 @@
+// The desktop's command line and its pointer positions.
+
+#include <gtest/gtest.h>
+
+#include "DesktopOptions.h"
+#include "PointerInput.h"
+
+namespace {
+
+using namespace Liftwell::Desktop;
+
+std::optional<DesktopOptions> Parse(std::vector<std::string> args, std::string& error) {
+    return ParseDesktopOptions(args, error);
+}
+
+TEST(DesktopOptions, ReadsAScreenshotRequest) {
+    std::string error;
+    auto o = Parse({"--screenshot", "out.png", "--level", "3", "--taps", "2,1,0", "--frames", "20", "--size", "720x1280"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->Screenshot, "out.png");
+    EXPECT_EQ(o->Level, 3);
+    EXPECT_EQ(o->Taps, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(o->Frames, 20);
+    EXPECT_EQ(o->Size, glm::ivec2(720, 1280));
+}
+
+TEST(DesktopOptions, RefusesBadInputSayingWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Mentions;
+    };
+    for (const Case& c : {
+             Case{{"--level"}, "--level needs a value"},
+             Case{{"--level", "-1"}, "not a level index"},
+             Case{{"--level", "two"}, "'two'"},
+             Case{{"--screenshot", "a.png", "--taps", "2,x"}, "'x' is not a floor index"},
+             Case{{"--screenshot", "a.png", "--taps", "1,,2"}, "'' is not a floor index"},
+             Case{{"--screenshot", "a.png", "--taps", "-1"}, "'-1'"},
+             Case{{"--screenshot", "a.png", "--frames", "-3"}, "--frames"},
+             Case{{"--screenshot", "a.png", "--size", "1080"}, "'1080' is not a size"},
+             Case{{"--screenshot", "a.png", "--size", "4x99999"}, "16 … 8192"},
+             Case{{"--taps", "1"}, "add --screenshot"},
+             Case{{"--level", "2", "--level-file", "x.json"}, "give one of them"},
+             Case{{"--fullscreen"}, "unknown argument '--fullscreen'"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.Args, error)) << c.Args.front();
+        EXPECT_NE(error.find(c.Mentions), std::string::npos) << "'" << error << "' should mention " << c.Mentions;
+    }
+}
+
+TEST(PointerPositions, AreDrawablePixelsFromTheBottomLeft) {
+    // A high-DPI window: 540 x 960 screen units over 1080 x 1920 pixels.
+    EXPECT_EQ(WindowToScreen({0, 0}, {540, 960}, {1080, 1920}), glm::vec2(0, 1920));
+    EXPECT_EQ(WindowToScreen({10, 20}, {540, 960}, {1080, 1920}), glm::vec2(20, 1880));
+    EXPECT_EQ(WindowToScreen({540, 960}, {540, 960}, {1080, 1920}), glm::vec2(1080, 0));
+    EXPECT_EQ(WindowToScreen({5, 5}, {0, 0}, {100, 100}), glm::vec2(5, 95)) << "a window of no size yet";
+    EXPECT_EQ(TouchToScreen({0, 0}, {1080, 1920}), glm::vec2(0, 1920));
+    EXPECT_EQ(TouchToScreen({0.5f, 0.25f}, {1080, 1920}), glm::vec2(540, 1440));
+}
+
+}  // namespace
