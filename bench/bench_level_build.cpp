@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/content/ContentLoader.h"
-#include "game/flow/content/LevelTemplateWriter.h"
+#include "tools/content/LevelWriter.h"
 
 using namespace Halvex::Core;
 
@@ -24,7 +24,7 @@ BENCHMARK(BM_BuildLargestLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseAndBuildLargestLevel(benchmark::State& state) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-    std::string text = LevelTemplateWriter::ToJson(Liftwell::Bench::LargestLevel()).dump();
+    std::string text = Halvex::Tools::LevelWriter::Write(Liftwell::Bench::LargestLevel(), {});
     LevelStage stage(AppContent::Load(ContentLoader::DefaultContentDir()));
     for (auto _ : state) {
         LevelSettings parsed = ContentLoader::ParseLevel(text, "largest.json");

@@ -11,7 +11,9 @@ const char* kContentUsage =
     "  solve FILE [--limit N]                  fewest moves that win the level (exit 1: none found)\n"
     "  generate (--recipe NAME | --all) [--out DIR] [--seed S] [--limit N]\n"
     "                                          author levels from the recipe table, each one solved\n"
-    "  validate PATH... [--prove] [--limit N]  check level files (folders are searched recursively)\n"
+    "  validate PATH... [--prove] [--limit N] [--jobs N]\n"
+    "                                          check level files (folders are searched recursively),\n"
+    "                                          in N worker processes (default: one per core)\n"
     "  recipes                                 list the recipe table\n"
     "options for every command: --content DIR (the content folder; default: this tree's content/)\n"
     "exit status: 0 done, 1 no solution or a level fails a check, 2 bad input\n";
@@ -35,9 +37,10 @@ std::optional<CliOptions> CliOptions::Parse(const std::vector<std::string>& args
     }
     o.Command = args[0];
     if (o.Command == "--help" || o.Command == "-h") o.Command = "help";
-    if (o.Command != "solve" && o.Command != "generate" && o.Command != "validate" && o.Command != "recipes" &&
-        o.Command != "help") {
-        error = fmt::format("unknown command '{}'; use solve, generate, validate, recipes or help", o.Command);
+    if (o.Command != "solve" && o.Command != "generate" && o.Command != "validate" &&
+        o.Command != "recipes" && o.Command != "help") {
+        error =
+            fmt::format("unknown command '{}'; use solve, generate, validate, recipes or help", o.Command);
         return std::nullopt;
     }
     for (size_t i = 1; i < args.size(); ++i) {
@@ -59,6 +62,14 @@ std::optional<CliOptions> CliOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.NodeLimit = limit;
+        } else if (a == "--jobs") {
+            if (!value(v)) return std::nullopt;
+            size_t jobs = 0;
+            if (!ParseNumber(v, jobs) || jobs == 0) {
+                error = fmt::format("--jobs '{}' is not a positive whole number of worker processes", v);
+                return std::nullopt;
+            }
+            o.Jobs = jobs;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             uint64_t seed = 0;
@@ -93,8 +104,10 @@ std::optional<CliOptions> CliOptions::Parse(const std::vector<std::string>& args
     };
     const bool generateOnly = !o.Recipe.empty() || o.All || o.Out || o.Seed;
     if (o.Command != "generate" && generateOnly)
-        return refuse(fmt::format("--recipe, --all, --out and --seed belong to generate, not to {}", o.Command));
-    if (o.Command != "validate" && o.Prove) return refuse("--prove belongs to validate");
+        return refuse(
+            fmt::format("--recipe, --all, --out and --seed belong to generate, not to {}", o.Command));
+    if (o.Command != "validate" && (o.Prove || o.Jobs))
+        return refuse("--prove and --jobs belong to validate");
     if (o.Command == "solve" && o.Paths.size() != 1)
         return refuse(o.Paths.empty() ? "solve needs a level file: liftwell-content solve FILE"
                                       : "solve takes one level file; run it once per file");
@@ -102,7 +115,8 @@ std::optional<CliOptions> CliOptions::Parse(const std::vector<std::string>& args
         return refuse("validate needs at least one folder or level file, such as content/levels");
     if (o.Command == "generate") {
         if (o.All == !o.Recipe.empty()) return refuse("generate needs either --recipe NAME or --all");
-        if (!o.Paths.empty()) return refuse(fmt::format("generate takes no file names ('{}'); use --out DIR", o.Paths[0]));
+        if (!o.Paths.empty())
+            return refuse(fmt::format("generate takes no file names ('{}'); use --out DIR", o.Paths[0]));
     }
     if ((o.Command == "recipes" || o.Command == "help") && !o.Paths.empty())
         return refuse(fmt::format("{} takes no arguments", o.Command));

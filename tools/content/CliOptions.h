@@ -12,15 +12,16 @@
 namespace Halvex::Tools {
 
 struct CliOptions {
-    std::string Command;                  // solve, generate, validate, recipes, help
-    std::vector<std::string> Paths;       // solve: one level file; validate: folders or files
-    std::optional<size_t> NodeLimit;      // --limit
-    std::string Recipe;                   // generate --recipe NAME
-    bool All = false;                     // generate --all
-    std::optional<std::filesystem::path> Out;  // generate --out DIR (default: <content>/levels)
-    std::optional<uint64_t> Seed;         // generate --seed (default 1)
+    std::string Command;                           // solve, generate, validate, recipes, help
+    std::vector<std::string> Paths;                // solve: one level file; validate: folders or files
+    std::optional<size_t> NodeLimit;               // --limit
+    std::string Recipe;                            // generate --recipe NAME
+    bool All = false;                              // generate --all
+    std::optional<std::filesystem::path> Out;      // generate --out DIR (default: <content>/levels)
+    std::optional<uint64_t> Seed;                  // generate --seed (default 1)
     std::optional<std::filesystem::path> Content;  // --content DIR (default: this tree's content/)
-    bool Prove = false;                   // validate --prove: also re-solve and check StepsToSolve
+    bool Prove = false;                            // validate --prove: also re-solve and check StepsToSolve
+    std::optional<size_t> Jobs;  // validate --jobs N: worker processes (default: one per core)
 
     // Parses the arguments after the program name; on a fault returns nullopt with `error` saying
     // what is wrong and how to fix it.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 
+#include "game/core/board/Category.h"
 #include "tools/content/SearchBoard.h"
 #include "tools/content/detail/StateTable.h"
 
@@ -22,13 +23,59 @@ int LevelSolver::CountMoves(const std::vector<int>& taps) {
 
 namespace {
 
-// Lower bound on the moves still needed: every unfilled floor must be arrived at, and arriving at
-// a floor other than the cabin's costs a move; the cabin's own floor may be finished by a free tap.
-// It drops by at most one per move and not at all on a free tap, so the search stays exact.
-uint8_t Heuristic(uint32_t filled, uint32_t all, int cabinFloor) {
-    const uint32_t open = all & ~filled;
-    return static_cast<uint8_t>(std::popcount(open) - ((open >> cabinFloor) & 1u));
-}
+// Contract: a lower bound on the counted moves still needed from a state (`codes`, the filled
+// floors, the cabin at floor `at`). Think of play as runs: a move starts a run of arrivals at one
+// floor, and free taps continue it. A floor X that is not filled needs a run of its own; and since
+// the characters of X's category that stand elsewhere can only get off at X, at most a cabinful
+// (the open places) of them per run, X needs ceil(elsewhere / open places) runs. The cabin's own
+// floor may still be finished by free taps with what the cabin holds, so it needs runs only for its
+// characters that stand on other floors. The bound drops by at most one per move and not at all on
+// a free tap, which keeps the search exact. Floors sharing a category fall back to one run per
+// unfilled floor.
+class MoveBound {
+public:
+    explicit MoveBound(const SearchBoard& board) : _board(board), _floorOf(Core::kCategoryGroupCount, -1) {
+        if (board.DistinctFloorCategories())  // which also means every floor has one of the twelve
+            for (int f = 0; f < board.FloorCount(); ++f)
+                _floorOf[static_cast<size_t>(board.FloorCategory(f))] = f;
+        _elsewhere.resize(static_cast<size_t>(board.FloorCount()));
+        _inCabin.resize(static_cast<size_t>(board.FloorCount()));
+    }
+
+    uint8_t operator()(const uint8_t* codes, uint32_t filled, int at) {
+        const uint32_t open = _board.AllFloors() & ~filled;
+        if (!_board.DistinctFloorCategories())
+            return static_cast<uint8_t>(std::popcount(open) - ((open >> at) & 1u));
+        std::fill(_elsewhere.begin(), _elsewhere.end(), 0);
+        std::fill(_inCabin.begin(), _inCabin.end(), 0);
+        const int cabin = _board.FloorCount();
+        for (int g = 0; g < _board.PlaceCount(); ++g) {
+            const int category = SearchBoard::RealCategory(codes, g);
+            if (category < 0) continue;
+            const int home = _floorOf[static_cast<size_t>(category)];
+            const int container = _board.ContainerOf(g);
+            if (home < 0 || container == home) continue;
+            _elsewhere[static_cast<size_t>(home)] += 1;
+            if (container == cabin) _inCabin[static_cast<size_t>(home)] += 1;
+        }
+        const int c = std::max(1, _board.OpenCabinPlaces());
+        auto runs = [c](int cells) { return (cells + c - 1) / c; };
+        int bound = 0;
+        for (int f = 0; f < cabin; ++f) {
+            const auto i = static_cast<size_t>(f);
+            if (f == at)
+                bound += runs(_elsewhere[i] - _inCabin[i]);
+            else
+                bound += std::max((open >> f) & 1u ? 1 : 0, runs(_elsewhere[i]));
+        }
+        return static_cast<uint8_t>(std::min(bound, 255));
+    }
+
+private:
+    const SearchBoard& _board;
+    std::vector<int> _floorOf;  // category value -> its floor
+    std::vector<int> _elsewhere, _inCabin;
+};
 
 }  // namespace
 
@@ -36,7 +83,7 @@ uint8_t Heuristic(uint32_t filled, uint32_t all, int cabinFloor) {
 // exchange at floor 0, then the first trip, which goes to floor 0 and costs nothing, and its
 // exchange there. From that state the search is A* over (board, cabin floor): a tap on another
 // floor costs one move, a tap on the cabin's floor costs none but still runs an exchange. States are
-// expanded in order of moves + Heuristic, deepest first among equals; the first won state taken out
+// expanded in order of moves + MoveBound, deepest first among equals; the first won state taken out
 // has the fewest moves. MaxMoves prunes every state that cannot win within it; NodeLimit bounds the
 // states kept. Output: the taps (free ones included) and their counted moves, or why there are none.
 SolveResult LevelSolver::Solve(const SolveOptions& options) {
@@ -44,8 +91,14 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
     const int floors = board.FloorCount();
     const size_t places = static_cast<size_t>(board.PlaceCount());
     const uint32_t all = board.AllFloors();
+    MoveBound bound(board);
+    auto heuristic = [&](const uint8_t* codes, uint32_t filled, int at) -> uint8_t {
+        return options.Guided ? bound(codes, filled, at) : 0;
+    };
     const int maxMoves = options.MaxMoves < 0 ? std::numeric_limits<uint16_t>::max() - 1 : options.MaxMoves;
 
+    // State indices are 32-bit; memory runs out long before this many states anyway.
+    const size_t nodeLimit = std::min<size_t>(options.NodeLimit, detail::StateTable::kNone - 1);
     detail::StateTable table(places + 1);
     std::vector<uint8_t> parentKey(places + 1), child(places + 1);
 
@@ -56,6 +109,7 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
     child[places] = 0;
     SolveResult result;
     const uint32_t startFilled = board.FilledFloors();
+    result.StartFilled = startFilled;
     if (startFilled == all) {
         result.Result = SolveResult::Outcome::Solved;
         result.Nodes = 1;
@@ -68,33 +122,33 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
         uint16_t Moves;
     };
     std::vector<std::vector<Entry>> buckets;
+    size_t current = 0;  // the bucket being taken from; f never drops below it with an exact bound
     auto push = [&](uint32_t index, uint16_t moves, uint8_t h) {
-        const size_t f = static_cast<size_t>(moves) + h;
+        const size_t f = std::max(current, static_cast<size_t>(moves) + h);
         if (buckets.size() <= f) buckets.resize(f + 1);
         buckets[f].push_back({index, moves});
     };
     std::vector<uint8_t> expanded, won;  // by state index
-    auto finish = [&](uint32_t goal) {
-        result.Result = SolveResult::Outcome::Solved;
-        result.Moves = table.Moves(goal);
-        for (uint32_t i = goal; table.Parent(i) != detail::StateTable::kNone; i = table.Parent(i))
-            result.Taps.push_back(table.Tap(i));
-        std::reverse(result.Taps.begin(), result.Taps.end());
+    auto end = [&](SolveResult::Outcome outcome) {
+        result.Result = outcome;
         result.Nodes = table.Size();
         result.Expanded = static_cast<size_t>(std::count(expanded.begin(), expanded.end(), 1));
         return result;
     };
+    auto finish = [&](uint32_t goal) {
+        result.Moves = table.Moves(goal);
+        for (uint32_t i = goal; table.Parent(i) != detail::StateTable::kNone; i = table.Parent(i))
+            result.Taps.push_back(table.Tap(i));
+        std::reverse(result.Taps.begin(), result.Taps.end());
+        return end(SolveResult::Outcome::Solved);
+    };
 
-    const uint8_t startH = Heuristic(startFilled, all, 0);
-    if (startH > maxMoves) {
-        result.Nodes = 1;
-        return result;
-    }
+    const uint8_t startH = heuristic(child.data(), startFilled, 0);
     push(table.Add(child.data(), 0, detail::StateTable::kNone, 0), 0, startH);
     expanded.push_back(0);
     won.push_back(0);
 
-    for (size_t f = 0; f < buckets.size(); ++f) {
+    for (size_t& f = current; f < buckets.size(); ++f) {
         while (!buckets[f].empty()) {
             const Entry entry = buckets[f].back();
             buckets[f].pop_back();
@@ -111,7 +165,7 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
                 board.Read(child.data());
                 child[places] = static_cast<uint8_t>(tap);
                 const uint32_t filled = board.FilledFloors();
-                const uint8_t h = Heuristic(filled, all, tap);
+                const uint8_t h = heuristic(child.data(), filled, tap);
                 if (moves + h > maxMoves) continue;
                 const auto m16 = static_cast<uint16_t>(moves);
                 uint32_t index;
@@ -120,12 +174,7 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
                     if (expanded[index] || table.Moves(index) <= m16) continue;
                     table.Improve(index, m16, entry.Index, static_cast<uint8_t>(tap));
                 } else {
-                    if (table.Size() >= options.NodeLimit) {
-                        result.Result = SolveResult::Outcome::LimitReached;
-                        result.Nodes = table.Size();
-                        result.Expanded = static_cast<size_t>(std::count(expanded.begin(), expanded.end(), 1));
-                        return result;
-                    }
+                    if (table.Size() >= nodeLimit) return end(SolveResult::Outcome::LimitReached);
                     index = table.Add(child.data(), m16, entry.Index, static_cast<uint8_t>(tap));
                     expanded.push_back(0);
                     won.push_back(filled == all ? 1 : 0);
@@ -136,10 +185,7 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
             }
         }
     }
-    result.Result = SolveResult::Outcome::NoSolution;
-    result.Nodes = table.Size();
-    result.Expanded = static_cast<size_t>(std::count(expanded.begin(), expanded.end(), 1));
-    return result;
+    return end(SolveResult::Outcome::NoSolution);
 }
 
 }  // namespace Halvex::Tools

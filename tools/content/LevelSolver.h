@@ -21,7 +21,8 @@ namespace Halvex::Tools {
 struct SolveOptions {
     static constexpr size_t kDefaultNodeLimit = 2'000'000;
     size_t NodeLimit = kDefaultNodeLimit;  // board states kept before the search gives up
-    int MaxMoves = -1;                      // counted moves allowed; -1 for no bound
+    int MaxMoves = -1;                     // counted moves allowed; -1 for no bound
+    bool Guided = true;                    // false: no lower bound (plain cheapest-first), to check it
 };
 
 struct SolveResult {
@@ -31,10 +32,11 @@ struct SolveResult {
         LimitReached,  // the node limit ran out first: nothing is known
     };
     Outcome Result = Outcome::NoSolution;
-    std::vector<int> Taps;  // floors tapped after the start, taps on the cabin's own floor included
-    int Moves = 0;          // counted moves of Taps
-    size_t Nodes = 0;       // board states stored
-    size_t Expanded = 0;    // board states whose taps were all tried
+    std::vector<int> Taps;     // floors tapped after the start, taps on the cabin's own floor included
+    int Moves = 0;             // counted moves of Taps
+    size_t Nodes = 0;          // board states stored
+    size_t Expanded = 0;       // board states whose taps were all tried
+    uint32_t StartFilled = 0;  // bit f: floor f is filled once the start sequence has run
 
     bool Solved() const { return Result == Outcome::Solved; }
 };

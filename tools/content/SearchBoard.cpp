@@ -12,7 +12,6 @@
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
-#include "game/flow/content/GameSettings.h"
 
 namespace Halvex::Tools {
 
@@ -26,32 +25,46 @@ constexpr int kMaxFloors = 31;  // one bit per floor in a 32-bit mask
 
 SearchBoard::SearchBoard(Core::Level& level, Engine::World& world) : _level(level), _world(world) {
     if (level.Elevators.size() != 1)
-        throw std::invalid_argument(fmt::format(
-            "the level has {} elevators; the solver drives levels with exactly one plain cabin",
-            level.Elevators.size()));
+        throw std::invalid_argument(
+            fmt::format("the level has {} elevators; the solver drives levels with exactly one plain cabin",
+                        level.Elevators.size()));
     _cabin = dynamic_cast<Core::SimpleElevator*>(level.Elevators[0]);
-    if (!_cabin) throw std::invalid_argument("the level's elevator is not a plain cabin; the solver drives plain levels");
+    if (!_cabin)
+        throw std::invalid_argument(
+            "the level's elevator is not a plain cabin; the solver drives plain levels");
     _floorCount = static_cast<int>(level.Floors.size());
     if (_floorCount < 1 || _floorCount > kMaxFloors)
-        throw std::invalid_argument(fmt::format("the level has {} floors; the solver takes 1 to {}", _floorCount, kMaxFloors));
+        throw std::invalid_argument(
+            fmt::format("the level has {} floors; the solver takes 1 to {}", _floorCount, kMaxFloors));
     for (int f = 0; f < _floorCount; ++f)
-        for (Core::CharacterPlace* p : level.Floors[static_cast<size_t>(f)]->Places()) _places.push_back({p, f});
+        for (Core::CharacterPlace* p : level.Floors[static_cast<size_t>(f)]->Places())
+            _places.push_back({p, f});
     for (auto& p : _cabin->Places()) _places.push_back({&p, _floorCount});
     _bounds.assign(static_cast<size_t>(_floorCount) + 2, 0);
     for (const Slot& s : _places) _bounds[static_cast<size_t>(s.Container) + 1] += 1;
     for (size_t i = 1; i < _bounds.size(); ++i) _bounds[i] += _bounds[i - 1];
+    for (const Core::Floor* floor : level.Floors) {
+        const int category = Core::CategoryValue(floor->GetCategory());
+        if (category < 0 || category >= Core::kCategoryGroupCount ||
+            std::find(_floorCategories.begin(), _floorCategories.end(), category) != _floorCategories.end())
+            _distinctCategories = false;
+        _floorCategories.push_back(category);
+    }
+    for (const auto& p : _cabin->Places()) _openCabinPlaces += p.Closed ? 0 : 1;
     _codes.assign(_places.size(), kFree);
     _dirty.assign(_places.size(), 0);
-    Read(_codes.data());
+    std::vector<uint8_t> now(_places.size());
+    Read(now.data());
 }
 
 uint8_t SearchBoard::CodeOf(const Character& c) const {
     const bool hidden = c.GetCategory() == Category::Unknown;
     const int real = Core::CategoryValue(hidden ? c.PreviousCategory() : c.GetCategory());
     if (real < 0 || real >= Core::kCategoryGroupCount)
-        throw std::logic_error(fmt::format("a character of category {} / {} stands on the board; the search knows "
-                                           "Group1…Group12 and hidden ones",
-                                           Core::ToString(c.GetCategory()), Core::ToString(c.PreviousCategory())));
+        throw std::logic_error(
+            fmt::format("a character of category {} / {} stands on the board; the search knows "
+                        "Group1…Group12 and hidden ones",
+                        Core::ToString(c.GetCategory()), Core::ToString(c.PreviousCategory())));
     return static_cast<uint8_t>((c.Size() == 2 ? kFatBase : 1) + (hidden ? 12 : 0) + real);
 }
 
@@ -91,7 +104,8 @@ void SearchBoard::Read(uint8_t* codes) {
 Character* SearchBoard::TakeFree(int size) {
     auto& pool = size == 2 ? _freeFats : _freeSingles;
     if (pool.empty())
-        throw std::logic_error(fmt::format("the state asks for more characters of size {} than the level has", size));
+        throw std::logic_error(
+            fmt::format("the state asks for more characters of size {} than the level has", size));
     Character* c = pool.back();
     pool.pop_back();
     return c;
@@ -120,8 +134,10 @@ void SearchBoard::Write(const uint8_t* codes) {
         for (size_t h = _bounds[container]; h < _bounds[container + 1]; ++h) {
             if (h == g) continue;
             const bool sameNow = now && now->Size() == 2 && _places[h].Place->Character == now;
-            const bool headOf = codes[h] > kContinuation && h + (codes[h] - kContinuation) == g;  // h continues g
-            const bool continues = codes[g] > kContinuation && g - (codes[g] - kContinuation) == h;  // g continues h
+            const bool headOf =
+                codes[h] > kContinuation && h + (codes[h] - kContinuation) == g;  // h continues g
+            const bool continues =
+                codes[g] > kContinuation && g - (codes[g] - kContinuation) == h;  // g continues h
             if (sameNow || headOf || continues) mark(h);
         }
     }
@@ -156,6 +172,12 @@ void SearchBoard::Exchange(int floor) {
     _world.Tweens().KillAll(false);
 }
 
+int SearchBoard::RealCategory(const uint8_t* codes, int place) {
+    uint8_t code = codes[place];
+    if (code > kContinuation) code = codes[place - (code - kContinuation)];
+    return code == kFree ? -1 : (code - 1) % 12;
+}
+
 uint32_t SearchBoard::FilledFloors() const {
     uint32_t mask = 0;
     for (int f = 0; f < _floorCount; ++f)
@@ -166,9 +188,10 @@ uint32_t SearchBoard::FilledFloors() const {
 std::string SearchBoard::Describe(const uint8_t* codes) const {
     std::string out;
     for (size_t g = 0; g < _places.size(); ++g) {
-        if (g > 0) out += _places[g].Container != _places[g - 1].Container
-                              ? (_places[g].Container == _floorCount ? " || " : " | ")
-                              : " ";
+        if (g > 0)
+            out += _places[g].Container != _places[g - 1].Container
+                       ? (_places[g].Container == _floorCount ? " || " : " | ")
+                       : " ";
         uint8_t code = codes[g];
         if (code > kContinuation) code = codes[g - (code - kContinuation)];
         if (code == kFree) {
@@ -176,8 +199,8 @@ std::string SearchBoard::Describe(const uint8_t* codes) const {
             continue;
         }
         const int k = (code - 1) % 24;
-        out += fmt::format("{}{}{}", code >= kFatBase ? "F" : "", k >= 12 ? "U" : (code >= kFatBase ? "" : "G"),
-                           k % 12 + 1);
+        out += fmt::format("{}{}{}", code >= kFatBase ? "F" : "",
+                           k >= 12 ? "U" : (code >= kFatBase ? "" : "G"), k % 12 + 1);
     }
     return out;
 }

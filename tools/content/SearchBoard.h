@@ -57,6 +57,16 @@ public:
     uint32_t FilledFloors() const;
     uint32_t AllFloors() const { return _floorCount >= 32 ? ~0u : (1u << _floorCount) - 1u; }
 
+    // Board facts for the solver's lower bound: which container a place belongs to (a floor index,
+    // or FloorCount() for the cabin), the real category of the character a code names (-1 for a
+    // free place; continuation codes are followed back), each floor's category, the open cabin
+    // places, and whether every floor has a category of its own.
+    int ContainerOf(int place) const { return _places[static_cast<size_t>(place)].Container; }
+    static int RealCategory(const uint8_t* codes, int place);
+    int FloorCategory(int floor) const { return _floorCategories[static_cast<size_t>(floor)]; }
+    int OpenCabinPlaces() const { return _openCabinPlaces; }
+    bool DistinctFloorCategories() const { return _distinctCategories; }
+
     // "G1 U3 F2 F2 . | …": floors bottom-up, then the cabin after "||"; for messages and tests.
     std::string Describe(const uint8_t* codes) const;
 
@@ -75,11 +85,14 @@ private:
     Core::SimpleElevator* _cabin = nullptr;
     int _floorCount = 0;
     std::vector<Slot> _places;
-    std::vector<size_t> _bounds;                // container i holds places [_bounds[i], _bounds[i + 1])
-    std::vector<uint8_t> _codes;                // the state the live board holds
+    std::vector<size_t> _bounds;  // container i holds places [_bounds[i], _bounds[i + 1])
+    std::vector<int> _floorCategories;
+    int _openCabinPlaces = 0;
+    bool _distinctCategories = true;
+    std::vector<uint8_t> _codes;                 // the state the live board holds
     std::vector<Core::Character*> _freeSingles;  // characters taken off the board during a Write
     std::vector<Core::Character*> _freeFats;
-    std::vector<uint8_t> _dirty;                // scratch of Write: places to rewrite
+    std::vector<uint8_t> _dirty;  // scratch of Write: places to rewrite
     std::vector<int> _dirtyList;
 };
 

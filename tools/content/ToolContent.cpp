@@ -10,6 +10,8 @@ ToolContent::ToolContent(const std::filesystem::path& contentDir)
 
 ToolContent::~ToolContent() = default;
 
-std::unique_ptr<Core::LevelStage> ToolContent::NewStage() const { return std::make_unique<Core::LevelStage>(_content); }
+std::unique_ptr<Core::LevelStage> ToolContent::NewStage() const {
+    return std::make_unique<Core::LevelStage>(_content);
+}
 
 }  // namespace Halvex::Tools

@@ -1,0 +1,65 @@
+// The recipe table: the shape of the shipped catalogues, which the game and the levels to come rely on.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tools/content/LevelGenerator.h"
+#include "tools/content/RecipeTable.h"
+
+namespace Halvex::Tools {
+namespace {
+
+TEST(RecipeTable, CataloguesHaveTheirSizesAndValidRows) {
+    EXPECT_GE(RecipeTable::Default().size(), 100u);
+    EXPECT_GE(RecipeTable::Bonus().size(), 20u);
+    std::set<std::string> names;
+    for (const LevelRecipe& r : RecipeTable::All()) {
+        EXPECT_NO_THROW(LevelGenerator::Check(r)) << r.Name;
+        EXPECT_TRUE(names.insert(r.Name).second) << r.Name << " twice";
+        ASSERT_NE(RecipeTable::Find(r.Name), nullptr) << r.Name;
+        EXPECT_EQ(r.Name, r.Folder() + "-" + r.FileName().substr(0, 3));
+    }
+    EXPECT_EQ(RecipeTable::Find("default-001")->FileName(), "001.json");
+    EXPECT_EQ(RecipeTable::Find("bonus-020")->Folder(), "bonus");
+    EXPECT_EQ(RecipeTable::Find("default-000"), nullptr);
+}
+
+// Positions 005, 010, … are kept for the tower and chest levels: plain stand-ins hold them now,
+// and nothing else is a stand-in.
+TEST(RecipeTable, EveryFifthMainLineLevelIsAStandIn) {
+    const auto& rows = RecipeTable::Default();
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].Placeholder, i % 5 == 4) << rows[i].Name;
+    for (const LevelRecipe& r : RecipeTable::Bonus()) EXPECT_FALSE(r.Placeholder) << r.Name;
+}
+
+// The first levels are tiny, and each feature first appears alone on a level that teaches it.
+TEST(RecipeTable, MainLineIntroducesOneIdeaAtATime) {
+    const auto& rows = RecipeTable::Default();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_LE(rows[i].Floors, 3) << rows[i].Name;
+        EXPECT_LE(rows[i].PlacesPerPart, 3) << rows[i].Name;
+    }
+    auto features = [](const LevelRecipe& r) {
+        return std::vector<bool>{r.FatCharacters > 0, r.HiddenCharacters > 0, r.ClosedPlaces > 0,
+                                 r.TimeFactor > 0, r.Side == Core::ElevatorSide::Center};
+    };
+    std::vector<bool> seen(5, false);
+    for (const LevelRecipe& r : rows) {
+        const auto f = features(r);
+        int fresh = 0, total = 0;
+        for (size_t k = 0; k < f.size(); ++k) {
+            total += f[k];
+            fresh += f[k] && !seen[k];
+        }
+        if (fresh > 0) {
+            EXPECT_EQ(total, 1) << r.Name << " brings in a feature alongside another";
+            EXPECT_FALSE(r.Teaches.empty()) << r.Name << " brings in a feature: say what it teaches";
+        }
+        for (size_t k = 0; k < f.size(); ++k) seen[k] = seen[k] || f[k];
+    }
+    EXPECT_EQ(seen, std::vector<bool>(5, true)) << "every feature appears in the main line";
+}
+
+}  // namespace
+}  // namespace Halvex::Tools

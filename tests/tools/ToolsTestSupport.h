@@ -1,0 +1,28 @@
+#pragma once
+// Shared by the content tool's tests: the game's content read once, and the small level files of
+// tests/fixtures/tools.
+
+#include <filesystem>
+#include <string>
+
+#include "game/flow/content/ContentLoader.h"
+#include "game/flow/content/LevelSettings.h"
+#include "tools/content/ToolContent.h"
+
+namespace Liftwell::Testing {
+
+// The content of this tree, loaded on first use and kept for the whole test run.
+inline const Halvex::Tools::ToolContent& Content() {
+    static const Halvex::Tools::ToolContent content(Halvex::Core::ContentLoader::DefaultContentDir());
+    return content;
+}
+
+inline std::string ToolFixture(const std::string& name) {
+    return std::string(LIFTWELL_TOOLS_FIXTURES_DIR) + "/" + name;
+}
+
+inline Halvex::Core::LevelSettings LoadToolFixture(const std::string& name) {
+    return *Halvex::Core::ContentLoader().LoadLevel(ToolFixture(name));
+}
+
+}  // namespace Liftwell::Testing

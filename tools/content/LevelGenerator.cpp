@@ -1,0 +1,149 @@
+#include "tools/content/LevelGenerator.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/board/Level.h"
+#include "game/flow/app/LevelStage.h"
+#include "game/flow/content/GameSettings.h"
+#include "tools/content/LevelLayout.h"
+#include "tools/content/LevelSolver.h"
+#include "tools/content/LevelSummary.h"
+#include "tools/content/LevelValidator.h"
+#include "tools/content/LevelWriter.h"
+#include "tools/content/SolutionReplay.h"
+#include "tools/content/ToolContent.h"
+#include "tools/content/detail/BoardPlan.h"
+#include "tools/content/detail/Rng.h"
+
+namespace Halvex::Tools {
+
+using Core::LevelSequenceName;
+
+namespace {
+
+constexpr int kBonusIdBase = 100;  // bonus levels are numbered 101, 102, …
+
+Core::LevelSettings MakeSettings(const LevelRecipe& r, Core::LevelTemplate board) {
+    Core::LevelSettings s;
+    const bool bonus = r.Sequence == LevelSequenceName::Bonus;
+    s.Id = (bonus ? kBonusIdBase : 0) + r.Index + 1;
+    s.Name = r.Name;
+    s.Type = bonus ? Core::LevelType::Bonus : Core::LevelType::Simple;
+    s.Sequence = r.Sequence;
+    LevelSummary::Of(board).ApplyTo(s);
+    s.Prefab = std::move(board);
+    s.MaxSteps = -1;
+    s.Duration = -1;
+    return s;
+}
+
+int RoundUpToFive(double seconds) {
+    return static_cast<int>(std::ceil(seconds / 5.0)) * 5;
+}
+
+}  // namespace
+
+LevelGenerator::LevelGenerator(const ToolContent& content, size_t nodeLimit)
+    : _content(content), _nodeLimit(nodeLimit) {}
+
+void LevelGenerator::Check(const LevelRecipe& r) {
+    auto refuse = [&](const std::string& what) {
+        throw std::invalid_argument(fmt::format("recipe {}: {}", r.Name, what));
+    };
+    const glm::ivec2 range = Core::GameSettings::FloorsRange;
+    if (r.Floors < range.x || r.Floors > range.y)
+        refuse(fmt::format("{} floors; a level has {} to {}", r.Floors, range.x, range.y));
+    if (r.PlacesPerPart < 1) refuse("a floor part needs at least one place");
+    if (r.CabinPlaces - r.ClosedPlaces < 1)
+        refuse(fmt::format("{} of the cabin's {} places are closed; leave at least one open", r.ClosedPlaces,
+                           r.CabinPlaces));
+    if (r.ClosedPlaces < 0 || r.FatCharacters < 0 || r.HiddenCharacters < 0 || r.Slack < 0)
+        refuse("closed places, fat and hidden characters and the slack cannot be negative");
+    if (r.MinMoves < 1 || r.MaxMoves < r.MinMoves)
+        refuse(fmt::format("moves {}..{} is not a range from 1 up", r.MinMoves, r.MaxMoves));
+    if (r.FatCharacters > 0 && r.PlacesPerPart < 2)
+        refuse("a fat character needs parts of at least two places");
+}
+
+GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) const {
+    Check(r);
+    detail::Rng rng(detail::Rng::Derive(seed, r.Name));
+    const LevelLayout layout(_content.Game(), r.Side, r.PlacesPerPart, r.CabinPlaces);
+    auto stage = _content.NewStage();
+    // The level on the stage refers to its record: keep it until the next board replaces the level.
+    std::unique_ptr<Core::LevelSettings> onStage, previous;
+    const int cells = r.Floors * r.PartsPerFloor() * r.PlacesPerPart;
+    int shuffle = r.Shuffle > 0 ? r.Shuffle : r.Floors;
+    std::string lastMiss = "no board was tried";
+
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        auto plan = detail::BoardPlan::Sorted(r, rng);
+        plan.Shuffle(shuffle, rng);
+        plan.BreakCompleteFloors(rng);
+        plan.Hide(r.HiddenCharacters, rng);
+        bool complete = false;
+        for (int f = 0; f < plan.FloorCount(); ++f) complete = complete || plan.IsFloorComplete(f);
+        if (complete) continue;
+
+        previous = std::move(onStage);
+        onStage = std::make_unique<Core::LevelSettings>(
+            MakeSettings(r, plan.ToTemplate(layout, r.CabinPlaces, r.ClosedPlaces)));
+        Core::Level& level = stage->Build(*onStage);
+        SolveOptions options;
+        options.NodeLimit = _nodeLimit;
+        options.MaxMoves = r.MaxMoves;
+        const SolveResult solved = LevelSolver(level, stage->GetWorld()).Solve(options);
+        if (!solved.Solved()) {
+            // Too hard for the range (or for the node limit): shuffle less.
+            lastMiss = solved.Result == SolveResult::Outcome::LimitReached
+                           ? "the search ran out of states"
+                           : fmt::format("no win within {} moves", r.MaxMoves);
+            shuffle = std::max(1, shuffle - 1);
+            continue;
+        }
+        if (solved.StartFilled != 0) {
+            lastMiss = "a floor was finished by the start sequence";
+            continue;
+        }
+        if (solved.Moves < r.MinMoves) {
+            lastMiss = fmt::format("the best board took {} moves", solved.Moves);
+            shuffle = std::min(cells, shuffle + 1);
+            continue;
+        }
+
+        GeneratedLevel out;
+        out.Settings = *onStage;
+        out.Solution = solved.Taps;
+        out.Attempts = attempt;
+        out.Nodes = solved.Nodes;
+        out.Settings.StepsToSolve = solved.Moves;
+        out.Settings.MaxSteps = solved.Moves + r.Slack;
+        const ReplayOutcome replay = SolutionReplay::Run(_content, out.Settings, out.Solution);
+        if (replay.Result != "won" || replay.Moves != solved.Moves)
+            throw std::logic_error(
+                fmt::format("{}: the solver's taps {} did not win in the scenario runner ({}, {} moves); "
+                            "the search and the game disagree",
+                            r.Name, fmt::join(out.Solution, ","), replay.Result, replay.Moves));
+        out.ReplaySeconds = replay.Seconds;
+        if (r.TimeFactor > 0)
+            out.Settings.Duration =
+                RoundUpToFive(std::max(replay.Seconds * r.TimeFactor, replay.Seconds + 10.0));
+        out.Text = LevelWriter::Write(out.Settings, out.Solution);
+        const auto faults = LevelValidator(_content).CheckText(out.Text, r.Folder() + "/" + r.FileName());
+        if (!faults.empty())
+            throw std::logic_error(
+                fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
+        return out;
+    }
+    throw GenerationError(
+        fmt::format("recipe {}: none of {} boards had an optimum of {} to {} moves (last: {}); widen the "
+                    "moves, change the "
+                    "shuffle or raise --limit",
+                    r.Name, kAttempts, r.MinMoves, r.MaxMoves, lastMiss));
+}
+
+}  // namespace Halvex::Tools

@@ -1,0 +1,90 @@
+#pragma once
+// LevelRecipe: what one generated level should be: its board's shape, its features and how hard
+// it should be. The recipe table (RecipeTable) lists one per catalogue position; the generator turns
+// each into a solved level file. A plain value, built with the chained setters below so a table row
+// reads as a sentence: Plain(3, 3, 3).Moves(3, 5).Slack(4).Fat(1).
+
+#include <string>
+
+#include "game/core/LevelSequenceName.h"
+#include "game/core/board/ElevatorSide.h"
+
+namespace Halvex::Tools {
+
+struct LevelRecipe {
+    std::string Name;  // the level's Name, "default-012"; set by the table from the position
+    Core::LevelSequenceName Sequence = Core::LevelSequenceName::Default;
+    int Index = 0;  // zero-based position in its catalogue; the file is NNN.json with NNN = Index + 1
+
+    int Floors = 2;
+    int PlacesPerPart = 2;
+    Core::ElevatorSide Side = Core::ElevatorSide::Left;  // Center: a part on each side of the shaft
+    int CabinPlaces = 2;
+    int ClosedPlaces = 0;  // cabin places locked at the start, at the cabin's far end
+    int FatCharacters = 0;
+    int HiddenCharacters = 0;
+    int Shuffle = 0;   // swaps away from the sorted board for the first try (0: one per floor);
+                       // the generator moves it towards the moves range on later tries
+    int MinMoves = 1;  // the optimum must land in [MinMoves, MaxMoves]
+    int MaxMoves = 99;
+    int Slack = 3;             // MaxSteps = optimum + Slack
+    float TimeFactor = 0;      // 0: no time limit; else Duration is this times the time the solution
+                               // takes to play (at least 10 s more), rounded up to 5 s
+    bool Placeholder = false;  // a plain level holding the place of a tower or chest level to come
+    std::string Teaches;       // one line for the level table in content/README.md
+
+    LevelRecipe& Moves(int min, int max) {
+        MinMoves = min;
+        MaxMoves = max;
+        return *this;
+    }
+    LevelRecipe& WithSlack(int slack) {
+        Slack = slack;
+        return *this;
+    }
+    LevelRecipe& Fat(int count) {
+        FatCharacters = count;
+        return *this;
+    }
+    LevelRecipe& Hidden(int count) {
+        HiddenCharacters = count;
+        return *this;
+    }
+    LevelRecipe& Closed(int count) {
+        ClosedPlaces = count;
+        return *this;
+    }
+    LevelRecipe& Timed(float factor) {
+        TimeFactor = factor;
+        return *this;
+    }
+    LevelRecipe& Shuffled(int swaps) {
+        Shuffle = swaps;
+        return *this;
+    }
+    LevelRecipe& ShaftRight() {
+        Side = Core::ElevatorSide::Right;
+        return *this;
+    }
+    LevelRecipe& BothSides() {
+        Side = Core::ElevatorSide::Center;
+        return *this;
+    }
+    LevelRecipe& StandIn() {
+        Placeholder = true;
+        return *this;
+    }
+    LevelRecipe& Teach(std::string what) {
+        Teaches = std::move(what);
+        return *this;
+    }
+
+    int PartsPerFloor() const { return Side == Core::ElevatorSide::Center ? 2 : 1; }
+    std::string FileName() const;  // "012.json"
+    std::string Folder() const;    // "default" or "bonus"
+};
+
+// A plain level of `floors` floors with `places` places per part and a cabin of `cabin` places.
+LevelRecipe Plain(int floors, int places, int cabin);
+
+}  // namespace Halvex::Tools

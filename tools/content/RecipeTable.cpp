@@ -1,0 +1,199 @@
+#include "tools/content/RecipeTable.h"
+
+#include <fmt/format.h>
+
+namespace Halvex::Tools {
+
+namespace {
+
+std::vector<LevelRecipe> Number(std::vector<LevelRecipe> rows, Core::LevelSequenceName sequence,
+                                const char* prefix) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].Sequence = sequence;
+        rows[i].Index = static_cast<int>(i);
+        rows[i].Name = fmt::format("{}-{:03}", prefix, i + 1);
+    }
+    return rows;
+}
+
+// Every fifth level of the main line (005, 010, …) will be a tower or chest level; until those
+// land, a plain stand-in of the band's easier kind holds the place, so the catalogue has no gap.
+LevelRecipe StandIn(int floors, int places, int cabin, int minMoves, int maxMoves) {
+    return Plain(floors, places, cabin).Moves(minMoves, maxMoves).WithSlack(3).StandIn();
+}
+
+// The main line, in play order. Bands of ten add a floor or two; a new idea comes alone on the
+// level that teaches it, and joins the mix after. The slack over the optimum shrinks from 4 to 1.
+std::vector<LevelRecipe> DefaultRows() {
+    return {
+        // 001–010: first steps, one idea at a time.
+        Plain(2, 2, 2).Moves(2, 2).WithSlack(4).Teach("tap a floor to send the cabin; one trip up, one back"),
+        Plain(2, 3, 3).Moves(2, 3).WithSlack(4).Teach(
+            "riders of a floor's own kind trade places with its strangers"),
+        Plain(3, 2, 2).Moves(3, 4).WithSlack(4).Teach("three floors: the order of the trips matters"),
+        Plain(3, 3, 3).Moves(3, 5).WithSlack(4),
+        StandIn(3, 3, 3, 3, 5),
+        Plain(3, 3, 3).Fat(1).Moves(3, 5).WithSlack(4).Teach(
+            "a fat character takes two places and rides as a pair"),
+        Plain(4, 3, 3).Moves(4, 6).WithSlack(4).Teach("four floors"),
+        Plain(3, 3, 3).Hidden(2).Moves(3, 6).WithSlack(4).Teach(
+            "hidden characters (\"?\") show their kind when they move"),
+        Plain(4, 3, 3).Moves(5, 7).WithSlack(4),
+        StandIn(4, 3, 3, 4, 6),
+        // 011–020: a locked cabin place, a clock, the other side, wider floors.
+        Plain(3, 3, 3).Closed(1).Moves(3, 6).WithSlack(4).Teach(
+            "a locked cabin place; the level is won without unlocking it"),
+        Plain(4, 3, 3).Timed(3.0f).Moves(4, 7).WithSlack(4).Teach("a time limit"),
+        Plain(4, 3, 3).ShaftRight().Moves(5, 7).WithSlack(4).Teach("the shaft on the right"),
+        Plain(4, 4, 4).Moves(5, 7).WithSlack(4).Teach("floors of four and a cabin of four"),
+        StandIn(4, 3, 3, 4, 6),
+        Plain(3, 2, 4).BothSides().Moves(4, 6).WithSlack(4).Teach("floors on both sides of a middle shaft"),
+        Plain(5, 3, 3).Moves(6, 8).WithSlack(4).Teach("five floors"),
+        Plain(4, 4, 4).Fat(2).Moves(5, 7).WithSlack(4),
+        Plain(4, 3, 3).Hidden(3).Moves(5, 8).WithSlack(4),
+        StandIn(4, 4, 4, 5, 7),
+        // 021–030: five floors, two ideas at once.
+        Plain(5, 4, 4).Moves(7, 10).WithSlack(3),
+        Plain(5, 3, 3).Closed(1).Moves(7, 10).WithSlack(3),
+        Plain(5, 4, 4).Fat(1).Hidden(2).Moves(7, 10).WithSlack(3).Teach("fat and hidden characters together"),
+        Plain(5, 4, 4).Timed(2.5f).Moves(7, 10).WithSlack(3),
+        StandIn(5, 4, 4, 6, 8),
+        Plain(4, 3, 4).BothSides().Moves(6, 9).WithSlack(3),
+        Plain(5, 4, 3).Moves(7, 10).WithSlack(3).Teach("a cabin smaller than the floors"),
+        Plain(5, 4, 4).ShaftRight().Fat(2).Moves(7, 10).WithSlack(3),
+        Plain(6, 3, 3).Moves(8, 11).WithSlack(3).Teach("six floors"),
+        StandIn(5, 4, 4, 6, 8),
+        // 031–040: six floors; the slack tightens to 2.
+        Plain(6, 4, 4).Moves(8, 11).WithSlack(3),
+        Plain(6, 4, 4).Hidden(3).Moves(8, 11).WithSlack(3),
+        Plain(5, 4, 4).Closed(1).Fat(1).Moves(7, 10).WithSlack(3),
+        Plain(5, 3, 4).BothSides().Hidden(2).Moves(7, 10).WithSlack(3),
+        StandIn(6, 4, 4, 7, 9),
+        Plain(6, 4, 4).Timed(2.2f).Moves(8, 11).WithSlack(3),
+        Plain(6, 5, 4).Moves(8, 11).WithSlack(3).Teach("floors of five"),
+        Plain(6, 4, 4).ShaftRight().Fat(2).Moves(8, 11).WithSlack(3),
+        Plain(6, 4, 3).Moves(8, 11).WithSlack(3),
+        StandIn(6, 4, 4, 7, 9),
+        // 041–050: seven floors.
+        Plain(7, 4, 4).Moves(10, 13).WithSlack(3).Teach("seven floors"),
+        Plain(7, 4, 4).Hidden(3).Moves(10, 13).WithSlack(3),
+        Plain(6, 3, 4).BothSides().Fat(2).Moves(9, 12).WithSlack(3),
+        Plain(7, 4, 4).Closed(1).Moves(10, 13).WithSlack(3),
+        StandIn(6, 4, 4, 7, 10),
+        Plain(7, 5, 5).Moves(10, 13).WithSlack(3),
+        Plain(7, 4, 4).Timed(2.0f).Fat(1).Moves(10, 13).WithSlack(3),
+        Plain(7, 4, 4).ShaftRight().Hidden(4).Moves(10, 13).WithSlack(3),
+        Plain(7, 4, 3).Moves(10, 13).WithSlack(3),
+        StandIn(7, 4, 4, 8, 11),
+        // 051–060: eight floors.
+        Plain(8, 4, 4).Moves(11, 14).WithSlack(2).Teach("eight floors"),
+        Plain(8, 4, 4).Fat(2).Moves(11, 14).WithSlack(2),
+        Plain(7, 3, 4).BothSides().Hidden(3).Moves(10, 13).WithSlack(2),
+        Plain(8, 4, 4).Closed(1).Hidden(2).Moves(11, 14).WithSlack(2),
+        StandIn(7, 4, 4, 8, 11),
+        Plain(8, 5, 4).Timed(1.8f).Moves(11, 14).WithSlack(2),
+        Plain(8, 4, 4).ShaftRight().Fat(2).Hidden(2).Moves(11, 14).WithSlack(2),
+        Plain(8, 4, 3).Moves(11, 14).WithSlack(2),
+        Plain(8, 3, 4).BothSides().Moves(11, 14).WithSlack(2),
+        StandIn(8, 4, 4, 9, 12),
+        // 061–070: nine floors; the slack tightens to 1.
+        Plain(9, 4, 4).Moves(12, 15).WithSlack(2).Teach("nine floors"),
+        Plain(9, 4, 4).Hidden(4).Moves(12, 15).WithSlack(2),
+        Plain(9, 4, 4).Fat(2).Closed(1).Moves(12, 15).WithSlack(2),
+        Plain(8, 3, 5).BothSides().Fat(2).Moves(11, 14).WithSlack(2),
+        StandIn(8, 4, 4, 9, 12),
+        Plain(9, 4, 4).Timed(1.8f).Moves(12, 15).WithSlack(2),
+        Plain(9, 5, 5).ShaftRight().Moves(12, 15).WithSlack(2),
+        Plain(9, 4, 3).Hidden(2).Moves(12, 15).WithSlack(2),
+        Plain(9, 4, 4).Fat(3).Moves(12, 15).WithSlack(2),
+        StandIn(8, 4, 4, 9, 12),
+        // 071–080: ten floors.
+        Plain(10, 4, 4).Moves(13, 16).WithSlack(2).Teach("ten floors"),
+        Plain(10, 4, 4).Hidden(4).Moves(13, 16).WithSlack(2),
+        Plain(9, 3, 4).BothSides().Closed(1).Moves(12, 15).WithSlack(2),
+        Plain(10, 4, 4).Fat(2).Moves(13, 16).WithSlack(2),
+        StandIn(9, 4, 4, 10, 13),
+        Plain(10, 5, 5).Timed(1.7f).Moves(13, 16).WithSlack(2),
+        Plain(10, 4, 4).ShaftRight().Closed(1).Hidden(3).Moves(13, 16).WithSlack(2),
+        Plain(10, 4, 3).Moves(13, 16).WithSlack(2),
+        Plain(10, 3, 5).BothSides().Fat(2).Hidden(2).Moves(13, 16).WithSlack(2),
+        StandIn(9, 4, 4, 10, 13),
+        // 081–090: eleven floors.
+        Plain(11, 4, 4).Moves(14, 17).WithSlack(2).Teach("eleven floors"),
+        Plain(11, 4, 4).Hidden(5).Moves(14, 17).WithSlack(2),
+        Plain(11, 4, 4).Fat(3).Moves(14, 17).WithSlack(2),
+        Plain(10, 3, 4).BothSides().Closed(1).Hidden(3).Moves(13, 16).WithSlack(2),
+        StandIn(10, 4, 4, 11, 14),
+        Plain(11, 5, 5).Timed(1.6f).Fat(2).Moves(14, 17).WithSlack(2),
+        Plain(11, 4, 4).ShaftRight().Moves(14, 17).WithSlack(2),
+        Plain(11, 4, 3).Hidden(3).Moves(14, 17).WithSlack(2),
+        Plain(11, 4, 5).Closed(1).Fat(2).Moves(14, 17).WithSlack(2),
+        StandIn(10, 4, 4, 11, 14),
+        // 091–100: twelve floors, the tallest building.
+        Plain(12, 4, 4).Moves(15, 18).WithSlack(1).Teach("twelve floors"),
+        Plain(12, 4, 4).Hidden(5).Moves(15, 18).WithSlack(1),
+        Plain(12, 3, 4).BothSides().Fat(3).Moves(15, 18).WithSlack(1),
+        Plain(12, 4, 4).Closed(1).Moves(15, 18).WithSlack(1),
+        StandIn(11, 4, 4, 12, 15),
+        Plain(12, 5, 5).Timed(1.5f).Moves(15, 18).WithSlack(1),
+        Plain(12, 4, 4).ShaftRight().Fat(2).Hidden(3).Moves(15, 18).WithSlack(1),
+        Plain(12, 4, 3).Moves(15, 18).WithSlack(1),
+        Plain(12, 4, 6).BothSides().Hidden(4).Closed(2).Moves(15, 18).WithSlack(1),
+        StandIn(11, 4, 4, 12, 15),
+    };
+}
+
+// The bonus line, offered between main-line levels: mostly two-sided buildings with wider cabins,
+// a little easier than the main line at the same height.
+std::vector<LevelRecipe> BonusRows() {
+    return {
+        Plain(3, 2, 4).BothSides().Moves(3, 5).WithSlack(4),
+        Plain(4, 3, 3).ShaftRight().Moves(4, 6).WithSlack(4),
+        Plain(3, 2, 4).BothSides().Fat(1).Hidden(2).Moves(4, 6).WithSlack(4),
+        Plain(4, 2, 4).BothSides().Moves(5, 7).WithSlack(3),
+        Plain(4, 3, 4).Hidden(3).Moves(5, 7).WithSlack(3),
+        Plain(4, 2, 5).BothSides().Closed(1).Moves(5, 8).WithSlack(3),
+        Plain(5, 3, 4).BothSides().Timed(2.5f).Moves(6, 9).WithSlack(3),
+        Plain(5, 4, 4).ShaftRight().Fat(2).Moves(6, 9).WithSlack(3),
+        Plain(5, 2, 4).BothSides().Hidden(3).Moves(6, 9).WithSlack(3),
+        Plain(6, 4, 4).Moves(7, 10).WithSlack(3),
+        Plain(5, 3, 5).BothSides().Fat(2).Moves(7, 10).WithSlack(3),
+        Plain(6, 3, 4).BothSides().Closed(1).Moves(7, 10).WithSlack(2),
+        Plain(6, 4, 4).Hidden(4).Timed(2.0f).Moves(8, 11).WithSlack(2),
+        Plain(6, 3, 5).BothSides().Moves(8, 11).WithSlack(2),
+        Plain(7, 4, 4).ShaftRight().Fat(2).Moves(8, 11).WithSlack(2),
+        Plain(7, 3, 4).BothSides().Hidden(3).Moves(9, 12).WithSlack(2),
+        Plain(7, 4, 5).Closed(1).Hidden(2).Moves(9, 12).WithSlack(2),
+        Plain(8, 3, 5).BothSides().Fat(2).Moves(9, 12).WithSlack(2),
+        Plain(8, 4, 4).Timed(1.8f).Moves(10, 13).WithSlack(2),
+        Plain(8, 3, 6).BothSides().Hidden(4).Closed(1).Moves(10, 13).WithSlack(2),
+    };
+}
+
+}  // namespace
+
+const std::vector<LevelRecipe>& RecipeTable::Default() {
+    static const std::vector<LevelRecipe> rows =
+        Number(DefaultRows(), Core::LevelSequenceName::Default, "default");
+    return rows;
+}
+
+const std::vector<LevelRecipe>& RecipeTable::Bonus() {
+    static const std::vector<LevelRecipe> rows = Number(BonusRows(), Core::LevelSequenceName::Bonus, "bonus");
+    return rows;
+}
+
+std::vector<LevelRecipe> RecipeTable::All() {
+    std::vector<LevelRecipe> all = Default();
+    all.insert(all.end(), Bonus().begin(), Bonus().end());
+    return all;
+}
+
+const LevelRecipe* RecipeTable::Find(std::string_view name) {
+    for (const auto* list : {&Default(), &Bonus()})
+        for (const auto& r : *list)
+            if (r.Name == name) return &r;
+    return nullptr;
+}
+
+}  // namespace Halvex::Tools

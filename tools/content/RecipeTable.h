@@ -1,0 +1,25 @@
+#pragma once
+// RecipeTable: one recipe per position of the shipped catalogues, in play order. The Default
+// catalogue ramps from tiny boards that teach one idea each to tall buildings; every fifth position
+// (005, 010, …) is held by a plain stand-in until the tower and chest levels take it. The Bonus
+// catalogue is a side line of wider, two-sided boards. Names and positions come from the row's
+// place in its list. Read-only, built on first use.
+
+#include <string_view>
+#include <vector>
+
+#include "tools/content/LevelRecipe.h"
+
+namespace Halvex::Tools {
+
+class RecipeTable {
+public:
+    static const std::vector<LevelRecipe>& Default();
+    static const std::vector<LevelRecipe>& Bonus();
+    // Default then Bonus.
+    static std::vector<LevelRecipe> All();
+    // By name ("default-012", "bonus-003"); null when there is none.
+    static const LevelRecipe* Find(std::string_view name);
+};
+
+}  // namespace Halvex::Tools
