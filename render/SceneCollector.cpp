@@ -158,6 +158,8 @@ void SceneCollector::AddFloorPart(const Core::FloorPart& part, DrawList& out) {
         const mat4& f = back->LocalToWorld();
         vec3 wall = completed ? glm::mix(b.Wall, look.Body, b.CompletedWallTint) : b.Wall;
         boxes.push_back({BoxAt(f, {0, 0, kWallDepth / 2}, {outer, 2, kWallDepth}), vec4(wall, 1)});
+        // The band sits on a frame of the accent colour, so a pale category still stands out on the wall.
+        boxes.push_back({BoxAt(f, {0, kBandY, -0.01f}, {w + 0.08f, kBandHeight + 0.08f, 0.03f}), vec4(look.Accent, 1)});
         boxes.push_back({BoxAt(f, {0, kBandY, -0.02f}, {w, kBandHeight, 0.04f}), vec4(look.Body, 1)});
         // One symbol over each place, so the sign also shows how many belong here.
         vec3 symbol = _figures.SymbolColourOn(look.Body, look.Accent);
