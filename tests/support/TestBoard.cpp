@@ -11,6 +11,7 @@
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/SimpleCharacter.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/flow/app/ScenarioRunner.h"
 
 using namespace Halvex::Core;
 
@@ -155,14 +156,7 @@ std::string TestBoard::Describe(const Floor& floor) const {
 std::string TestBoard::DescribeCabin() const { return Row(Cabin->Places()); }
 
 bool TestBoard::Settle(double maxSeconds) {
-    auto walking = [&] {
-        for (Character* c : Characters)
-            if (c->IsMoving()) return true;
-        return false;
-    };
-    return World.StepUntil(
-        [&] { return !Cabin->IsMoving() && !Cabin->IsLock() && !Cabin->IsFirstMovePending() && !walking(); },
-        maxSeconds);
+    return World.StepUntil([&] { return ScenarioRunner::IsIdle(*Level); }, maxSeconds);
 }
 
 bool TestBoard::Tap(int index) {

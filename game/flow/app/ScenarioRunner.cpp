@@ -32,12 +32,12 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
 
 ScenarioRunner::~ScenarioRunner() = default;
 
-bool ScenarioRunner::Idle() const {
-    for (const Elevator* e : _level.Elevators) {
+bool ScenarioRunner::IsIdle(const Level& level) {
+    for (const Elevator* e : level.Elevators) {
         if (e->IsMoving() || e->IsLock()) return false;
         if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending()) return false;
     }
-    for (const Character* c : _level.AllCharacters)
+    for (const Character* c : level.AllCharacters)
         if (c->IsMoving()) return false;
     return true;
 }

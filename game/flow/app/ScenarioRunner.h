@@ -39,7 +39,10 @@ public:
     // Events since the last call, in order.
     std::vector<std::string> TakeEvents();
     double ElapsedSeconds() const;
-    bool Idle() const;
+    bool Idle() const { return IsIdle(_level); }
+    // No cabin moving, locked or waiting for its first trip, and nobody walking: the level waits
+    // for the next tap.
+    static bool IsIdle(const Level& level);
 
 private:
     bool Settle();

@@ -20,6 +20,7 @@
 #include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameManager.h"
+#include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/services/Analytics.h"
 #include "game/flow/services/IAPManager.h"
 #include "engine/storage/IKeyValueStore.h"
@@ -71,7 +72,7 @@ protected:
         Level& level = *app->Game()->CurrentLevel();
         app->Game()->StartGame();
         auto& cabin = dynamic_cast<SimpleElevator&>(*level.Elevators[0]);
-        auto idle = [&] { return !cabin.IsMoving() && !cabin.IsLock() && !cabin.IsFirstMovePending(); };
+        auto idle = [&] { return ScenarioRunner::IsIdle(level); };
         ASSERT_TRUE(World().StepUntil(idle, 30));
         for (int tap : taps) {
             cabin.MoveTo(level.Floors.at(static_cast<size_t>(tap)));
