@@ -24,7 +24,7 @@ BENCHMARK(BM_BuildLargestLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseAndBuildLargestLevel(benchmark::State& state) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-    std::string text = Halvex::Tools::LevelWriter::Write(Liftwell::Bench::LargestLevel(), {});
+    std::string text = Halvex::ContentTool::LevelWriter::Write(Liftwell::Bench::LargestLevel(), {});
     LevelStage stage(AppContent::Load(ContentLoader::DefaultContentDir()));
     for (auto _ : state) {
         LevelSettings parsed = ContentLoader::ParseLevel(text, "largest.json");

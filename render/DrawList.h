@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "render/detail/GameNamespaces.h"
-#include "game/flow/services/ShopBackgroundLook.h"
+#include "game/flow/services/shop/ShopBackgroundLook.h"
 #include "render/PrimitiveMeshes.h"
 
 namespace Liftwell::Render {

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/core/board/Character.h"
 
 namespace Liftwell::Render {

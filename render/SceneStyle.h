@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "render/detail/GameNamespaces.h"
-#include "game/flow/services/ShopBackgroundLook.h"
+#include "game/flow/services/shop/ShopBackgroundLook.h"
 
 namespace Liftwell::Render {
 

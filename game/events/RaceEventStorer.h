@@ -13,7 +13,7 @@
 #include "engine/storage/IKeyValueStore.h"
 #include "game/events/RaceEventParticipant.h"
 #include "game/events/RaceEventSettings.h"
-#include "game/flow/services/DateTimeExt.h"
+#include "game/flow/services/time/DateTimeExt.h"
 #include "game/flow/storage/StoredRecord.h"
 
 namespace Halvex::Core {

@@ -11,7 +11,7 @@
 
 #include "engine/storage/IKeyValueStore.h"
 #include "game/events/TournamentEventSettings.h"
-#include "game/flow/services/DateTimeExt.h"
+#include "game/flow/services/time/DateTimeExt.h"
 #include "game/flow/storage/StoredRecord.h"
 
 namespace Halvex::Core {

@@ -7,9 +7,9 @@
 
 #include "engine/core/Node.h"
 #include "game/core/board/ILockedElevatorPlaceCanvasFactory.h"
-#include "game/flow/services/IAdsManager.h"
-#include "game/flow/services/IEffectPool.h"
-#include "game/flow/services/ISoundManager.h"
+#include "game/flow/services/ads/IAdsManager.h"
+#include "game/flow/services/effects/IEffectPool.h"
+#include "game/flow/services/sound/ISoundManager.h"
 
 namespace Liftwell::Testing {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/physics/BoxTrigger.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/ElevatorInputHandler.h"
 #include "game/core/board/FloorPart.h"

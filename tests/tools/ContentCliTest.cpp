@@ -11,7 +11,7 @@
 #include "ToolsTestSupport.h"
 #include "tools/content/ContentCli.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 namespace {
 
 using Liftwell::Testing::ToolFixture;
@@ -141,4 +141,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -9,7 +9,7 @@
 
 #include "tools/content/detail/ForkPool.h"
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 namespace {
 
 TEST(ForkPool, AnswersEveryIndexOnce) {
@@ -48,4 +48,4 @@ TEST(ForkPool, ReportsTheWorkOfAWorkerThatDies) {
 }
 
 }  // namespace
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

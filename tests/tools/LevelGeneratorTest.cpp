@@ -11,7 +11,7 @@
 #include "tools/content/LevelSummary.h"
 #include "tools/content/LevelValidator.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 namespace {
 
 using Liftwell::Testing::Content;
@@ -144,4 +144,4 @@ TEST(Layout, PlacesThingsAsTheHandMadeLevels) {
 }
 
 }  // namespace
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -11,7 +11,7 @@
 #include "tools/content/LevelSolver.h"
 #include "tools/content/SolutionReplay.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 namespace {
 
 using Liftwell::Testing::Content;
@@ -117,4 +117,4 @@ TEST(Solver, LowerBoundKeepsTheOptimum) {
 }
 
 }  // namespace
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

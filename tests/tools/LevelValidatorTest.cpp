@@ -9,7 +9,7 @@
 #include "game/flow/content/ContentError.h"
 #include "tools/content/LevelValidator.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 namespace {
 
 using Liftwell::Testing::Content;
@@ -110,4 +110,4 @@ TEST(Validator, CatalogueNumbersRunWithoutGaps) {
 }
 
 }  // namespace
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

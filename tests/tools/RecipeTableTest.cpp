@@ -7,7 +7,7 @@
 #include "tools/content/LevelGenerator.h"
 #include "tools/content/RecipeTable.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 namespace {
 
 TEST(RecipeTable, CataloguesHaveTheirSizesAndValidRows) {
@@ -62,4 +62,4 @@ TEST(RecipeTable, MainLineIntroducesOneIdeaAtATime) {
 }
 
 }  // namespace
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -14,7 +14,7 @@
 #include "tools/content/LevelSolver.h"
 #include "tools/content/SearchBoard.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 namespace {
 
 using Liftwell::Testing::Content;
@@ -84,4 +84,4 @@ TEST(SearchBoard, RefusesLevelsItCannotDrive) {
 }
 
 }  // namespace
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -12,8 +12,8 @@
 namespace Liftwell::Testing {
 
 // The content of this tree, loaded on first use and kept for the whole test run.
-inline const Halvex::Tools::ToolContent& Content() {
-    static const Halvex::Tools::ToolContent content(Halvex::Core::ContentLoader::DefaultContentDir());
+inline const Halvex::ContentTool::ToolContent& Content() {
+    static const Halvex::ContentTool::ToolContent content(Halvex::Core::ContentLoader::DefaultContentDir());
     return content;
 }
 

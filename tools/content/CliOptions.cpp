@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 const char* kContentUsage =
     "usage: liftwell-content COMMAND ...\n"
@@ -123,4 +123,4 @@ std::optional<CliOptions> CliOptions::Parse(const std::vector<std::string>& args
     return o;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 struct CliOptions {
     std::string Command;                           // solve, generate, validate, recipes, help
@@ -30,4 +30,4 @@ struct CliOptions {
 
 extern const char* kContentUsage;
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

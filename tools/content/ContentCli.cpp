@@ -26,7 +26,7 @@
 #include "tools/content/ToolContent.h"
 #include "tools/content/detail/ForkPool.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 namespace {
 
@@ -322,4 +322,4 @@ int ContentCli::Recipes() {
     return 0;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 struct CliOptions;
 
@@ -31,4 +31,4 @@ private:
     bool _errIsTerminal;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

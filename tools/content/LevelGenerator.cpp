@@ -19,7 +19,7 @@
 #include "tools/content/detail/BoardPlan.h"
 #include "tools/content/detail/Rng.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 using Core::LevelSequenceName;
 
@@ -146,4 +146,4 @@ GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
                     r.Name, kAttempts, r.MinMoves, r.MaxMoves, lastMiss));
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -16,7 +16,7 @@
 #include "game/flow/content/LevelSettings.h"
 #include "tools/content/LevelRecipe.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class ToolContent;
 
@@ -51,4 +51,4 @@ private:
     size_t _nodeLimit;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -2,7 +2,7 @@
 
 #include "game/flow/content/GameSettings.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 using Core::ElevatorSide;
 using Core::PartLocation;
@@ -73,4 +73,4 @@ glm::vec3 LevelLayout::CabinPlacePosition(int place) const {
     return {_side == ElevatorSide::Right ? -offset : offset, 0, 0};
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -18,7 +18,7 @@ namespace Halvex::Core {
 class GameSettings;
 }
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class LevelLayout {
 public:
@@ -52,4 +52,4 @@ private:
     float _cabinGap;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

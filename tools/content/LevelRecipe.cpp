@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 std::string LevelRecipe::FileName() const {
     return fmt::format("{:03}.json", Index + 1);
@@ -20,4 +20,4 @@ LevelRecipe Plain(int floors, int places, int cabin) {
     return r;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

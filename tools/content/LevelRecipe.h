@@ -9,7 +9,7 @@
 #include "game/core/LevelSequenceName.h"
 #include "game/core/board/ElevatorSide.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 struct LevelRecipe {
     std::string Name;  // the level's Name, "default-012"; set by the table from the position
@@ -87,4 +87,4 @@ struct LevelRecipe {
 // A plain level of `floors` floors with `places` places per part and a cabin of `cabin` places.
 LevelRecipe Plain(int floors, int places, int cabin);
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

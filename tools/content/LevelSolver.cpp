@@ -8,7 +8,7 @@
 #include "tools/content/SearchBoard.h"
 #include "tools/content/detail/StateTable.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 LevelSolver::LevelSolver(Core::Level& level, Engine::World& world) : _level(level), _world(world) {}
 
@@ -188,4 +188,4 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
     return end(SolveResult::Outcome::NoSolution);
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -16,7 +16,7 @@ namespace Halvex::Core {
 class Level;
 }
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 struct SolveOptions {
     static constexpr size_t kDefaultNodeLimit = 2'000'000;
@@ -55,4 +55,4 @@ private:
     Engine::World& _world;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -6,7 +6,7 @@
 
 #include "game/flow/content/LevelSettings.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 LevelSummary LevelSummary::Of(const Core::LevelTemplate& board) {
     LevelSummary s;
@@ -60,4 +60,4 @@ std::vector<std::string> LevelSummary::Mismatches(const Core::LevelSettings& set
     return out;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

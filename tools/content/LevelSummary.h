@@ -14,7 +14,7 @@ class LevelSettings;
 struct LevelTemplate;
 }  // namespace Halvex::Core
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 struct LevelSummary {
     int Floors = 0;
@@ -34,4 +34,4 @@ struct LevelSummary {
     std::vector<std::string> Mismatches(const Core::LevelSettings& settings) const;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

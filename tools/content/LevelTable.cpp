@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::string LevelTable::Markdown(const std::vector<LevelRecipe>& recipes,
     return out;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

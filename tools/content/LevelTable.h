@@ -9,7 +9,7 @@
 #include "tools/content/LevelGenerator.h"
 #include "tools/content/LevelRecipe.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class LevelTable {
 public:
@@ -21,4 +21,4 @@ public:
                                 const std::vector<GeneratedLevel>& levels);
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

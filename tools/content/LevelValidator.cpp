@@ -19,7 +19,7 @@
 #include "tools/content/SolutionReplay.h"
 #include "tools/content/ToolContent.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 using Core::Category;
 
@@ -177,4 +177,4 @@ std::vector<std::string> LevelValidator::CheckNumbering(const std::vector<std::f
     return faults;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -14,7 +14,7 @@
 
 #include "tools/content/LevelSolver.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class ToolContent;
 
@@ -41,4 +41,4 @@ private:
     ValidateOptions _options;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

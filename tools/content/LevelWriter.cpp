@@ -7,7 +7,7 @@
 
 #include "game/flow/content/LevelSettings.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string LevelWriter::Write(const Core::LevelSettings& s, const std::vector<i
     return out;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -11,11 +11,11 @@ namespace Halvex::Core {
 class LevelSettings;
 }
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class LevelWriter {
 public:
     static std::string Write(const Core::LevelSettings& level, const std::vector<int>& solution);
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

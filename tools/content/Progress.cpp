@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 namespace {
 constexpr size_t kBarWidth = 30;
@@ -35,4 +35,4 @@ void Progress::Finish() {
     _drawn = false;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class Progress {
 public:
@@ -27,4 +27,4 @@ private:
     bool _drawn = false;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

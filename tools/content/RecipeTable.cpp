@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 namespace {
 
@@ -196,4 +196,4 @@ const LevelRecipe* RecipeTable::Find(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

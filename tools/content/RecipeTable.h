@@ -10,7 +10,7 @@
 
 #include "tools/content/LevelRecipe.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class RecipeTable {
 public:
@@ -22,4 +22,4 @@ public:
     static const LevelRecipe* Find(std::string_view name);
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -13,7 +13,7 @@
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 using Core::Category;
 using Core::Character;
@@ -205,4 +205,4 @@ std::string SearchBoard::Describe(const uint8_t* codes) const {
     return out;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

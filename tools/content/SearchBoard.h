@@ -30,7 +30,7 @@ class SimpleElevator;
 struct CharacterPlace;
 }  // namespace Halvex::Core
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class SearchBoard {
 public:
@@ -96,4 +96,4 @@ private:
     std::vector<int> _dirtyList;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

@@ -10,7 +10,7 @@
 #include "game/flow/content/LevelSettings.h"
 #include "tools/content/ToolContent.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 ReplayOutcome SolutionReplay::Run(const ToolContent& content, Core::LevelSettings& settings,
                                   const std::vector<int>& taps) {
@@ -37,4 +37,4 @@ ReplayOutcome SolutionReplay::Run(const ToolContent& content, Core::LevelSetting
     return outcome;
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

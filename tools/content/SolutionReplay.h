@@ -10,7 +10,7 @@ namespace Halvex::Core {
 class LevelSettings;
 }
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class ToolContent;
 
@@ -31,4 +31,4 @@ public:
                              const std::vector<int>& taps);
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

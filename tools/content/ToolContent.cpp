@@ -3,7 +3,7 @@
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/content/GameSettings.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 ToolContent::ToolContent(const std::filesystem::path& contentDir)
     : _content(Core::AppContent::Load(contentDir)), _loader(contentDir) {}
@@ -14,4 +14,4 @@ std::unique_ptr<Core::LevelStage> ToolContent::NewStage() const {
     return std::make_unique<Core::LevelStage>(_content);
 }
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

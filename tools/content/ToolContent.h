@@ -15,7 +15,7 @@ class GameSettings;
 class LevelStage;
 }  // namespace Halvex::Core
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 
 class ToolContent {
 public:
@@ -35,4 +35,4 @@ private:
     Core::ContentLoader _loader;
 };
 
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool

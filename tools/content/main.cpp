@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // The game's debug lines stay quiet; warnings and errors still reach stderr.
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
-    return Halvex::Tools::ContentCli(std::cout, std::cerr, isatty(STDERR_FILENO) == 1).Run(args);
+    return Halvex::ContentTool::ContentCli(std::cout, std::cerr, isatty(STDERR_FILENO) == 1).Run(args);
 }

@@ -3,10 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/flow/content/GameSettings.h"
-#include "game/flow/services/ISoundManager.h"
+#include "game/flow/services/sound/ISoundManager.h"
 
 namespace Halvex::Core {
 

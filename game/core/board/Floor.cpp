@@ -4,11 +4,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/FloorPart.h"
 #include "game/flow/content/GameSettings.h"
-#include "game/flow/services/IEffectPool.h"
+#include "game/flow/services/effects/IEffectPool.h"
 
 namespace Halvex::Core {
 

@@ -10,8 +10,8 @@
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/core/camera/GameplayCamera.h"
-#include "game/flow/services/ShopSettings.h"
-#include "game/flow/services/ShopStorer.h"
+#include "game/flow/services/shop/ShopSettings.h"
+#include "game/flow/services/shop/ShopStorer.h"
 #include "game/flow/storage/DataStorer.h"
 
 namespace Halvex::Core {

@@ -7,11 +7,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/time/TimerService.h"
 #include "engine/tween/TweenService.h"
 #include "game/flow/content/GameSettings.h"
-#include "game/flow/services/ISoundManager.h"
+#include "game/flow/services/sound/ISoundManager.h"
 
 namespace Halvex::Core {
 

@@ -4,10 +4,10 @@
 #include "game/flow/content/CharacterLook.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/GameSettings.h"
-#include "game/flow/services/EffectLibrary.h"
-#include "game/flow/services/ShopContentLoader.h"
-#include "game/flow/services/ShopSettings.h"
-#include "game/flow/services/SoundSettings.h"
+#include "game/flow/services/effects/EffectLibrary.h"
+#include "game/flow/services/shop/ShopContentLoader.h"
+#include "game/flow/services/shop/ShopSettings.h"
+#include "game/flow/services/sound/SoundSettings.h"
 
 namespace Halvex::Core {
 

@@ -3,8 +3,8 @@
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlainKeyValueStore.h"
-#include "game/flow/services/ManualClock.h"
-#include "game/flow/services/SystemClock.h"
+#include "game/flow/services/time/ManualClock.h"
+#include "game/flow/services/time/SystemClock.h"
 
 namespace Halvex::Core {
 

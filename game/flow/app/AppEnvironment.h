@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/storage/IKeyValueStore.h"
-#include "game/flow/services/DateTimeExt.h"
-#include "game/flow/services/IClock.h"
+#include "game/flow/services/time/DateTimeExt.h"
+#include "game/flow/services/time/IClock.h"
 
 namespace Halvex::Core {
 

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/app/AppLifetimeScope.h"
-#include "game/flow/services/Analytics.h"
-#include "game/flow/services/IAPManager.h"
+#include "game/flow/services/analytics/Analytics.h"
+#include "game/flow/services/purchases/IAPManager.h"
 
 namespace Halvex::Core {
 

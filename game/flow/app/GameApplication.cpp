@@ -22,7 +22,7 @@
 #include "game/flow/app/UIScope.h"
 #include "game/flow/content/Background.h"
 #include "game/flow/content/ContentLoader.h"
-#include "game/flow/services/IAPManager.h"
+#include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/flow/storage/StoredRecords.h"
 #include "game/publisher/PublisherServices.h"

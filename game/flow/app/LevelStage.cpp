@@ -12,7 +12,7 @@
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelFactory.h"
 #include "game/flow/content/LevelSettings.h"
-#include "game/flow/services/IAPManager.h"
+#include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/publisher/PublisherServices.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
-#include "game/flow/services/ShopSettings.h"
-#include "game/flow/services/ShopStorer.h"
+#include "game/flow/services/shop/ShopSettings.h"
+#include "game/flow/services/shop/ShopStorer.h"
 
 namespace Halvex::Core {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "game/flow/services/ShopElement.h"
+#include "game/flow/services/shop/ShopElement.h"
 
 namespace Halvex::Core {
 

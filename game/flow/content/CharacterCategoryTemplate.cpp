@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/core/board/Character.h"
 #include "game/flow/content/CharacterTemplateBundle.h"
 #include "game/flow/content/CharacterView.h"

@@ -8,7 +8,7 @@
 #include "game/core/board/Floor.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/flow/content/GameSettings.h"
-#include "game/flow/services/IAdsManager.h"
+#include "game/flow/services/ads/IAdsManager.h"
 #include "game/ui/screens/UILockedElevatorPlaceCanvasFactory.h"
 
 namespace Halvex::Core {

@@ -4,7 +4,7 @@
 #include "engine/di/Container.h"
 #include "game/core/board/CharacterPlace.h"
 #include "game/core/camera/GameplayCamera.h"
-#include "game/flow/services/IAdsManager.h"
+#include "game/flow/services/ads/IAdsManager.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/services/ManualClock.h"
+#include "game/flow/services/time/ManualClock.h"
 
 namespace {
 

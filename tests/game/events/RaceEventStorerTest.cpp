@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/events/RaceEventRules.h"
-#include "game/flow/services/ManualClock.h"
+#include "game/flow/services/time/ManualClock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/events/TournamentEventRules.h"
-#include "game/flow/services/ManualClock.h"
+#include "game/flow/services/time/ManualClock.h"
 
 namespace {
 

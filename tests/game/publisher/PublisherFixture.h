@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/flow/services/Analytics.h"
-#include "game/flow/services/DateTimeExt.h"
-#include "game/flow/services/IAPManager.h"
-#include "game/flow/services/ManualClock.h"
+#include "game/flow/services/analytics/Analytics.h"
+#include "game/flow/services/time/DateTimeExt.h"
+#include "game/flow/services/purchases/IAPManager.h"
+#include "game/flow/services/time/ManualClock.h"
 #include "game/publisher/PublisherServices.h"
 #include "tests/engine/storage/TempFolder.h"
 

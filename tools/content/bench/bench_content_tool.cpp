@@ -19,8 +19,8 @@ using namespace Halvex;
 
 namespace {
 
-const Tools::ToolContent& Content() {
-    static const Tools::ToolContent content(Core::ContentLoader::DefaultContentDir());
+const ContentTool::ToolContent& Content() {
+    static const ContentTool::ToolContent content(Core::ContentLoader::DefaultContentDir());
     return content;
 }
 
@@ -34,7 +34,7 @@ void BM_SearchStep(benchmark::State& state) {
     auto settings = Core::ContentLoader().LoadLevel(Shipped("099.json"));
     auto stage = Content().NewStage();
     Core::Level& level = stage->Build(*settings);
-    Tools::SearchBoard board(level, stage->GetWorld());
+    ContentTool::SearchBoard board(level, stage->GetWorld());
     std::vector<uint8_t> start(static_cast<size_t>(board.PlaceCount())), next(start.size());
     board.Read(start.data());
     int floor = 0;
@@ -57,7 +57,7 @@ void BM_Solve(benchmark::State& state, const char* file) {
         auto stage = Content().NewStage();
         Core::Level& level = stage->Build(*settings);
         state.ResumeTiming();
-        const auto result = Tools::LevelSolver(level, stage->GetWorld()).Solve({});
+        const auto result = ContentTool::LevelSolver(level, stage->GetWorld()).Solve({});
         benchmark::DoNotOptimize(result.Moves);
         state.counters["states"] = static_cast<double>(result.Nodes);
     }
@@ -69,7 +69,7 @@ BENCHMARK_CAPTURE(BM_Solve, Level091, "091.json")->Unit(benchmark::kMillisecond)
 // Validating one file: load, checks, and the replay of its solution frame by frame.
 void BM_ValidateLevel(benchmark::State& state) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-    const Tools::LevelValidator validator(Content());
+    const ContentTool::LevelValidator validator(Content());
     const auto file = Shipped("091.json");
     for (auto _ : state) benchmark::DoNotOptimize(validator.CheckFile(file));
 }

@@ -9,7 +9,7 @@
 #include "tools/content/LevelRecipe.h"
 #include "tools/content/detail/Rng.h"
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 
 using Core::Category;
 
@@ -203,4 +203,4 @@ Core::LevelTemplate BoardPlan::ToTemplate(const LevelLayout& layout, int cabinPl
     return t;
 }
 
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

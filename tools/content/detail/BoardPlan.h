@@ -10,12 +10,12 @@
 #include "game/core/board/Category.h"
 #include "game/flow/content/LevelTemplate.h"
 
-namespace Halvex::Tools {
+namespace Halvex::ContentTool {
 struct LevelRecipe;
 class LevelLayout;
-}  // namespace Halvex::Tools
+}  // namespace Halvex::ContentTool
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 
 class Rng;
 
@@ -62,4 +62,4 @@ private:
     std::vector<Unit> _units;
 };
 
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 
 namespace {
 
@@ -125,4 +125,4 @@ void ForkPool::Run(size_t count, size_t workers, const Job& job, const Done& don
     }
 }
 
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

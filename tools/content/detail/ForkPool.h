@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 
 class ForkPool {
 public:
@@ -25,4 +25,4 @@ public:
     static size_t DefaultWorkers();
 };
 
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 
 class Rng {
 public:
@@ -48,4 +48,4 @@ private:
     uint64_t _state;
 };
 
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

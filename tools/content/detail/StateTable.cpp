@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 
 StateTable::StateTable(size_t keySize) : _keySize(keySize), _slots(1024, kNone) {}
 
@@ -59,4 +59,4 @@ void StateTable::Grow() {
     _slots = std::move(slots);
 }
 
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

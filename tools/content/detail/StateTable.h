@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace Halvex::Tools::detail {
+namespace Halvex::ContentTool::detail {
 
 class StateTable {
 public:
@@ -44,4 +44,4 @@ private:
     std::vector<uint32_t> _slots;  // indices, kNone when free; a power of two, at most half full
 };
 
-}  // namespace Halvex::Tools::detail
+}  // namespace Halvex::ContentTool::detail

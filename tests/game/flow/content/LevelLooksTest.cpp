@@ -13,8 +13,8 @@
 #include "game/flow/content/LevelDatabase.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/flow/app/AppLifetimeScope.h"
-#include "engine/render/Animator.h"
-#include "game/flow/services/ShopStorer.h"
+#include "engine/animation/Animator.h"
+#include "game/flow/services/shop/ShopStorer.h"
 
 using namespace Halvex::Core;
 

@@ -1,9 +1,0 @@
-#include "game/flow/services/SystemClock.h"
-
-namespace Halvex::Tools {
-
-std::chrono::system_clock::time_point SystemClock::UtcNow() const {
-    return std::chrono::system_clock::now();
-}
-
-}  // namespace Halvex::Tools
