@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 

@@ -164,6 +164,13 @@ void RectTransform::Refresh() const {
     RefreshSelf();
 }
 
+void RectTransform::RefreshBelowFreshParent() const {
+    if (RectTransform* parent = ParentRect())
+        if (LayoutGroup* group = parent->_layout)
+            if (group->Apply()) parent->Refresh();
+    RefreshSelf();
+}
+
 void RectTransform::RefreshSelf() const {
     if (_ownCanvas) _ownCanvas->SyncRootRect();
     RectTransform* parent = ParentRect();

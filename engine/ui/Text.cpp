@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/RichText.h"
+#include "engine/ui/detail/Utf8.h"
+
 namespace Engine::UI {
 
 void Text::SetText(std::string text) {
