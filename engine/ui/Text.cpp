@@ -52,9 +52,24 @@ void Text::Changed() {
     Touch();
 }
 void Text::Parse() const {
+    if (_parsed) return;
+    _runs = Detail::ParseRichText(_text);
+    _plain.clear();
+    for (auto& run : _runs)
+        for (char32_t c : run.Text) Detail::AppendUtf8(_plain, c);
     _parsed = true;
 }
-const TextLayout& Text::Layout(const IFontMetrics&) const {
+
+const TextLayout& Text::Layout(const IFontMetrics& metrics) const {
+    glm::vec2 box = Rect() ? Rect()->LocalRect().Size : glm::vec2(0);
+    if (_layoutValid && box == _layoutBox && &metrics == _layoutMetrics) return _layout;
+    TextLayoutSettings settings = _settings;
+    settings.Font = EffectiveFont();
+    _layout.Layout(Runs(), settings, box, metrics);
+    _layoutValid = true;
+    _layoutBox = box;
+    _layoutMetrics = &metrics;
+    ++_layoutCount;
     return _layout;
 }
 

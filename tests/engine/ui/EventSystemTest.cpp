@@ -172,8 +172,8 @@ TEST(EventSystem, PressOnAButtonInsideAScrollViewBecomesADragOfTheView) {
     ui.events->PointerMove(0, {150, 190});
     ui.events->PointerMove(0, {150, 230});
     ui.events->PointerUp(0, {150, 160});
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button:down", "View:begin", "Button:up", "View:drag", "View:drag",
-                                                "View:end"}))
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button:down", "View:begin", "Button:up", "View:drag",
+                                                "View:drag", "View:end"}))
         << "the button's press ends when the view takes the drag, and it gets no click";
 }
 

@@ -14,8 +14,22 @@ struct RectCase {
 
 // The parent spans (100, 200) to (500, 600) in canvas space (400 × 400).
 const RectCase kRectCases[] = {
-    {"centre anchor, centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 375}, {350, 425}},
-    {"centre anchor, moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 50}, {260, 355}, {360, 405}},
+    {"centre anchor, centre pivot",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {100, 50},
+     {250, 375},
+     {350, 425}},
+    {"centre anchor, moved",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {10, -20},
+     {100, 50},
+     {260, 355},
+     {360, 405}},
     {"lower-left anchor and pivot", {0, 0}, {0, 0}, {0, 0}, {5, 6}, {10, 20}, {105, 206}, {115, 226}},
     {"top-right anchor and pivot", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {10, 20}, {485, 575}, {495, 595}},
     {"pivot at top-left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 50}, {300, 350}, {400, 400}},
@@ -45,20 +59,20 @@ TEST_P(RectMaths, PlacesTheRectInItsParent) {
     EXPECT_NEAR(got.Max().x, c.wantMax.x, 1e-3f);
     EXPECT_NEAR(got.Max().y, c.wantMax.y, 1e-3f);
     // Offsets are the corners relative to the anchor corners.
-    glm::vec2 anchorLo = glm::vec2(100, 200) + c.anchorMin * 400.0f, anchorHi = glm::vec2(100, 200) + c.anchorMax * 400.0f;
+    glm::vec2 anchorLo = glm::vec2(100, 200) + c.anchorMin * 400.0f,
+              anchorHi = glm::vec2(100, 200) + c.anchorMax * 400.0f;
     EXPECT_NEAR(r.OffsetMin().x, c.wantMin.x - anchorLo.x, 1e-3f);
     EXPECT_NEAR(r.OffsetMin().y, c.wantMin.y - anchorLo.y, 1e-3f);
     EXPECT_NEAR(r.OffsetMax().x, c.wantMax.x - anchorHi.x, 1e-3f);
     EXPECT_NEAR(r.OffsetMax().y, c.wantMax.y - anchorHi.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectMaths, ::testing::ValuesIn(kRectCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RectMaths, ::testing::ValuesIn(kRectCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST(RectTransform, SettingOffsetsMovesOnlyThatCornerAndKeepsThePivot) {
     UIFixture ui;
@@ -104,7 +118,9 @@ TEST(RectTransform, OnlyChangedRectsAndTheirSubtreesAreRecomputed) {
     RectTransform& b1 = UIFixture::Box(b.GetNode(), "B1", {0, 0}, {10, 10});
     a1.Refresh();
     b1.Refresh();
-    auto counts = [&] { return std::array{a.LayoutCount(), a1.LayoutCount(), b.LayoutCount(), b1.LayoutCount()}; };
+    auto counts = [&] {
+        return std::array{a.LayoutCount(), a1.LayoutCount(), b.LayoutCount(), b1.LayoutCount()};
+    };
     auto before = counts();
 
     a1.Refresh();
