@@ -61,7 +61,10 @@ void Text::Parse() const {
 }
 
 const TextLayout& Text::Layout(const IFontMetrics& metrics) const {
-    glm::vec2 box = Rect() ? Rect()->LocalRect().Size : glm::vec2(0);
+    return LayoutInBox(Rect() ? Rect()->LocalRect().Size : glm::vec2(0), metrics);
+}
+
+const TextLayout& Text::LayoutInBox(glm::vec2 box, const IFontMetrics& metrics) const {
     if (_layoutValid && box == _layoutBox && &metrics == _layoutMetrics) return _layout;
     TextLayoutSettings settings = _settings;
     settings.Font = EffectiveFont();

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -86,7 +87,9 @@ void UIDrawList::CollectNode(const Node& node, float alpha, int32_t clip, const 
     if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
     RectTransform* rect = node.GetComponent<RectTransform>();
     if (!rect) return;
-    rect->RefreshBelowFreshParent();
+    // The parent is fresh and has placed its children already (below): one check per node.
+    rect->RefreshSelf();
+    if (LayoutGroup* group = rect->_layout) group->Apply();
     if (CanvasGroup* group = rect->GetCanvasGroup()) alpha *= group->Alpha();
     if (alpha <= 0) return;
 
@@ -135,7 +138,7 @@ void UIDrawList::CollectNode(const Node& node, float alpha, int32_t clip, const 
                 }
             }
         } else if (auto* text = dynamic_cast<Text*>(graphic); text && color.a > 0) {
-            const TextLayout& layout = text->Layout(metrics);
+            const TextLayout& layout = text->LayoutInBox(local.Size, metrics);
             const auto& runs = text->Runs();
             const auto& glyphs = layout.Glyphs();
             FontRole font = text->EffectiveFont();
