@@ -17,4 +17,22 @@ void InputManager::OnPointerUpRawHandler(const InputEventArgs& eventData) {
     OnPointerUp.Raise(eventData);
 }
 
+InputEventArgs InputManager::ToArgs(const Engine::UI::PointerEventData& eventData) {
+    InputEventArgs args;
+    args.PointerId = eventData.PointerId;
+    args.ScreenPosition = eventData.Position;
+    args.RectTransform = eventData.Hit;
+    return args;
+}
+
+void InputManager::HandlePointerDown(Engine::UI::PointerEventData& eventData) {
+    OnPointerDownRawHandler(ToArgs(eventData));
+}
+
+void InputManager::HandleDrag(Engine::UI::PointerEventData& eventData) { OnDragRawHandler(ToArgs(eventData)); }
+
+void InputManager::HandlePointerUp(Engine::UI::PointerEventData& eventData) {
+    OnPointerUpRawHandler(ToArgs(eventData));
+}
+
 }  // namespace Halvex::Core
