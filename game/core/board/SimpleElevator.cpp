@@ -273,7 +273,9 @@ void SimpleElevator::SwapCharactersInBundles(CharacterPlaceBundle& s, CharacterP
 
 namespace {
 // A bundle of one character on two places carries a fat character.
-bool CarriesFat(const CharacterPlaceBundle& b) { return b.Size() == 2 && b.Characters.size() == 1; }
+bool CarriesFat(const CharacterPlaceBundle& b) {
+    return b.Size() == 2 && b.Characters.size() == 1;
+}
 
 // Whether the bundle is two neighbouring places of `row`: consecutive indices, in either order.
 bool AreNeighbours(const std::vector<CharacterPlace>& row, const CharacterPlaceBundle& b) {
@@ -291,11 +293,13 @@ bool AreNeighbours(const std::vector<CharacterPlace>& row, const CharacterPlaceB
 // two neighbouring places of one row. The wrong-category bundle of the floor may be two singles
 // standing apart (or in different parts), and a cabin pair may be a single and an empty place
 // apart: such a wrong-category destination is passed over for the free run, which is always whole.
-std::optional<CharacterPlaceBundle> SimpleElevator::FindDestination(Floor& floor, const CharacterPlaceBundle& s) {
+std::optional<CharacterPlaceBundle> SimpleElevator::FindDestination(Floor& floor,
+                                                                    const CharacterPlaceBundle& s) {
     if (auto wrong = floor.GetWrongCategoryPlaceBundle(s.Size())) {
         const bool cabinSideWhole = !CarriesFat(*wrong) || AreNeighbours(_elevatorPlaces, s);
         bool floorSideWhole = !CarriesFat(s);
-        for (FloorPart* part : floor.Parts()) floorSideWhole = floorSideWhole || AreNeighbours(part->Places(), *wrong);
+        for (FloorPart* part : floor.Parts())
+            floorSideWhole = floorSideWhole || AreNeighbours(part->Places(), *wrong);
         if (cabinSideWhole && floorSideWhole) return wrong;
     }
     return floor.GetFreePlaceBundle(s.Size());

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"ClosedPlacesStayEmpty", Category::Group1, "G3 G2 G1", "# . #", ". G2 G1", "# G3 #"},
         // Packing sorts each stretch between closed places on its own: G2 does not fill the closed
         // place, and G5 neither fills nor passes it to overtake G2.
-        ExchangeCase{"PackingNeitherFillsNorPassesAClosedPlace", Category::Group1, "G1 G1", "G2 # . G5", "G1 G1",
-                     "G2 # G5 ."},
+        ExchangeCase{"PackingNeitherFillsNorPassesAClosedPlace", Category::Group1, "G1 G1", "G2 # . G5",
+                     "G1 G1", "G2 # G5 ."},
         ExchangeCase{"PackingStartsAfterALeadingClosedPlace", Category::Group1, "G1 G1", "# G2 . G5", "G1 G1",
                      "# G5 G2 ."},
         // G2 and the empty place 2 pair up, but they are no neighbours (G1 stands between), so the
@@ -146,7 +146,8 @@ std::string RandomRow(Engine::Random& random, int places, bool cabin) {
 std::string DescribeBoard(const TestBoard& b) {
     std::string out;
     for (size_t i = b.Floors.size(); i-- > 0;)
-        out += "  floor " + std::to_string(i) + " (G" + std::to_string(CategoryValue(b.Floors[i]->GetCategory()) + 1) +
+        out += "  floor " + std::to_string(i) + " (G" +
+               std::to_string(CategoryValue(b.Floors[i]->GetCategory()) + 1) +
                "): " + b.Describe(*b.Floors[i]) + "\n";
     return out + "  cabin: " + b.DescribeCabin() + "\n";
 }
@@ -162,7 +163,8 @@ std::string DescribeBoard(const TestBoard& b) {
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i = 0; i < rows[r]->size(); ++i) {
             const CharacterPlace& p = (*rows[r])[i];
-            if (p.Busy != (p.Character != nullptr)) return ::testing::AssertionFailure() << "a Busy flag is wrong";
+            if (p.Busy != (p.Character != nullptr))
+                return ::testing::AssertionFailure() << "a Busy flag is wrong";
             if (!p.Character) continue;
             if (p.Closed) return ::testing::AssertionFailure() << "a closed place holds a character";
             auto& [row, places] = where.try_emplace(p.Character, r, std::vector<size_t>{}).first->second;
@@ -170,13 +172,13 @@ std::string DescribeBoard(const TestBoard& b) {
             places.push_back(i);
         }
     if (where.size() != b.Characters.size())
-        return ::testing::AssertionFailure() << where.size() << " of " << b.Characters.size()
-                                             << " characters stand on a place";
+        return ::testing::AssertionFailure()
+               << where.size() << " of " << b.Characters.size() << " characters stand on a place";
     for (const auto& [character, at] : where) {
         const auto& places = at.second;
         if (static_cast<int>(places.size()) != character->Size())
-            return ::testing::AssertionFailure() << "a character of size " << character->Size() << " stands on "
-                                                 << places.size() << " places";
+            return ::testing::AssertionFailure() << "a character of size " << character->Size()
+                                                 << " stands on " << places.size() << " places";
         if (places.size() == 2 && places[1] != places[0] + 1)
             return ::testing::AssertionFailure()
                    << "a fat character stands on places " << places[0] << " and " << places[1];
@@ -192,7 +194,8 @@ TEST(ExchangeInvariants, EveryCharacterStaysWholeOnRandomBoards) {
         const int floors = random.Range(2, 4);
         for (int f = 0; f < floors; ++f) {
             std::vector<std::string> parts;
-            for (int p = random.Range(1, 3); p > 0; --p) parts.push_back(RandomRow(random, random.Range(2, 6), false));
+            for (int p = random.Range(1, 3); p > 0; --p)
+                parts.push_back(RandomRow(random, random.Range(2, 6), false));
             b.AddFloor(static_cast<Category>(random.Range(0, 3)), parts);
         }
         b.SetCabin(RandomRow(random, random.Range(2, 6), true));
