@@ -139,7 +139,8 @@ std::string TestBoard::Row(const std::vector<CharacterPlace>& places) const {
     std::string out;
     for (auto& p : places) {
         if (!out.empty()) out += ' ';
-        out += p.Closed ? "#" : Token(p.Character);
+        if (p.Closed) out += '#';
+        if (!p.Closed || p.Character) out += Token(p.Character);
     }
     return out;
 }

@@ -4,7 +4,8 @@
 // G<n> a character of Group<n>; U<n> a hidden one whose real category is Group<n>; F<n> a fat
 // character of Group<n> (two adjacent F<n> tokens are one character); "." an empty place; "#" a
 // closed cabin place. Floors are stacked from y = 0 upwards, 2 units apart; the cabin stands left
-// of the floors. Describe() prints rows back in the same notation.
+// of the floors. Describe() prints rows back in the same notation (a closed place that holds a
+// character, which the game never allows, prints as "#" followed by the character).
 
 #include <memory>
 #include <string>

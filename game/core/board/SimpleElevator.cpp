@@ -271,9 +271,38 @@ void SimpleElevator::SwapCharactersInBundles(CharacterPlaceBundle& s, CharacterP
     }
 }
 
-std::optional<CharacterPlaceBundle> SimpleElevator::FindDestination(Floor& floor, int size) {
-    if (auto wrong = floor.GetWrongCategoryPlaceBundle(size)) return wrong;
-    return floor.GetFreePlaceBundle(size);
+namespace {
+// A bundle of one character on two places carries a fat character.
+bool CarriesFat(const CharacterPlaceBundle& b) {
+    return b.Size() == 2 && b.Characters.size() == 1;
+}
+
+// Whether the bundle is two neighbouring places of `row`: consecutive indices, in either order.
+bool AreNeighbours(const std::vector<CharacterPlace>& row, const CharacterPlaceBundle& b) {
+    if (b.Size() != 2) return false;
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+        const CharacterPlace* p = &row[i];
+        const CharacterPlace* q = &row[i + 1];
+        if ((b.Places[0] == p && b.Places[1] == q) || (b.Places[0] == q && b.Places[1] == p)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// A swap moves the fat character of either bundle onto the other bundle's places, so those must be
+// two neighbouring places of one row. The wrong-category bundle of the floor may be two singles
+// standing apart (or in different parts), and a cabin pair may be a single and an empty place
+// apart: such a wrong-category destination is passed over for the free run, which is always whole.
+std::optional<CharacterPlaceBundle> SimpleElevator::FindDestination(Floor& floor,
+                                                                    const CharacterPlaceBundle& s) {
+    if (auto wrong = floor.GetWrongCategoryPlaceBundle(s.Size())) {
+        const bool cabinSideWhole = !CarriesFat(*wrong) || AreNeighbours(_elevatorPlaces, s);
+        bool floorSideWhole = !CarriesFat(s);
+        for (FloorPart* part : floor.Parts())
+            floorSideWhole = floorSideWhole || AreNeighbours(part->Places(), *wrong);
+        if (cabinSideWhole && floorSideWhole) return wrong;
+    }
+    return floor.GetFreePlaceBundle(s.Size());
 }
 
 float SimpleElevator::CharactersMoveHandler(Floor& floor) {
@@ -287,7 +316,7 @@ float SimpleElevator::CharactersMoveHandler(Floor& floor) {
         auto pairs = GetOutGoingInPairs(c);
         ShiftEveryoneOnFloorToEdge(floor);
         for (auto& s : pairs)
-            if (auto t = FindDestination(floor, s.Size())) SwapCharactersInBundles(s, *t);
+            if (auto t = FindDestination(floor, s)) SwapCharactersInBundles(s, *t);
         ShiftEveryoneOnElevatorToEdge();
     }
     // Pass 2: singles that found no destination as a pair.
@@ -296,7 +325,7 @@ float SimpleElevator::CharactersMoveHandler(Floor& floor) {
         auto singles = GetOutGoing(c);
         ShiftEveryoneOnFloorToEdge(floor);
         for (auto& s : singles)
-            if (auto t = FindDestination(floor, s.Size())) SwapCharactersInBundles(s, *t);
+            if (auto t = FindDestination(floor, s)) SwapCharactersInBundles(s, *t);
     }
     // Pass 3: wrong characters board onto free places.
     if (GetElevatorFreePlacesAmount() > 0) {

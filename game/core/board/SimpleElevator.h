@@ -41,6 +41,11 @@ public:
 
     // The exchange at a floor, decided at once: reassigns places and starts the walks. Returns the
     // length of the longest walk it started, in seconds. Public so tools can run it on a board.
+    // A fat character always stands on two neighbouring places of one row (a floor part or the
+    // cabin): a swap never moves it onto two places that are not neighbours. When the floor's
+    // wrong-category bundle would do so (two wrong singles standing apart, or a cabin pair of
+    // places apart meeting a wrong fat character), the floor's free run is taken instead, and
+    // with no free run the cabin bundle stays; every other outcome is unchanged.
     float CharactersMoveHandler(Floor& floor);
 
     MoveEvent OnMoveCompleted;
@@ -52,7 +57,8 @@ private:
     void ShiftEveryoneOnElevatorToEdge();
     void ShiftEveryoneOnFloorToEdge(Floor& floor);
     void SwapCharactersInBundles(CharacterPlaceBundle& s, CharacterPlaceBundle& t);
-    std::optional<CharacterPlaceBundle> FindDestination(Floor& floor, int size);
+    // The floor bundle that cabin bundle `s` swaps with, or none (then `s` stays where it is).
+    std::optional<CharacterPlaceBundle> FindDestination(Floor& floor, const CharacterPlaceBundle& s);
     void CharacterMoveTo(Character& character, const glm::vec3& position);
     void Walk(Character& character, const glm::vec3& position, std::function<void()> done);
 

@@ -98,6 +98,38 @@ TEST_F(Trips, TapsDuringTheSettlePeriodAreIgnored) {
     EXPECT_FALSE(b.Cabin->IsLock());
 }
 
+TEST_F(Trips, TheMoveCompletesAsSoonAsEveryWalkerIsInside) {
+    b.AddFloor(Category::Group1, {"G2 G1"});
+    b.AddFloor(Category::Group2, {"G1 . ."});
+    b.SetCabin(". .");
+    b.Build();
+    b.Level->StartGame();
+    ASSERT_TRUE(b.Settle());
+    Listen();
+    Floor& target = *b.Floors[1];
+    auto inside = [&] { return target.IsAllCharactersInFloor() && b.Cabin->IsAllCharactersInElevator(); };
+    b.Cabin->MoveTo(&target);  // G2 gets off, G1 boards from the far end of the floor
+    ASSERT_TRUE(b.World.StepUntil([&] { return b.Cabin->IsLock() || !completed.empty(); }, 5));
+    ASSERT_TRUE(completed.empty()) << "the move completed on arrival, with both walkers still outside";
+    // Each frame's settle step sees the board as the frame before left it.
+    bool wasInside = inside();
+    ASSERT_FALSE(wasInside);
+    for (int frame = 0; frame < 300 && completed.empty(); ++frame) {
+        b.World.Step(Engine::kFixedStep);
+        if (!completed.empty()) {
+            EXPECT_TRUE(wasInside) << "the move completed while a walker was still outside";
+            break;
+        }
+        ASSERT_FALSE(wasInside) << "everybody was inside, yet the move did not complete";
+        EXPECT_TRUE(b.Cabin->IsLock());
+        wasInside = inside();
+    }
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_FALSE(b.Cabin->IsLock());
+    // It did not wait for the longest walk: G1 still walks to its place inside the cabin.
+    EXPECT_TRUE(b.Cabin->Places()[0].Character && b.Cabin->Places()[0].Character->IsMoving());
+}
+
 TEST_F(Trips, AnExchangeWithNoWalkSettlesOnTheNextFrame) {
     b.AddFloor(Category::Group1, {"G1 G1"});
     b.AddFloor(Category::Group2, {". G1"});
