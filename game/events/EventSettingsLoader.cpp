@@ -26,7 +26,7 @@ void ReadDouble(const JsonCursor& object, const char* key, double& out) {
         member->Fail(fmt::format("expected a number, found {}", member->Shown()));
     const double value = member->Value().get<double>();
     if (!std::isfinite(value))
-        member->Fail(fmt::format("the number {} is out of range", member->Value().dump()));
+        member->Fail(fmt::format("the number {} is out of range", member->Shown()));
     out = value;
 }
 
@@ -58,7 +58,8 @@ std::shared_ptr<LevelDatabase> ReadOptionalCatalogue(ContentLoader& content, con
 
 std::shared_ptr<RaceEventSettings> EventSettingsLoader::LoadRace(const std::filesystem::path& file) {
     const std::filesystem::path path = _content.Resolve(file);
-    return std::make_shared<RaceEventSettings>(ParseRace(ContentLoader::ReadText(path), path.string()));
+    return std::make_shared<RaceEventSettings>(
+        ParseRace(ContentLoader::ReadText(path), path.string(), _content.ReadOptions()));
 }
 
 std::shared_ptr<TournamentEventSettings> EventSettingsLoader::LoadTournament(
@@ -72,10 +73,12 @@ std::shared_ptr<DuelSettings> EventSettingsLoader::LoadDuel(const std::filesyste
     return std::make_shared<DuelSettings>(ParseDuel(ContentLoader::ReadText(path), path.string()));
 }
 
-RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const std::string& file) {
+RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const std::string& file,
+                                                const ContentReadOptions& options) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    root.RequireObject();
+    const JsonCursor root(json, file, "", &options);
+    root.KnownMembers({"Duration", "StartLevelStage1", "EndLevelStage1", "StartLevelStage2", "EndLevelStage2",
+                       "BadgeIcons", "CenterSpriteStage1", "CenterSpriteStage2"});
 
     RaceEventSettings s;
     Read(root, "Duration", s.Duration);
@@ -111,8 +114,10 @@ RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const st
 
 TournamentEventSettings EventSettingsLoader::ParseTournament(std::string_view text, const std::string& file) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    root.RequireObject();
+    const JsonCursor root(json, file, "", &_content.ReadOptions());
+    root.KnownMembers({"Database", "PedestalPrefab", "StartLevel", "MoneyRewardForFirstPlace",
+                       "MoneyRewardForSecondPlace", "MoneyRewardForThirdPlace", "FinishTimeForFirstPlace",
+                       "FinishTimeForSecondPlace", "FinishTimeForThirdPlace"});
 
     TournamentEventSettings s;
     s.Database = ReadOptionalCatalogue(_content, root, "Database");
@@ -149,8 +154,8 @@ TournamentEventSettings EventSettingsLoader::ParseTournament(std::string_view te
 
 DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::string& file) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    root.RequireObject();
+    const JsonCursor root(json, file, "", &_content.ReadOptions());
+    root.KnownMembers({"Database", "OpponentElementPrefab", "StartLevel", "TutorialLevel", "Player", "Opponents"});
 
     DuelSettings s;
     s.Database = ReadOptionalCatalogue(_content, root, "Database");
@@ -168,7 +173,7 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
 
     // The player's template: its country is the user's, set when the table is made.
     const JsonCursor player = root.Member("Player");
-    player.RequireObject();
+    player.KnownMembers({"_id", "_name", "_score", "_place"});
     int32_t playerId = 0, playerScore = 0, playerPlace = 0;
     std::string playerName;
     detail::ReadRequired(player, "_id", playerId);
@@ -186,7 +191,7 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
     std::set<int32_t> ids{playerId};
     for (size_t i = 0; i < opponents.Size(); ++i) {
         const JsonCursor o = opponents.Element(i);
-        o.RequireObject();
+        o.KnownMembers({"_id", "_name", "_country", "_score", "_place", "_isPlayer"});
         int32_t id = 0, score = 0, place = 0;
         std::string name, country;
         bool isPlayer = false;
@@ -205,7 +210,8 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
         if (!IsCountryCode(country))
             o.Member("_country")
                 .Fail(fmt::format(
-                    "expected a two-letter country code in capitals, such as \"SE\", found \"{}\"", country));
+                    "expected a two-letter country code in capitals, such as \"SE\", found {}",
+                    ContentError::Quote(country)));
         RequireAtLeast(o, "_score", score, 0, "a score");
         if (isPlayer) o.Member("_isPlayer").Fail("an opponent cannot be the player; remove \"_isPlayer\"");
         s.Opponents.emplace_back(id, std::move(name), std::move(country), score, place, false);

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -29,20 +28,6 @@ std::filesystem::path Resolve(const std::filesystem::path& contentDir, const std
     return (file.is_absolute() ? file : contentDir / file).lexically_normal();
 }
 
-
-// Typos such as "Prise" would otherwise silently leave a field at its default.
-void RequireKnownMembers(const JsonCursor& c, std::initializer_list<const char*> known) {
-    c.RequireObject();
-    for (const auto& item : c.Value().items()) {
-        bool found = false;
-        for (const char* k : known) found = found || item.key() == k;
-        if (found) continue;
-        std::string names;
-        for (const char* k : known) names += (names.empty() ? "" : ", ") + std::string(k);
-        c.Member(item.key().c_str())
-            .Fail(fmt::format("unknown member \"{}\"; expected one of {}", item.key(), names));
-    }
-}
 
 int HexDigit(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
@@ -108,7 +93,7 @@ std::vector<Category> LookCategories() {
 }
 
 CharacterLook ReadLook(const JsonCursor& c, FigureShape shape, float scale, const SymbolTable& symbols) {
-    RequireKnownMembers(c, {"Body", "Accent", "Symbol", "Shape"});
+    c.KnownMembers({"Body", "Accent", "Symbol", "Shape"});
     CharacterLook look;
     look.Shape = shape;
     look.Scale = scale;
@@ -120,15 +105,15 @@ CharacterLook ReadLook(const JsonCursor& c, FigureShape shape, float scale, cons
     auto glyph = symbols.find(look.Symbol);
     if (glyph == symbols.end())
         symbol.Fail(fmt::format(
-            "unknown symbol \"{}\"; add it to \"Symbols\" of the shop file or use one listed there",
-            look.Symbol));
+            "unknown symbol {}; add it to \"Symbols\" of the shop file or use one listed there",
+            ContentError::Quote(look.Symbol)));
     look.Glyph = glyph->second;
     return look;
 }
 
 // Reads one look set into `looks`; returns its name.
 std::string ReadLookSet(const JsonCursor& c, const SymbolTable& symbols, CharacterLookLibrary& looks) {
-    RequireKnownMembers(c, {"Name", "Shape", "Scale", "Looks"});
+    c.KnownMembers({"Name", "Shape", "Scale", "Looks"});
     const JsonCursor nameAt = c.Member("Name");
     const std::string name = nameAt.AsString();
     if (name.empty() || name.find('/') != std::string::npos)
@@ -145,8 +130,8 @@ std::string ReadLookSet(const JsonCursor& c, const SymbolTable& symbols, Charact
         if (!category || *category == Category::None)
             entries.Member(item.key().c_str())
                 .Fail(fmt::format(
-                    "\"{}\" is not a category a character can show; use Group1 … Group12 or Unknown",
-                    item.key()));
+                    "{} is not a category a character can show; use Group1 … Group12 or Unknown",
+                    ContentError::Quote(item.key())));
     }
     std::map<uint32_t, Category> glyphs;  // each category has its own symbol: colour alone is not enough
     for (Category category : LookCategories()) {
@@ -191,7 +176,7 @@ void ReadCommon(const JsonCursor& c, ShopElement& e) {
 }
 
 ShopElement ReadSkin(const JsonCursor& c, const std::set<std::string>& lookSets) {
-    RequireKnownMembers(c, {"Id", "Name", "Type", "Price", "Looks", "ActiveIcon", "InactiveIcon",
+    c.KnownMembers({"Id", "Name", "Type", "Price", "Looks", "ActiveIcon", "InactiveIcon",
                             "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
     ShopElement e;
     e.Type = ShopElementType::Skin;
@@ -200,13 +185,14 @@ ShopElement ReadSkin(const JsonCursor& c, const std::set<std::string>& lookSets)
     const std::string looks = looksAt.AsString();
     if (!lookSets.count(looks))
         looksAt.Fail(fmt::format(
-            "no look set is called \"{}\"; add it to \"LookSets\" or name one listed there", looks));
+            "no look set is called {}; add it to \"LookSets\" or name one listed there",
+            ContentError::Quote(looks)));
     e.TemplateBundle = ContentLoader::LookSetBundle(looks);
     return e;
 }
 
 ShopElement ReadBackground(const JsonCursor& c) {
-    RequireKnownMembers(c, {"Id", "Name", "Type", "Price", "Top", "Bottom", "Pattern", "PatternColour",
+    c.KnownMembers({"Id", "Name", "Type", "Price", "Top", "Bottom", "Pattern", "PatternColour",
                             "ActiveIcon", "InactiveIcon", "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
     ShopElement e;
     e.Type = ShopElementType::Background;
@@ -253,17 +239,17 @@ std::vector<ShopElement> ReadList(const JsonCursor& root, const char* key, const
 
 }  // namespace
 
-ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir,
-                                    const std::filesystem::path& file) {
+ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir, const std::filesystem::path& file,
+                                    const ContentReadOptions& options) {
     const std::filesystem::path path = Resolve(contentDir, file);
-    return Parse(ContentLoader::ReadText(path), path.string(), contentDir);
+    return Parse(ContentLoader::ReadText(path), path.string(), contentDir, options);
 }
 
 ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& file,
-                                     const std::filesystem::path& contentDir) {
+                                     const std::filesystem::path& contentDir, const ContentReadOptions& options) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    RequireKnownMembers(root, {"ShopElementPrefab", "Symbols", "LookSets", "Skins", "Backgrounds"});
+    const JsonCursor root(json, file, "", &options);
+    root.KnownMembers({"ShopElementPrefab", "Symbols", "LookSets", "Skins", "Backgrounds"});
 
     ShopContent content;
     content.Settings = std::make_shared<ShopSettings>();
@@ -281,12 +267,13 @@ ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& f
             const std::filesystem::path setPath = Resolve(contentDir, entry.AsString());
             const std::string setFile = setPath.string();
             const nlohmann::json setJson = ContentLoader::ParseJson(ContentLoader::ReadText(setPath), setFile);
-            name = ReadLookSet(JsonCursor(setJson, setFile), symbols, *content.Looks);
+            name = ReadLookSet(JsonCursor(setJson, setFile, "", &options), symbols, *content.Looks);
         } else {
             name = ReadLookSet(entry, symbols, *content.Looks);
         }
         if (!names.insert(name).second)
-            entry.Fail(fmt::format("a second look set is called \"{}\"; give each its own name", name));
+            entry.Fail(fmt::format("a second look set is called {}; give each its own name",
+                                   ContentError::Quote(name)));
     }
 
     content.Settings->Skins =
