@@ -163,7 +163,7 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
     Read(root, "StartLevel", s.StartLevel);
     RequireAtLeast(root, "StartLevel", s.StartLevel, 1, "the level number");
     if (const auto tutorial = root.OptionalMember("TutorialLevel"); tutorial && !tutorial->IsNull()) {
-        const std::filesystem::path levelPath = _content.Resolve(tutorial->AsString());
+        const std::filesystem::path levelPath = _content.Resolve(tutorial->AsFileName());
         std::error_code ec;
         if (!std::filesystem::is_regular_file(levelPath, ec))
             tutorial->Fail(fmt::format("the level file {} does not exist; add it or leave the member out",

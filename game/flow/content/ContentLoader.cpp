@@ -144,7 +144,7 @@ std::shared_ptr<LevelDatabase> ContentLoader::LoadLevelDatabase(const nlohmann::
     if (levels) {
         for (size_t i = 0; i < levels->Size(); ++i) {
             const JsonCursor entry = levels->Element(i);
-            const std::filesystem::path levelPath = Resolve(entry.AsString());
+            const std::filesystem::path levelPath = Resolve(entry.AsFileName());
             std::error_code ec;
             if (!std::filesystem::is_regular_file(levelPath, ec))
                 entry.Fail(fmt::format("the level file {} does not exist; add it or remove this entry",
@@ -152,7 +152,7 @@ std::shared_ptr<LevelDatabase> ContentLoader::LoadLevelDatabase(const nlohmann::
             list.push_back(LoadLevel(levelPath));
         }
     } else {
-        const std::filesystem::path dir = Resolve(folder->AsString());
+        const std::filesystem::path dir = Resolve(folder->AsFileName());
         std::error_code ec;
         if (!std::filesystem::is_directory(dir, ec))
             folder->Fail(fmt::format("the folder {} does not exist", dir.string()));

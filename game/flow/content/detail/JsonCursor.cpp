@@ -156,6 +156,14 @@ std::string JsonCursor::AsString() const {
     return _value->get<std::string>();
 }
 
+std::string JsonCursor::AsFileName() const {
+    constexpr size_t kLongest = 1024;
+    const std::string name = AsString();
+    if (name.empty() || name.size() > kLongest || name.find('\0') != std::string::npos)
+        Fail(fmt::format("expected a file name (1 to {} characters, no NUL), found {}", kLongest, Shown()));
+    return name;
+}
+
 template <int N>
 void JsonCursor::RequireNumbers(const char* what) const {
     if (!_value->is_array() || _value->size() != N)

@@ -64,6 +64,9 @@ public:
     float AsFloat() const;
     bool AsBool() const;
     std::string AsString() const;
+    // A file named relative to the content folder: a non-empty string of a sane length, without
+    // a NUL (which would cut the name short).
+    std::string AsFileName() const;
     glm::vec2 AsVec2() const;
     glm::vec3 AsVec3() const;
     glm::vec4 AsVec4() const;

@@ -264,7 +264,7 @@ ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& f
         const JsonCursor entry = lookSets.Element(i);
         std::string name;
         if (entry.Value().is_string()) {
-            const std::filesystem::path setPath = Resolve(contentDir, entry.AsString());
+            const std::filesystem::path setPath = Resolve(contentDir, entry.AsFileName());
             const std::string setFile = setPath.string();
             const nlohmann::json setJson = ContentLoader::ParseJson(ContentLoader::ReadText(setPath), setFile);
             name = ReadLookSet(JsonCursor(setJson, setFile, "", &options), symbols, *content.Looks);

@@ -251,7 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "the member \"BonusLevelDatabase\" is missing"},
                     BrokenCase{"broken/settings/both_forms.json", "/DefaultLevelDatabase", "not both"},
                     BrokenCase{"broken/settings/wrong_type.json", "/ElevatorSpeed",
-                               "expected a number, found string"}));
+                               "expected a number, found string"},
+                    BrokenCase{"broken/settings/nul_in_name.json", "/DefaultLevelDatabase/levels/0",
+                               "expected a file name (1 to 1024 characters, no NUL), found string "
+                               "\"two_floors.json\\u0000.txt\""}));
 
 TEST(ContentLoader, BrokenLevelNamedBySettingsIsReportedInItsOwnFile) {
     ContentLoader loader(kFixtures);
