@@ -71,8 +71,10 @@ void JsonCursor::KnownMembers(std::initializer_list<std::string_view> known,
         if (listed) continue;
         std::string_view nearest;
         size_t best = 3;  // a suggestion at most two edits away
-        for (std::string_view k : known)
+        for (std::string_view k : known) {
+            if (key.size() > k.size() + 2 || k.size() > key.size() + 2) continue;  // surely too far
             if (const size_t d = Distance(key, k); d < best) best = d, nearest = k;
+        }
         std::string names;
         for (std::string_view k : known) names += fmt::format("{}{}", names.empty() ? "" : ", ", k);
         const std::string hint = nearest.empty()

@@ -37,7 +37,6 @@ public:
     const std::string& File() const { return *_file; }
     const std::string& Path() const { return _path; }
     const ContentReadOptions& Options() const;
-    const ContentReadOptions* OptionsPointer() const { return _options; }
 
     // The cursor must be on an object whose members are all among `known` (or `extra`) when the
     // options refuse unknown members; the first other member is a fault at its own path.
