@@ -25,8 +25,7 @@ void ReadDouble(const JsonCursor& object, const char* key, double& out) {
     if (!member->Value().is_number())
         member->Fail(fmt::format("expected a number, found {}", member->Shown()));
     const double value = member->Value().get<double>();
-    if (!std::isfinite(value))
-        member->Fail(fmt::format("the number {} is out of range", member->Shown()));
+    if (!std::isfinite(value)) member->Fail(fmt::format("the number {} is out of range", member->Shown()));
     out = value;
 }
 
@@ -74,7 +73,7 @@ std::shared_ptr<DuelSettings> EventSettingsLoader::LoadDuel(const std::filesyste
 }
 
 RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const std::string& file,
-                                                const ContentReadOptions& options) {
+                                                 const ContentReadOptions& options) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
     const JsonCursor root(json, file, "", &options);
     root.KnownMembers({"Duration", "StartLevelStage1", "EndLevelStage1", "StartLevelStage2", "EndLevelStage2",
@@ -155,7 +154,8 @@ TournamentEventSettings EventSettingsLoader::ParseTournament(std::string_view te
 DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::string& file) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
     const JsonCursor root(json, file, "", &_content.ReadOptions());
-    root.KnownMembers({"Database", "OpponentElementPrefab", "StartLevel", "TutorialLevel", "Player", "Opponents"});
+    root.KnownMembers(
+        {"Database", "OpponentElementPrefab", "StartLevel", "TutorialLevel", "Player", "Opponents"});
 
     DuelSettings s;
     s.Database = ReadOptionalCatalogue(_content, root, "Database");
@@ -209,9 +209,8 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
         if (name.empty()) o.Member("_name").Fail("an opponent needs a name to show");
         if (!IsCountryCode(country))
             o.Member("_country")
-                .Fail(fmt::format(
-                    "expected a two-letter country code in capitals, such as \"SE\", found {}",
-                    ContentError::Quote(country)));
+                .Fail(fmt::format("expected a two-letter country code in capitals, such as \"SE\", found {}",
+                                  ContentError::Quote(country)));
         RequireAtLeast(o, "_score", score, 0, "a score");
         if (isPlayer) o.Member("_isPlayer").Fail("an opponent cannot be the player; remove \"_isPlayer\"");
         s.Opponents.emplace_back(id, std::move(name), std::move(country), score, place, false);

@@ -2,9 +2,9 @@
 // file, the JSON path and the fault, before anything is drawn or written.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
@@ -20,8 +20,8 @@ struct ProgramRun {
 };
 
 ProgramRun Desktop(const std::string& args) {
-    const std::filesystem::path err =
-        std::filesystem::temp_directory_path() / ("liftwell-start-test-" + std::to_string(::getpid()) + ".err");
+    const std::filesystem::path err = std::filesystem::temp_directory_path() /
+                                      ("liftwell-start-test-" + std::to_string(::getpid()) + ".err");
     const std::string command = std::string(LIFTWELL_DESKTOP) + " " + args + " 2>" + err.string();
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -77,9 +77,10 @@ TEST(DesktopStart, RefusesABrokenLevelOfTheContentFolder) {
     json["TotalCharacters"] = -5;
     std::ofstream(level) << json.dump(2);
 
-    ExpectRefused(Desktop("--content-dir " + content.string() + " --data-dir " + (dir.Path / "data").string() +
-                          " --screenshot " + (dir.Path / "shot.png").string() + " --size 108x192"),
-                  "002.json at /TotalCharacters: TotalCharacters is -5");
+    ExpectRefused(
+        Desktop("--content-dir " + content.string() + " --data-dir " + (dir.Path / "data").string() +
+                " --screenshot " + (dir.Path / "shot.png").string() + " --size 108x192"),
+        "002.json at /TotalCharacters: TotalCharacters is -5");
     EXPECT_FALSE(std::filesystem::exists(dir.Path / "shot.png"));
 }
 

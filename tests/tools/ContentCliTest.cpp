@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "ToolsTestSupport.h"
 #include "tools/content/ContentCli.h"
@@ -180,9 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ValidateNestedTooDeep",
                  {"validate", BrokenFixture("deep_solution.json")},
                  "deep_solution.json at /Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"},
-        BadInput{"ValidateFarPlace",
-                 {"validate", BrokenFixture("far_place.json")},
-                 "far_place.json at /Template/floors/0/parts/0/places/0/position/0: a position of 1000000000"},
+        BadInput{
+            "ValidateFarPlace",
+            {"validate", BrokenFixture("far_place.json")},
+            "far_place.json at /Template/floors/0/parts/0/places/0/position/0: a position of 1000000000"},
         BadInput{"ValidateNegativeCount",
                  {"validate", BrokenFixture("negative_count.json")},
                  "negative_count.json at /TotalCharacters: TotalCharacters is -5"},

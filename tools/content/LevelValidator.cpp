@@ -35,8 +35,8 @@ std::optional<std::vector<int>> ReadSolution(const nlohmann::json& json, int flo
     }
     const auto& list = json["Solution"];
     if (!list.is_array()) {
-        faults.push_back(fmt::format("\"Solution\" is {}, not a list of floor indices",
-                                     Core::ContentError::Show(list)));
+        faults.push_back(
+            fmt::format("\"Solution\" is {}, not a list of floor indices", Core::ContentError::Show(list)));
         return std::nullopt;
     }
     std::vector<int> taps;

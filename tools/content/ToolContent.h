@@ -24,7 +24,8 @@ namespace Halvex::ContentTool {
 class ToolContent {
 public:
     // Reads the content folder; throws Core::ContentError when it does not load.
-    explicit ToolContent(const std::filesystem::path& contentDir, const Core::ContentReadOptions& options = {});
+    explicit ToolContent(const std::filesystem::path& contentDir,
+                         const Core::ContentReadOptions& options = {});
     ~ToolContent();
 
     // The members of a level file that belong to the tool, not to the game's record.

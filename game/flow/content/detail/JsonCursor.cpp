@@ -77,9 +77,8 @@ void JsonCursor::KnownMembers(std::initializer_list<std::string_view> known,
         }
         std::string names;
         for (std::string_view k : known) names += fmt::format("{}{}", names.empty() ? "" : ", ", k);
-        const std::string hint = nearest.empty()
-                                     ? fmt::format("the members read here are {}", names)
-                                     : fmt::format("did you mean \"{}\"?", nearest);
+        const std::string hint = nearest.empty() ? fmt::format("the members read here are {}", names)
+                                                 : fmt::format("did you mean \"{}\"?", nearest);
         throw ContentError(*_file, _path + "/" + EscapeKey(key),
                            fmt::format("unknown member {}; {} (the game ignores a member it does not "
                                        "know, so this one would have no effect)",

@@ -16,7 +16,8 @@ void Get(const JsonCursor& c, Reward& out) {
     Read(c, "Type", out.Type);
     Read(c, "Value", out.Value);
     if (out.Value < 0)
-        c.Member("Value").Fail(fmt::format("a reward of {} takes from the player; give 0 or more", out.Value));
+        c.Member("Value").Fail(
+            fmt::format("a reward of {} takes from the player; give 0 or more", out.Value));
 }
 
 namespace {
@@ -308,8 +309,7 @@ LevelSettings ReadLevel(const JsonCursor& root) {
                                                       {"UnknownCharacters", s.UnknownCharacters},
                                                       {"StepsToSolve", s.StepsToSolve}};
     for (const auto& [key, value] : counts)
-        if (value < 0)
-            root.Member(key).Fail(fmt::format("{} is {}; a count is 0 or more", key, value));
+        if (value < 0) root.Member(key).Fail(fmt::format("{} is {}; a count is 0 or more", key, value));
     for (size_t i = 0; i < s.FloorsTemplate.size(); ++i)
         if (s.FloorsTemplate[i] < 0)
             root.Member("FloorsTemplate")

@@ -28,7 +28,6 @@ std::filesystem::path Resolve(const std::filesystem::path& contentDir, const std
     return (file.is_absolute() ? file : contentDir / file).lexically_normal();
 }
 
-
 int HexDigit(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -104,9 +103,9 @@ CharacterLook ReadLook(const JsonCursor& c, FigureShape shape, float scale, cons
     look.Symbol = symbol.AsString();
     auto glyph = symbols.find(look.Symbol);
     if (glyph == symbols.end())
-        symbol.Fail(fmt::format(
-            "unknown symbol {}; add it to \"Symbols\" of the shop file or use one listed there",
-            ContentError::Quote(look.Symbol)));
+        symbol.Fail(
+            fmt::format("unknown symbol {}; add it to \"Symbols\" of the shop file or use one listed there",
+                        ContentError::Quote(look.Symbol)));
     look.Glyph = glyph->second;
     return look;
 }
@@ -129,9 +128,9 @@ std::string ReadLookSet(const JsonCursor& c, const SymbolTable& symbols, Charact
         const auto category = CategoryFromName(item.key());
         if (!category || *category == Category::None)
             entries.Member(item.key().c_str())
-                .Fail(fmt::format(
-                    "{} is not a category a character can show; use Group1 … Group12 or Unknown",
-                    ContentError::Quote(item.key())));
+                .Fail(
+                    fmt::format("{} is not a category a character can show; use Group1 … Group12 or Unknown",
+                                ContentError::Quote(item.key())));
     }
     std::map<uint32_t, Category> glyphs;  // each category has its own symbol: colour alone is not enough
     for (Category category : LookCategories()) {
@@ -177,23 +176,22 @@ void ReadCommon(const JsonCursor& c, ShopElement& e) {
 
 ShopElement ReadSkin(const JsonCursor& c, const std::set<std::string>& lookSets) {
     c.KnownMembers({"Id", "Name", "Type", "Price", "Looks", "ActiveIcon", "InactiveIcon",
-                            "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
+                    "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
     ShopElement e;
     e.Type = ShopElementType::Skin;
     ReadCommon(c, e);
     const JsonCursor looksAt = c.Member("Looks");
     const std::string looks = looksAt.AsString();
     if (!lookSets.count(looks))
-        looksAt.Fail(fmt::format(
-            "no look set is called {}; add it to \"LookSets\" or name one listed there",
-            ContentError::Quote(looks)));
+        looksAt.Fail(fmt::format("no look set is called {}; add it to \"LookSets\" or name one listed there",
+                                 ContentError::Quote(looks)));
     e.TemplateBundle = ContentLoader::LookSetBundle(looks);
     return e;
 }
 
 ShopElement ReadBackground(const JsonCursor& c) {
-    c.KnownMembers({"Id", "Name", "Type", "Price", "Top", "Bottom", "Pattern", "PatternColour",
-                            "ActiveIcon", "InactiveIcon", "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
+    c.KnownMembers({"Id", "Name", "Type", "Price", "Top", "Bottom", "Pattern", "PatternColour", "ActiveIcon",
+                    "InactiveIcon", "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
     ShopElement e;
     e.Type = ShopElementType::Background;
     ReadCommon(c, e);
@@ -239,14 +237,15 @@ std::vector<ShopElement> ReadList(const JsonCursor& root, const char* key, const
 
 }  // namespace
 
-ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir, const std::filesystem::path& file,
-                                    const ContentReadOptions& options) {
+ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir,
+                                    const std::filesystem::path& file, const ContentReadOptions& options) {
     const std::filesystem::path path = Resolve(contentDir, file);
     return Parse(ContentLoader::ReadText(path), path.string(), contentDir, options);
 }
 
 ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& file,
-                                     const std::filesystem::path& contentDir, const ContentReadOptions& options) {
+                                     const std::filesystem::path& contentDir,
+                                     const ContentReadOptions& options) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
     const JsonCursor root(json, file, "", &options);
     root.KnownMembers({"ShopElementPrefab", "Symbols", "LookSets", "Skins", "Backgrounds"});

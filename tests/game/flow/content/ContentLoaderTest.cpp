@@ -212,17 +212,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "a closed cabin place never holds a character"},
         BrokenCase{"broken/number_overflow.json", "/Id",
                    "the number 1e999 at line 2, column 13 is beyond the range of a double"},
-        BrokenCase{"broken/deep_solution.json",
-                   "/Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
-                   "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0",
-                   "the values nest deeper than 64 levels"},
+        BrokenCase{
+            "broken/deep_solution.json",
+            "/Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+            "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0",
+            "the values nest deeper than 64 levels"},
         BrokenCase{"broken/far_place.json", "/Template/floors/0/parts/0/places/0/position/0",
                    "a position of 1000000000 lies beyond 50 units from its parent"},
         BrokenCase{"broken/wide_part.json", "/Template/floors/1/parts/0/width",
                    "width is 1000000; a part is wider than 0 and at most 20 units"},
-        BrokenCase{"broken/negative_count.json", "/TotalCharacters", "TotalCharacters is -5; a count is 0 or more"},
-        BrokenCase{"broken/long_name.json", "/Template/characters/0/category",
-                   "unknown Category name \"Groupxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"; expected one of"}));
+        BrokenCase{"broken/negative_count.json", "/TotalCharacters",
+                   "TotalCharacters is -5; a count is 0 or more"},
+        BrokenCase{
+            "broken/long_name.json", "/Template/characters/0/category",
+            "unknown Category name \"Groupxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"; expected one of"}));
 
 class BrokenSettings : public testing::TestWithParam<BrokenCase> {};
 

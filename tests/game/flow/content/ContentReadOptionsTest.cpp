@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "unknown member \"Duraton\"; did you mean \"Duration\"?"},
         UnknownMemberCase{"CabinPlace", [](auto& o) { LoadLevel("misspelt/closed.json", o); },
                           "/Template/elevators/0/places/1/closd", "did you mean \"closed\"?"},
-        UnknownMemberCase{"GameSettings",
-                          [](auto& o) { ContentLoader(kContent, o).LoadGameSettings("misspelt/settings.json"); },
-                          "/ElevatorSped", "did you mean \"ElevatorSpeed\"?"},
+        UnknownMemberCase{
+            "GameSettings",
+            [](auto& o) { ContentLoader(kContent, o).LoadGameSettings("misspelt/settings.json"); },
+            "/ElevatorSped", "did you mean \"ElevatorSpeed\"?"},
         UnknownMemberCase{"Shop",
                           [](auto& o) {
                               ShopContentLoader::Parse(ShopWith("/Backgrounds/0/Patern", "Dots"), "shop.json",
