@@ -1,7 +1,9 @@
 // Building the largest level from its template: the node tree, its scope, injection and dressing;
-// then the same with parsing the level file first.
+// then the same with parsing the level file first; and the parse alone, through the content
+// loader's depth-capped document builder and through the JSON library's own, for comparison.
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "LargestLevel.h"
 #include "engine/core/Log.h"
@@ -32,5 +34,17 @@ void BM_ParseAndBuildLargestLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseAndBuildLargestLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseLargestLevelText(benchmark::State& state) {
+    const std::string text = Halvex::ContentTool::LevelWriter::Write(Liftwell::Bench::LargestLevel(), {});
+    for (auto _ : state) benchmark::DoNotOptimize(ContentLoader::ParseJson(text, "largest.json"));
+}
+BENCHMARK(BM_ParseLargestLevelText)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryParseLargestLevelText(benchmark::State& state) {
+    const std::string text = Halvex::ContentTool::LevelWriter::Write(Liftwell::Bench::LargestLevel(), {});
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+}
+BENCHMARK(BM_LibraryParseLargestLevelText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,8 +25,7 @@ void ReadDouble(const JsonCursor& object, const char* key, double& out) {
     if (!member->Value().is_number())
         member->Fail(fmt::format("expected a number, found {}", member->Shown()));
     const double value = member->Value().get<double>();
-    if (!std::isfinite(value))
-        member->Fail(fmt::format("the number {} is out of range", member->Value().dump()));
+    if (!std::isfinite(value)) member->Fail(fmt::format("the number {} is out of range", member->Shown()));
     out = value;
 }
 
@@ -58,7 +57,8 @@ std::shared_ptr<LevelDatabase> ReadOptionalCatalogue(ContentLoader& content, con
 
 std::shared_ptr<RaceEventSettings> EventSettingsLoader::LoadRace(const std::filesystem::path& file) {
     const std::filesystem::path path = _content.Resolve(file);
-    return std::make_shared<RaceEventSettings>(ParseRace(ContentLoader::ReadText(path), path.string()));
+    return std::make_shared<RaceEventSettings>(
+        ParseRace(ContentLoader::ReadText(path), path.string(), _content.ReadOptions()));
 }
 
 std::shared_ptr<TournamentEventSettings> EventSettingsLoader::LoadTournament(
@@ -72,10 +72,12 @@ std::shared_ptr<DuelSettings> EventSettingsLoader::LoadDuel(const std::filesyste
     return std::make_shared<DuelSettings>(ParseDuel(ContentLoader::ReadText(path), path.string()));
 }
 
-RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const std::string& file) {
+RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const std::string& file,
+                                                 const ContentReadOptions& options) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    root.RequireObject();
+    const JsonCursor root(json, file, "", &options);
+    root.KnownMembers({"Duration", "StartLevelStage1", "EndLevelStage1", "StartLevelStage2", "EndLevelStage2",
+                       "BadgeIcons", "CenterSpriteStage1", "CenterSpriteStage2"});
 
     RaceEventSettings s;
     Read(root, "Duration", s.Duration);
@@ -111,8 +113,10 @@ RaceEventSettings EventSettingsLoader::ParseRace(std::string_view text, const st
 
 TournamentEventSettings EventSettingsLoader::ParseTournament(std::string_view text, const std::string& file) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    root.RequireObject();
+    const JsonCursor root(json, file, "", &_content.ReadOptions());
+    root.KnownMembers({"Database", "PedestalPrefab", "StartLevel", "MoneyRewardForFirstPlace",
+                       "MoneyRewardForSecondPlace", "MoneyRewardForThirdPlace", "FinishTimeForFirstPlace",
+                       "FinishTimeForSecondPlace", "FinishTimeForThirdPlace"});
 
     TournamentEventSettings s;
     s.Database = ReadOptionalCatalogue(_content, root, "Database");
@@ -149,8 +153,9 @@ TournamentEventSettings EventSettingsLoader::ParseTournament(std::string_view te
 
 DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::string& file) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    root.RequireObject();
+    const JsonCursor root(json, file, "", &_content.ReadOptions());
+    root.KnownMembers(
+        {"Database", "OpponentElementPrefab", "StartLevel", "TutorialLevel", "Player", "Opponents"});
 
     DuelSettings s;
     s.Database = ReadOptionalCatalogue(_content, root, "Database");
@@ -158,7 +163,7 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
     Read(root, "StartLevel", s.StartLevel);
     RequireAtLeast(root, "StartLevel", s.StartLevel, 1, "the level number");
     if (const auto tutorial = root.OptionalMember("TutorialLevel"); tutorial && !tutorial->IsNull()) {
-        const std::filesystem::path levelPath = _content.Resolve(tutorial->AsString());
+        const std::filesystem::path levelPath = _content.Resolve(tutorial->AsFileName());
         std::error_code ec;
         if (!std::filesystem::is_regular_file(levelPath, ec))
             tutorial->Fail(fmt::format("the level file {} does not exist; add it or leave the member out",
@@ -168,7 +173,7 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
 
     // The player's template: its country is the user's, set when the table is made.
     const JsonCursor player = root.Member("Player");
-    player.RequireObject();
+    player.KnownMembers({"_id", "_name", "_score", "_place"});
     int32_t playerId = 0, playerScore = 0, playerPlace = 0;
     std::string playerName;
     detail::ReadRequired(player, "_id", playerId);
@@ -186,7 +191,7 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
     std::set<int32_t> ids{playerId};
     for (size_t i = 0; i < opponents.Size(); ++i) {
         const JsonCursor o = opponents.Element(i);
-        o.RequireObject();
+        o.KnownMembers({"_id", "_name", "_country", "_score", "_place", "_isPlayer"});
         int32_t id = 0, score = 0, place = 0;
         std::string name, country;
         bool isPlayer = false;
@@ -204,8 +209,8 @@ DuelSettings EventSettingsLoader::ParseDuel(std::string_view text, const std::st
         if (name.empty()) o.Member("_name").Fail("an opponent needs a name to show");
         if (!IsCountryCode(country))
             o.Member("_country")
-                .Fail(fmt::format(
-                    "expected a two-letter country code in capitals, such as \"SE\", found \"{}\"", country));
+                .Fail(fmt::format("expected a two-letter country code in capitals, such as \"SE\", found {}",
+                                  ContentError::Quote(country)));
         RequireAtLeast(o, "_score", score, 0, "a score");
         if (isPlayer) o.Member("_isPlayer").Fail("an opponent cannot be the player; remove \"_isPlayer\"");
         s.Opponents.emplace_back(id, std::move(name), std::move(country), score, place, false);

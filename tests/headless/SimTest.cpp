@@ -21,6 +21,9 @@ struct SimRun {
 };
 
 std::string Fixture(const std::string& name) { return std::string(LIFTWELL_FIXTURES_DIR) + "/sim/" + name; }
+std::string Broken(const std::string& name) {
+    return std::string(LIFTWELL_FIXTURES_DIR) + "/content/broken/" + name;
+}
 
 SimRun Sim(const std::string& args) {
     std::filesystem::path err = std::filesystem::temp_directory_path() /
@@ -136,7 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "--start-floor 9"},
                       BadInput{"NoMode", "", "missing the mode"},
                       BadInput{"UnknownOption", "level " + Fixture("boarding-only.json") + " --fast", "unknown option"},
-                      BadInput{"BadStep", "level " + Fixture("boarding-only.json") + " --step 0", "--step"}),
+                      BadInput{"BadStep", "level " + Fixture("boarding-only.json") + " --step 0", "--step"},
+                      BadInput{"NumberBeyondADouble", "level " + Broken("number_overflow.json"),
+                               "number_overflow.json at /Id: the number 1e999"},
+                      BadInput{"NestedTooDeep", "level " + Broken("deep_solution.json"),
+                               "deep_solution.json at /Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"},
+                      BadInput{"FarPlace", "level " + Broken("far_place.json"),
+                               "far_place.json at /Template/floors/0/parts/0/places/0/position/0"},
+                      BadInput{"WidePart", "level " + Broken("wide_part.json"),
+                               "wide_part.json at /Template/floors/1/parts/0/width"},
+                      BadInput{"NegativeCount", "level " + Broken("negative_count.json"),
+                               "negative_count.json at /TotalCharacters"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Sim, HelpExplainsTheCommandLine) {

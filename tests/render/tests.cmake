@@ -6,7 +6,10 @@ if(TARGET desktop)
   add_executable(render_tests ${RENDER_TESTS})
   target_link_libraries(render_tests PRIVATE desktop GTest::gtest GTest::gtest_main)
   target_include_directories(render_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(render_tests PRIVATE LIFTWELL_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  target_compile_definitions(render_tests PRIVATE LIFTWELL_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+                             LIFTWELL_DESKTOP="$<TARGET_FILE:liftwell>")
+  # The start-up test runs the program itself.
+  add_dependencies(render_tests liftwell)
   liftwell_warnings(render_tests)
   gtest_discover_tests(render_tests DISCOVERY_TIMEOUT 60)
 endif()

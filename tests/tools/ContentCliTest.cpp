@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "ToolsTestSupport.h"
 #include "tools/content/ContentCli.h"
@@ -15,6 +16,10 @@ namespace Halvex::ContentTool {
 namespace {
 
 using Liftwell::Testing::ToolFixture;
+
+std::string BrokenFixture(const std::string& name) {
+    return ToolFixture("../content/broken/" + name);
+}
 
 struct CliRun {
     int Exit;
@@ -72,6 +77,38 @@ TEST(ContentCli, ValidateChecksTheNumberingOfAFolder) {
     const CliRun run = RunCli({"validate", dir.Path.string()});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_NE(run.Out.find("002.json is missing"), std::string::npos) << run.Out;
+}
+
+TEST(ContentCli, ValidateRefusesAnUnknownMemberOfTheSettingsShopAndEventFiles) {
+    struct Case {
+        const char* File;  // in the content folder
+        const char* Pointer;
+        const char* Message;
+    };
+    for (const Case& c : {
+             Case{"settings/game.json", "/StickmanSped", "game.json at /StickmanSped: unknown member"},
+             Case{"shop/shop.json", "/Skins/0/IsOpn", "shop.json at /Skins/0/IsOpn: unknown member"},
+             Case{"events/race.json", "/Duraton", "race.json at /Duraton: unknown member"},
+             Case{"events/duel.json", "/Player/_scor", "duel.json at /Player/_scor: unknown member"},
+         }) {
+        SCOPED_TRACE(c.File);
+        TempDir dir("liftwell-content-strict");
+        std::filesystem::copy(Core::ContentLoader::DefaultContentDir(), dir.Path,
+                              std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = dir.Path / c.File;
+        std::ifstream in(file);
+        nlohmann::json json = nlohmann::json::parse(in);
+        in.close();
+        json[nlohmann::json::json_pointer(c.Pointer)] = true;
+        std::ofstream(file) << json.dump(2);
+
+        const std::string level = (dir.Path / "levels/default/001.json").string();
+        const CliRun run = RunCli({"validate", level, "--content", dir.Path.string()});
+        EXPECT_EQ(run.Exit, 2) << run.Out << run.Err;
+        EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+        // The game itself ignores the member: solving reads as it does.
+        EXPECT_EQ(RunCli({"solve", level, "--content", dir.Path.string()}).Exit, 0);
+    }
 }
 
 TEST(ContentCli, GenerateWritesTheRecipesLevel) {
@@ -137,6 +174,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ValidateNothing", {"validate"}, "at least one folder"},
         BadInput{"ValidateMissing", {"validate", "/nonexistent/levels"}, "does not exist"},
         BadInput{"ValidateBroken", {"validate", ToolFixture("broken.json")}, "do not load"},
+        BadInput{"ValidateNumberBeyondADouble",
+                 {"validate", BrokenFixture("number_overflow.json")},
+                 "number_overflow.json at /Id: the number 1e999 at line 2, column 13 is beyond the range"},
+        BadInput{"ValidateNestedTooDeep",
+                 {"validate", BrokenFixture("deep_solution.json")},
+                 "deep_solution.json at /Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"},
+        BadInput{
+            "ValidateFarPlace",
+            {"validate", BrokenFixture("far_place.json")},
+            "far_place.json at /Template/floors/0/parts/0/places/0/position/0: a position of 1000000000"},
+        BadInput{"ValidateNegativeCount",
+                 {"validate", BrokenFixture("negative_count.json")},
+                 "negative_count.json at /TotalCharacters: TotalCharacters is -5"},
+        BadInput{"ValidateMisspeltMember",
+                 {"validate", ToolFixture("../content/misspelt/duration.json")},
+                 "duration.json at /Duraton: unknown member \"Duraton\"; did you mean \"Duration\"?"},
+        BadInput{"SolveNumberBeyondADouble",
+                 {"solve", BrokenFixture("number_overflow.json")},
+                 "number_overflow.json at /Id: the number 1e999"},
         BadInput{"RecipesWithArgument", {"recipes", "x"}, "takes no arguments"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

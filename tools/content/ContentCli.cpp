@@ -239,7 +239,8 @@ int ContentCli::Validate(const CliOptions& o) {
     std::vector<std::filesystem::path> all;
     for (const auto& [folder, files] : folders) all.insert(all.end(), files.begin(), files.end());
 
-    ToolContent content(ContentDirOf(o));
+    // Strict: a member no reader knows, in a level or in the settings, shop and event files, fails.
+    ToolContent content(ContentDirOf(o), ToolContent::ValidatorOptions());
     ValidateOptions options;
     options.Prove = o.Prove;
     options.NodeLimit = o.NodeLimit.value_or(SolveOptions::kDefaultNodeLimit);
@@ -267,7 +268,8 @@ int ContentCli::Validate(const CliOptions& o) {
                 } catch (const std::exception& e) {
                     answer["faults"] = {fmt::format("the validation stopped: {}", e.what())};
                 }
-                return answer.dump();
+                // A message may quote a file name that is not UTF-8; it must still travel.
+                return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             },
             [&](size_t i, const std::string& text) {
                 const nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);

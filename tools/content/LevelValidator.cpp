@@ -35,14 +35,16 @@ std::optional<std::vector<int>> ReadSolution(const nlohmann::json& json, int flo
     }
     const auto& list = json["Solution"];
     if (!list.is_array()) {
-        faults.push_back("\"Solution\" is not a list of floor indices");
+        faults.push_back(
+            fmt::format("\"Solution\" is {}, not a list of floor indices", Core::ContentError::Show(list)));
         return std::nullopt;
     }
     std::vector<int> taps;
     for (const auto& tap : list) {
         if (!tap.is_number_integer() || tap.get<int64_t>() < 0 || tap.get<int64_t>() >= floors) {
+            // Shown, never dumped: a tap may be a long or deeply nested value.
             faults.push_back(fmt::format("\"Solution\" taps {}; a tap is a floor index from 0 to {}",
-                                         tap.dump(), floors - 1));
+                                         Core::ContentError::Show(tap), floors - 1));
             return std::nullopt;
         }
         taps.push_back(tap.get<int>());
@@ -85,7 +87,7 @@ LevelValidator::LevelValidator(const ToolContent& content, ValidateOptions optio
 
 std::vector<std::string> LevelValidator::CheckText(const std::string& text, const std::string& file) const {
     const nlohmann::json json = Core::ContentLoader::ParseJson(text, file);
-    Core::LevelSettings level = Core::ContentLoader::ParseLevel(text, file);
+    Core::LevelSettings level = Core::ContentLoader::ParseLevel(text, file, _content.ReadOptions());
     std::vector<std::string> faults = LevelSummary::Of(level.Prefab).Mismatches(level);
     CheckBoard(level.Prefab, faults);
     const auto taps = ReadSolution(json, level.Floors, faults);

@@ -5,8 +5,14 @@
 
 namespace Halvex::ContentTool {
 
-ToolContent::ToolContent(const std::filesystem::path& contentDir)
-    : _content(Core::AppContent::Load(contentDir)), _loader(contentDir) {}
+ToolContent::ToolContent(const std::filesystem::path& contentDir, const Core::ContentReadOptions& options)
+    : _content(Core::AppContent::Load(contentDir, options)), _loader(contentDir, options) {}
+
+const std::vector<std::string>& ToolContent::ToolLevelMembers() {
+    // "Solution": the taps that win the level, written by generate and replayed by validate.
+    static const std::vector<std::string> members{"Solution"};
+    return members;
+}
 
 ToolContent::~ToolContent() = default;
 

@@ -11,16 +11,16 @@
 
 namespace Halvex::Core {
 
-AppContent AppContent::Load(const std::filesystem::path& contentDir) {
+AppContent AppContent::Load(const std::filesystem::path& contentDir, const ContentReadOptions& options) {
     AppContent content;
     content.ContentDir = contentDir;
-    ContentLoader loader(contentDir);
+    ContentLoader loader(contentDir, options);
     content.Game = loader.LoadGameSettings();
     EventSettingsLoader events(loader);
     content.Race = events.LoadRace();
     content.Tournament = events.LoadTournament();
     content.Duel = events.LoadDuel();
-    auto shop = ShopContentLoader::Load(contentDir);
+    auto shop = ShopContentLoader::Load(contentDir, ShopContentLoader::DefaultFile, options);
     content.Shop = shop.Settings;
     content.Looks = shop.Looks;
     content.Sound = std::make_shared<SoundSettings>(SoundSettings::Load(contentDir));

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/flow/content/ContentReadOptions.h"
+
 namespace Halvex::Core {
 
 class GameSettings;
@@ -29,7 +31,8 @@ struct AppContent {
     std::shared_ptr<SoundSettings> Sound;
     std::shared_ptr<EffectLibrary> Effects;
 
-    static AppContent Load(const std::filesystem::path& contentDir);
+    // The game reads with the default options; the content tool's validator reads strictly.
+    static AppContent Load(const std::filesystem::path& contentDir, const ContentReadOptions& options = {});
 };
 
 }  // namespace Halvex::Core

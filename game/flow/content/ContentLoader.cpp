@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/flow/content/detail/JsonCursor.h"
+#include "game/flow/content/detail/JsonDocumentBuilder.h"
 #include "game/flow/content/detail/LevelReader.h"
 
 namespace Halvex::Core {
@@ -20,20 +21,20 @@ namespace detail {
 // The small records of GameSettings, written by their field names. In this namespace (not an
 // unnamed one) so that the vector reads find them by argument-dependent lookup.
 void Get(const JsonCursor& c, CharacterTemplate& out) {
-    c.RequireObject();
+    c.KnownMembers({"Category", "Prefab"});
     ReadRequired(c, "Category", out.Category);
     Read(c, "Prefab", out.Prefab);
 }
 
 void Get(const JsonCursor& c, FloorTemplate& out) {
-    c.RequireObject();
+    c.KnownMembers({"Category", "BackMesh", "DoorMesh"});
     ReadRequired(c, "Category", out.Category);
     Read(c, "BackMesh", out.BackMesh);
     Read(c, "DoorMesh", out.DoorMesh);
 }
 
 void Get(const JsonCursor& c, BlotData& out) {
-    c.RequireObject();
+    c.KnownMembers({"Category", "Material"});
     ReadRequired(c, "Category", out.Category);
     Read(c, "Material", out.Material);
 }
@@ -49,6 +50,7 @@ void Get(const JsonCursor& c, std::shared_ptr<const CharacterTemplateBundle>& ou
     }
     if (!c.Value().is_object())
         c.Fail(fmt::format("expected a look set name or an object with \"Templates\", found {}", c.Shown()));
+    c.KnownMembers({"Templates"});
     auto bundle = std::make_shared<CharacterTemplateBundle>();
     Read(c, "Templates", bundle->Templates);
     out = std::move(bundle);
@@ -60,13 +62,6 @@ namespace {
 
 using detail::JsonCursor;
 using detail::Read;
-
-// "[json.exception.parse_error.101] parse error at ...: syntax error ..." -> "syntax error ...".
-std::string ParserFault(const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    if (auto colon = what.find(": "); colon != std::string::npos) return what.substr(colon + 2);
-    return what;
-}
 
 }  // namespace
 
@@ -84,7 +79,8 @@ std::string ContentLoader::LookName(const std::string& lookSet, Category categor
     return lookSet + "/" + ToString(category);
 }
 
-ContentLoader::ContentLoader(std::filesystem::path contentDir) : _contentDir(std::move(contentDir)) {}
+ContentLoader::ContentLoader(std::filesystem::path contentDir, ContentReadOptions options)
+    : _contentDir(std::move(contentDir)), _options(std::move(options)) {}
 
 std::filesystem::path ContentLoader::DefaultContentDir() {
     return LIFTWELL_CONTENT_DIR;
@@ -112,30 +108,22 @@ std::string ContentLoader::ReadText(const std::filesystem::path& path) {
 }
 
 nlohmann::json ContentLoader::ParseJson(std::string_view text, const std::string& file) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.byte counts from 1 and points just past the offending character.
-        const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        const std::string_view before = text.substr(0, at);
-        const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
-        const size_t lineStart = before.rfind('\n');
-        const size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        throw ContentError(file, "",
-                           fmt::format("malformed JSON at line {}, column {} (byte {}): {}", line, column,
-                                       e.byte, ParserFault(e)));
-    }
+    nlohmann::json root;
+    detail::JsonDocumentBuilder builder(root);
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) builder.Fail(text, file);
+    return root;
 }
 
-LevelSettings ContentLoader::ParseLevel(std::string_view text, const std::string& file) {
+LevelSettings ContentLoader::ParseLevel(std::string_view text, const std::string& file,
+                                        const ContentReadOptions& options) {
     const nlohmann::json json = ParseJson(text, file);
-    return detail::ReadLevel(JsonCursor(json, file));
+    return detail::ReadLevel(JsonCursor(json, file, "", &options));
 }
 
 std::shared_ptr<LevelSettings> ContentLoader::LoadLevel(const std::filesystem::path& file) {
     const std::filesystem::path path = Resolve(file);
     if (auto it = _levels.find(path); it != _levels.end()) return it->second;
-    auto level = std::make_shared<LevelSettings>(ParseLevel(ReadText(path), path.string()));
+    auto level = std::make_shared<LevelSettings>(ParseLevel(ReadText(path), path.string(), _options));
     _levels.emplace(path, level);
     return level;
 }
@@ -143,8 +131,8 @@ std::shared_ptr<LevelSettings> ContentLoader::LoadLevel(const std::filesystem::p
 std::shared_ptr<LevelDatabase> ContentLoader::LoadLevelDatabase(const nlohmann::json& value,
                                                                 const std::string& file,
                                                                 const std::string& path) {
-    const JsonCursor c(value, file, path);
-    c.RequireObject();
+    const JsonCursor c(value, file, path, &_options);
+    c.KnownMembers({"levels", "folder"});
     const auto levels = c.OptionalMember("levels");
     const auto folder = c.OptionalMember("folder");
     if (levels && folder) c.Fail("name the levels either by \"levels\" or by \"folder\", not both");
@@ -156,7 +144,7 @@ std::shared_ptr<LevelDatabase> ContentLoader::LoadLevelDatabase(const nlohmann::
     if (levels) {
         for (size_t i = 0; i < levels->Size(); ++i) {
             const JsonCursor entry = levels->Element(i);
-            const std::filesystem::path levelPath = Resolve(entry.AsString());
+            const std::filesystem::path levelPath = Resolve(entry.AsFileName());
             std::error_code ec;
             if (!std::filesystem::is_regular_file(levelPath, ec))
                 entry.Fail(fmt::format("the level file {} does not exist; add it or remove this entry",
@@ -164,7 +152,7 @@ std::shared_ptr<LevelDatabase> ContentLoader::LoadLevelDatabase(const nlohmann::
             list.push_back(LoadLevel(levelPath));
         }
     } else {
-        const std::filesystem::path dir = Resolve(folder->AsString());
+        const std::filesystem::path dir = Resolve(folder->AsFileName());
         std::error_code ec;
         if (!std::filesystem::is_directory(dir, ec))
             folder->Fail(fmt::format("the folder {} does not exist", dir.string()));
@@ -184,8 +172,45 @@ std::shared_ptr<GameSettings> ContentLoader::LoadGameSettings(const std::filesys
     const std::filesystem::path path = Resolve(file);
     const std::string name = path.string();
     const nlohmann::json json = ParseJson(ReadText(path), name);
-    const JsonCursor root(json, name);
-    root.RequireObject();
+    const JsonCursor root(json, name, "", &_options);
+    root.KnownMembers({"DefaultLevelDatabase",
+                       "BonusLevelDatabase",
+                       "SwipeThreshold",
+                       "DistanceBetweenFloors",
+                       "ElevatorSpeed",
+                       "ElevatorDurationRange",
+                       "DistanceBetweenCharactersOnElevator",
+                       "DistanceBetweenArmedStickmansOnElevator",
+                       "DistanceBetweenAnimalsOnElevator",
+                       "DistanceBetweenStickmansOnFloor",
+                       "DistanceBetweenArmedStickmansOnFloor",
+                       "DistanceBetweenAnimalsOnFloor",
+                       "DistanceBetweenChestsOnFloor",
+                       "StickmanSpeed",
+                       "DelayBetweenSwipes",
+                       "CameraZPositionRange",
+                       "CameraFieldOfViewRange",
+                       "FloorMatchCompletedFX",
+                       "ArmedCharacterHitFX",
+                       "LevelUpFX",
+                       "BlotSpritePrefabs",
+                       "BlotDatas",
+                       "FlyingStar",
+                       "FloorTemplates",
+                       "BasicCharacterTemplateBundle",
+                       "BasicCharacterTemplates",
+                       "FatCharacterTemplateBundle",
+                       "FatCharacterTemplates",
+                       "ArmedCharacterTemplateBundle",
+                       "ArmedStickmanTemplates",
+                       "AnimalTemplateBundle",
+                       "AnimalTemplates",
+                       "gangCountForSpawn",
+                       "setPlayerLevelDuration",
+                       "LockedElevatorPlaceUI",
+                       "ShopElementPrefab",
+                       "SoundManagerPrefab",
+                       "SoundSettings"});
 
     auto s = std::make_shared<GameSettings>();
     const JsonCursor defaults = root.Member("DefaultLevelDatabase");

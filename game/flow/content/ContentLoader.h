@@ -3,7 +3,8 @@
 // GameSettings, and every level file its catalogues name. Broken content is refused with a
 // ContentError naming the file, the JSON path and the fault; nothing is repaired. Owned by whoever
 // loads content (the start-up loader, the content tool); the records it returns are shared and
-// outlive it. A level file loaded twice (through the same path) gives the same record.
+// outlive it. A level file loaded twice (through the same path) gives the same record. Its read
+// options say whether members no reader knows are ignored (the game) or refused (the validator).
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "game/flow/content/ContentError.h"
+#include "game/flow/content/ContentReadOptions.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelDatabase.h"
 #include "game/flow/content/LevelSettings.h"
@@ -25,11 +27,13 @@ public:
     static constexpr const char* GameSettingsFile = "settings/game.json";
 
     // Relative file names are taken from contentDir.
-    explicit ContentLoader(std::filesystem::path contentDir = DefaultContentDir());
+    explicit ContentLoader(std::filesystem::path contentDir = DefaultContentDir(),
+                           ContentReadOptions options = {});
 
     // The content/ folder of this source tree.
     static std::filesystem::path DefaultContentDir();
     const std::filesystem::path& ContentDir() const { return _contentDir; }
+    const ContentReadOptions& ReadOptions() const { return _options; }
 
     // GameSettings and both catalogues with all their levels.
     std::shared_ptr<GameSettings> LoadGameSettings(const std::filesystem::path& file = GameSettingsFile);
@@ -51,8 +55,10 @@ public:
     static std::string LookName(const std::string& lookSet, Category category);
 
     // The text of one level file; `file` names it in messages.
-    static LevelSettings ParseLevel(std::string_view text, const std::string& file);
-    // Parses JSON text; malformed text is a ContentError with the line and column of the fault.
+    static LevelSettings ParseLevel(std::string_view text, const std::string& file,
+                                    const ContentReadOptions& options = {});
+    // Parses JSON text; malformed text is a ContentError with the line and column of the fault, a
+    // number beyond a double or values nested too deep one with the JSON pointer where they are.
     static nlohmann::json ParseJson(std::string_view text, const std::string& file);
 
     // A content file's path: relative names are taken from the content folder.
@@ -61,8 +67,8 @@ public:
     static std::string ReadText(const std::filesystem::path& path);
 
 private:
-
     std::filesystem::path _contentDir;
+    ContentReadOptions _options;
     std::map<std::filesystem::path, std::shared_ptr<LevelSettings>> _levels;
 };
 

@@ -1,13 +1,44 @@
 #include "game/flow/content/detail/JsonCursor.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
 namespace Halvex::Core::detail {
 
 namespace {
-// JSON pointer escaping of one member name (RFC 6901).
-std::string EscapeKey(std::string_view key) {
+
+// Levenshtein distance, ignoring case: how far a misspelt member is from a known one.
+size_t Distance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::string JsonCursor::EscapeKey(std::string_view key) {
+    // A key is quoted into every message about its value; a long one is cut like any quoted text.
+    constexpr size_t kLongest = 2 * ContentError::QuotedLength;
+    bool cut = false;
+    if (key.size() > kLongest) {
+        size_t keep = kLongest;
+        while (keep > 0 && (static_cast<unsigned char>(key[keep]) & 0xC0) == 0x80) --keep;
+        key = key.substr(0, keep);
+        cut = true;
+    }
     std::string out;
     for (char ch : key) {
         if (ch == '~')
@@ -17,22 +48,42 @@ std::string EscapeKey(std::string_view key) {
         else
             out += ch;
     }
-    return out;
+    return cut ? out + "..." : out;
 }
-}  // namespace
+
+const ContentReadOptions& JsonCursor::Options() const {
+    static const ContentReadOptions kGame;
+    return _options ? *_options : kGame;
+}
 
 void JsonCursor::Fail(const std::string& fault) const {
     throw ContentError(*_file, _path, fault);
 }
 
-std::string JsonCursor::Shown() const {
-    const nlohmann::json& v = *_value;
-    if (v.is_object()) return "an object";
-    if (v.is_array()) return fmt::format("an array of {}", v.size());
-    if (v.is_null()) return "null";
-    std::string text = v.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return fmt::format("{} {}", v.type_name(), text);
+void JsonCursor::KnownMembers(std::initializer_list<std::string_view> known,
+                              const std::vector<std::string>& extra) const {
+    RequireObject();
+    if (!Options().RefuseUnknownMembers) return;
+    for (const auto& item : _value->items()) {
+        const std::string& key = item.key();
+        const bool listed = std::find(known.begin(), known.end(), key) != known.end() ||
+                            std::find(extra.begin(), extra.end(), key) != extra.end();
+        if (listed) continue;
+        std::string_view nearest;
+        size_t best = 3;  // a suggestion at most two edits away
+        for (std::string_view k : known) {
+            if (key.size() > k.size() + 2 || k.size() > key.size() + 2) continue;  // surely too far
+            if (const size_t d = Distance(key, k); d < best) best = d, nearest = k;
+        }
+        std::string names;
+        for (std::string_view k : known) names += fmt::format("{}{}", names.empty() ? "" : ", ", k);
+        const std::string hint = nearest.empty() ? fmt::format("the members read here are {}", names)
+                                                 : fmt::format("did you mean \"{}\"?", nearest);
+        throw ContentError(*_file, _path + "/" + EscapeKey(key),
+                           fmt::format("unknown member {}; {} (the game ignores a member it does not "
+                                       "know, so this one would have no effect)",
+                                       ContentError::Quote(key), hint));
+    }
 }
 
 void JsonCursor::RequireObject() const {
@@ -53,7 +104,7 @@ std::optional<JsonCursor> JsonCursor::OptionalMember(const char* key) const {
     RequireObject();
     auto it = _value->find(key);
     if (it == _value->end()) return std::nullopt;
-    return JsonCursor(*it, *_file, _path + "/" + EscapeKey(key));
+    return JsonCursor(*it, *_file, _path + "/" + EscapeKey(key), _options);
 }
 
 size_t JsonCursor::Size() const {
@@ -63,7 +114,7 @@ size_t JsonCursor::Size() const {
 
 JsonCursor JsonCursor::Element(size_t index) const {
     RequireArray();
-    return JsonCursor((*_value)[index], *_file, fmt::format("{}/{}", _path, index));
+    return JsonCursor((*_value)[index], *_file, fmt::format("{}/{}", _path, index), _options);
 }
 
 int32_t JsonCursor::AsInt() const {
@@ -104,6 +155,14 @@ bool JsonCursor::AsBool() const {
 std::string JsonCursor::AsString() const {
     if (!_value->is_string()) Fail(fmt::format("expected a string, found {}", Shown()));
     return _value->get<std::string>();
+}
+
+std::string JsonCursor::AsFileName() const {
+    constexpr size_t kLongest = 1024;
+    const std::string name = AsString();
+    if (name.empty() || name.size() > kLongest || name.find('\0') != std::string::npos)
+        Fail(fmt::format("expected a file name (1 to {} characters, no NUL), found {}", kLongest, Shown()));
+    return name;
 }
 
 template <int N>

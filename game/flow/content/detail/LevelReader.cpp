@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "game/flow/content/GameSettings.h"
 
@@ -10,9 +12,12 @@ namespace Halvex::Core::detail {
 
 // Outside the unnamed namespace so that Read<Reward> finds it by argument-dependent lookup.
 void Get(const JsonCursor& c, Reward& out) {
-    c.RequireObject();
+    c.KnownMembers({"Type", "Value"});
     Read(c, "Type", out.Type);
     Read(c, "Value", out.Value);
+    if (out.Value < 0)
+        c.Member("Value").Fail(
+            fmt::format("a reward of {} takes from the player; give 0 or more", out.Value));
 }
 
 namespace {
@@ -21,7 +26,36 @@ bool IsGroup(Category c) {
     return c >= Category::Group1 && c <= Category::Group12;
 }
 
+// How far a floor, a part, a place or a cabin may stand from its parent's origin on each axis, and
+// how wide a part or a cabin may be, in world units. The tallest building, 12 floors, is under 40
+// units high and a floor's places lie within a few units of the shaft; walks and trips last in
+// proportion to these distances, so a far-off place would stall every move that reaches it.
+constexpr float kMaxOffset = 50.0f;
+constexpr float kMaxWidth = 20.0f;
+
+glm::vec3 ReadPosition(const JsonCursor& object) {
+    const JsonCursor at = object.Member("position");
+    const glm::vec3 p = at.AsVec3();
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::abs(p[axis]) > kMaxOffset)
+            at.Element(static_cast<size_t>(axis))
+                .Fail(fmt::format("a position of {} lies beyond {} units from its parent; a level's "
+                                  "pieces stand within {} units on each axis",
+                                  p[axis], kMaxOffset, kMaxOffset));
+    return p;
+}
+
+float ReadWidth(const JsonCursor& object, const char* what) {
+    const JsonCursor at = object.Member("width");
+    const float width = at.AsFloat();
+    if (!(width > 0.0f && width <= kMaxWidth))
+        at.Fail(fmt::format("width is {}; {} is wider than 0 and at most {} units", width, what, kMaxWidth));
+    return width;
+}
+
 LevelTemplate::CharacterEntry ReadCharacter(const JsonCursor& c) {
+    c.KnownMembers(
+        {"kind", "category", "previousCategory", "size", "level", "weapon", "nextCategory", "reward"});
     LevelTemplate::CharacterEntry e;
     ReadRequired(c, "kind", e.Kind);
     ReadRequired(c, "category", e.Category);
@@ -44,6 +78,8 @@ LevelTemplate::CharacterEntry ReadCharacter(const JsonCursor& c) {
     if (e.Size != 1 && e.Size != 2)
         c.Member("size").Fail(
             fmt::format("size is {}; a character takes 1 place, or 2 for a fat one", e.Size));
+    if (e.Level < 0)
+        c.Member("level").Fail(fmt::format("level is {}; a fighter's level is 0 or more", e.Level));
     return e;
 }
 
@@ -71,17 +107,17 @@ struct Standing {
 
 LevelTemplate::PartEntry ReadPart(const JsonCursor& c, size_t characterCount, int container,
                                   std::vector<std::vector<Standing>>& standings) {
+    c.KnownMembers({"location", "position", "width", "places"});
     LevelTemplate::PartEntry part;
     ReadRequired(c, "location", part.Location);
-    ReadRequired(c, "position", part.Position);
-    ReadRequired(c, "width", part.Width);
-    if (!(part.Width > 0.0f))
-        c.Member("width").Fail(fmt::format("width is {}; a part is wider than 0", part.Width));
+    part.Position = ReadPosition(c);
+    part.Width = ReadWidth(c, "a part");
     const JsonCursor places = c.Member("places");
     for (size_t i = 0; i < places.Size(); ++i) {
         const JsonCursor pc = places.Element(i);
+        pc.KnownMembers({"position", "character"});
         LevelTemplate::PlaceEntry place;
-        ReadRequired(pc, "position", place.Position);
+        place.Position = ReadPosition(pc);
         place.Character = ReadOccupant(pc, characterCount);
         if (place.Character)
             standings[static_cast<size_t>(*place.Character)].push_back(
@@ -93,13 +129,14 @@ LevelTemplate::PartEntry ReadPart(const JsonCursor& c, size_t characterCount, in
 
 LevelTemplate::FloorEntry ReadFloor(const JsonCursor& c, size_t characterCount, int& nextContainer,
                                     std::vector<std::vector<Standing>>& standings) {
+    c.KnownMembers({"category", "position", "parts"});
     LevelTemplate::FloorEntry floor;
     ReadRequired(c, "category", floor.Category);
     if (!IsGroup(floor.Category))
         c.Member("category")
             .Fail(fmt::format("a floor's category is {}; use one of Group1...Group12",
                               ToString(floor.Category)));
-    ReadRequired(c, "position", floor.Position);
+    floor.Position = ReadPosition(c);
     const JsonCursor parts = c.Member("parts");
     if (parts.Size() == 0) parts.Fail("a floor needs at least one part; add a Left or a Right part");
     if (parts.Size() > 2) parts.Fail(fmt::format("a floor has one or two parts, not {}", parts.Size()));
@@ -110,20 +147,20 @@ LevelTemplate::FloorEntry ReadFloor(const JsonCursor& c, size_t characterCount, 
 
 LevelTemplate::ElevatorEntry ReadElevator(const JsonCursor& c, size_t characterCount, int container,
                                           std::vector<std::vector<Standing>>& standings) {
+    c.KnownMembers({"kind", "side", "width", "position", "ai", "places"});
     LevelTemplate::ElevatorEntry elevator;
     ReadRequired(c, "kind", elevator.Kind);
     ReadRequired(c, "side", elevator.Side);
-    ReadRequired(c, "width", elevator.Width);
-    if (!(elevator.Width > 0.0f))
-        c.Member("width").Fail(fmt::format("width is {}; a cabin is wider than 0", elevator.Width));
-    ReadRequired(c, "position", elevator.Position);
+    elevator.Width = ReadWidth(c, "a cabin");
+    elevator.Position = ReadPosition(c);
     Read(c, "ai", elevator.Ai);
     const JsonCursor places = c.Member("places");
     if (places.Size() == 0) places.Fail("a cabin needs at least one place");
     for (size_t i = 0; i < places.Size(); ++i) {
         const JsonCursor pc = places.Element(i);
+        pc.KnownMembers({"position", "closed", "character"});
         LevelTemplate::ElevatorPlaceEntry place;
-        ReadRequired(pc, "position", place.Position);
+        place.Position = ReadPosition(pc);
         Read(pc, "closed", place.Closed);
         place.Character = ReadOccupant(pc, characterCount);
         if (place.Closed && place.Character)
@@ -168,7 +205,7 @@ void CheckStandings(const JsonCursor& characters, const LevelTemplate& t,
 }  // namespace
 
 LevelTemplate ReadLevelTemplate(const JsonCursor& cursor) {
-    cursor.RequireObject();
+    cursor.KnownMembers({"characters", "floors", "elevators"});
     LevelTemplate t;
     const JsonCursor characters = cursor.Member("characters");
     for (size_t i = 0; i < characters.Size(); ++i)
@@ -191,7 +228,35 @@ LevelTemplate ReadLevelTemplate(const JsonCursor& cursor) {
 }
 
 LevelSettings ReadLevel(const JsonCursor& root) {
-    root.RequireObject();
+    root.KnownMembers({"Id",
+                       "Name",
+                       "Floors",
+                       "FloorPlaces",
+                       "ElevatorPlaces",
+                       "TotalCharacters",
+                       "FatCharacters",
+                       "Type",
+                       "ElevatorSide",
+                       "EnvironmentMaterial",
+                       "CharacterMaterial",
+                       "ElevatorMaterial",
+                       "FloorsTemplate",
+                       "Sequence",
+                       "IsNeedToGeneratePrefab",
+                       "ClosedPlacesInElevator",
+                       "UnknownCharacters",
+                       "MaxSteps",
+                       "Duration",
+                       "StepsToSolve",
+                       "Reward",
+                       "UseCustomMaterials",
+                       "ColorsForMaterials",
+                       "CustomElevatorColor",
+                       "CustomCharacterMaterials",
+                       "CustomEnvironmentMaterials",
+                       "CustomElevatorMaterial",
+                       "Template"},
+                      root.Options().ToolLevelMembers);
     LevelSettings s;
     Read(root, "Id", s.Id);
     Read(root, "Name", s.Name);
@@ -234,6 +299,22 @@ LevelSettings ReadLevel(const JsonCursor& root) {
             .Fail(fmt::format(
                 "Duration is {}; give the time limit in whole seconds above 0, or -1 for no limit",
                 s.Duration));
+
+    // The summary counts describe the board; none of them can be below 0.
+    const std::pair<const char*, int32_t> counts[] = {{"FloorPlaces", s.FloorPlaces},
+                                                      {"ElevatorPlaces", s.ElevatorPlaces},
+                                                      {"TotalCharacters", s.TotalCharacters},
+                                                      {"FatCharacters", s.FatCharacters},
+                                                      {"ClosedPlacesInElevator", s.ClosedPlacesInElevator},
+                                                      {"UnknownCharacters", s.UnknownCharacters},
+                                                      {"StepsToSolve", s.StepsToSolve}};
+    for (const auto& [key, value] : counts)
+        if (value < 0) root.Member(key).Fail(fmt::format("{} is {}; a count is 0 or more", key, value));
+    for (size_t i = 0; i < s.FloorsTemplate.size(); ++i)
+        if (s.FloorsTemplate[i] < 0)
+            root.Member("FloorsTemplate")
+                .Element(i)
+                .Fail(fmt::format("a floor of {} places; a count is 0 or more", s.FloorsTemplate[i]));
 
     s.Prefab = ReadLevelTemplate(root.Member("Template"));
     if (static_cast<int>(s.Prefab.Floors.size()) != s.Floors)

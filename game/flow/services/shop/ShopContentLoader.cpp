@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,21 +26,6 @@ using SymbolTable = std::map<std::string, uint32_t>;
 
 std::filesystem::path Resolve(const std::filesystem::path& contentDir, const std::filesystem::path& file) {
     return (file.is_absolute() ? file : contentDir / file).lexically_normal();
-}
-
-
-// Typos such as "Prise" would otherwise silently leave a field at its default.
-void RequireKnownMembers(const JsonCursor& c, std::initializer_list<const char*> known) {
-    c.RequireObject();
-    for (const auto& item : c.Value().items()) {
-        bool found = false;
-        for (const char* k : known) found = found || item.key() == k;
-        if (found) continue;
-        std::string names;
-        for (const char* k : known) names += (names.empty() ? "" : ", ") + std::string(k);
-        c.Member(item.key().c_str())
-            .Fail(fmt::format("unknown member \"{}\"; expected one of {}", item.key(), names));
-    }
 }
 
 int HexDigit(char ch) {
@@ -108,7 +92,7 @@ std::vector<Category> LookCategories() {
 }
 
 CharacterLook ReadLook(const JsonCursor& c, FigureShape shape, float scale, const SymbolTable& symbols) {
-    RequireKnownMembers(c, {"Body", "Accent", "Symbol", "Shape"});
+    c.KnownMembers({"Body", "Accent", "Symbol", "Shape"});
     CharacterLook look;
     look.Shape = shape;
     look.Scale = scale;
@@ -119,16 +103,16 @@ CharacterLook ReadLook(const JsonCursor& c, FigureShape shape, float scale, cons
     look.Symbol = symbol.AsString();
     auto glyph = symbols.find(look.Symbol);
     if (glyph == symbols.end())
-        symbol.Fail(fmt::format(
-            "unknown symbol \"{}\"; add it to \"Symbols\" of the shop file or use one listed there",
-            look.Symbol));
+        symbol.Fail(
+            fmt::format("unknown symbol {}; add it to \"Symbols\" of the shop file or use one listed there",
+                        ContentError::Quote(look.Symbol)));
     look.Glyph = glyph->second;
     return look;
 }
 
 // Reads one look set into `looks`; returns its name.
 std::string ReadLookSet(const JsonCursor& c, const SymbolTable& symbols, CharacterLookLibrary& looks) {
-    RequireKnownMembers(c, {"Name", "Shape", "Scale", "Looks"});
+    c.KnownMembers({"Name", "Shape", "Scale", "Looks"});
     const JsonCursor nameAt = c.Member("Name");
     const std::string name = nameAt.AsString();
     if (name.empty() || name.find('/') != std::string::npos)
@@ -144,9 +128,9 @@ std::string ReadLookSet(const JsonCursor& c, const SymbolTable& symbols, Charact
         const auto category = CategoryFromName(item.key());
         if (!category || *category == Category::None)
             entries.Member(item.key().c_str())
-                .Fail(fmt::format(
-                    "\"{}\" is not a category a character can show; use Group1 … Group12 or Unknown",
-                    item.key()));
+                .Fail(
+                    fmt::format("{} is not a category a character can show; use Group1 … Group12 or Unknown",
+                                ContentError::Quote(item.key())));
     }
     std::map<uint32_t, Category> glyphs;  // each category has its own symbol: colour alone is not enough
     for (Category category : LookCategories()) {
@@ -191,23 +175,23 @@ void ReadCommon(const JsonCursor& c, ShopElement& e) {
 }
 
 ShopElement ReadSkin(const JsonCursor& c, const std::set<std::string>& lookSets) {
-    RequireKnownMembers(c, {"Id", "Name", "Type", "Price", "Looks", "ActiveIcon", "InactiveIcon",
-                            "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
+    c.KnownMembers({"Id", "Name", "Type", "Price", "Looks", "ActiveIcon", "InactiveIcon",
+                    "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
     ShopElement e;
     e.Type = ShopElementType::Skin;
     ReadCommon(c, e);
     const JsonCursor looksAt = c.Member("Looks");
     const std::string looks = looksAt.AsString();
     if (!lookSets.count(looks))
-        looksAt.Fail(fmt::format(
-            "no look set is called \"{}\"; add it to \"LookSets\" or name one listed there", looks));
+        looksAt.Fail(fmt::format("no look set is called {}; add it to \"LookSets\" or name one listed there",
+                                 ContentError::Quote(looks)));
     e.TemplateBundle = ContentLoader::LookSetBundle(looks);
     return e;
 }
 
 ShopElement ReadBackground(const JsonCursor& c) {
-    RequireKnownMembers(c, {"Id", "Name", "Type", "Price", "Top", "Bottom", "Pattern", "PatternColour",
-                            "ActiveIcon", "InactiveIcon", "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
+    c.KnownMembers({"Id", "Name", "Type", "Price", "Top", "Bottom", "Pattern", "PatternColour", "ActiveIcon",
+                    "InactiveIcon", "ActiveIconWithOutline", "RewardedOnly", "IsOpen"});
     ShopElement e;
     e.Type = ShopElementType::Background;
     ReadCommon(c, e);
@@ -254,16 +238,17 @@ std::vector<ShopElement> ReadList(const JsonCursor& root, const char* key, const
 }  // namespace
 
 ShopContent ShopContentLoader::Load(const std::filesystem::path& contentDir,
-                                    const std::filesystem::path& file) {
+                                    const std::filesystem::path& file, const ContentReadOptions& options) {
     const std::filesystem::path path = Resolve(contentDir, file);
-    return Parse(ContentLoader::ReadText(path), path.string(), contentDir);
+    return Parse(ContentLoader::ReadText(path), path.string(), contentDir, options);
 }
 
 ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& file,
-                                     const std::filesystem::path& contentDir) {
+                                     const std::filesystem::path& contentDir,
+                                     const ContentReadOptions& options) {
     const nlohmann::json json = ContentLoader::ParseJson(text, file);
-    const JsonCursor root(json, file);
-    RequireKnownMembers(root, {"ShopElementPrefab", "Symbols", "LookSets", "Skins", "Backgrounds"});
+    const JsonCursor root(json, file, "", &options);
+    root.KnownMembers({"ShopElementPrefab", "Symbols", "LookSets", "Skins", "Backgrounds"});
 
     ShopContent content;
     content.Settings = std::make_shared<ShopSettings>();
@@ -278,15 +263,16 @@ ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& f
         const JsonCursor entry = lookSets.Element(i);
         std::string name;
         if (entry.Value().is_string()) {
-            const std::filesystem::path setPath = Resolve(contentDir, entry.AsString());
+            const std::filesystem::path setPath = Resolve(contentDir, entry.AsFileName());
             const std::string setFile = setPath.string();
             const nlohmann::json setJson = ContentLoader::ParseJson(ContentLoader::ReadText(setPath), setFile);
-            name = ReadLookSet(JsonCursor(setJson, setFile), symbols, *content.Looks);
+            name = ReadLookSet(JsonCursor(setJson, setFile, "", &options), symbols, *content.Looks);
         } else {
             name = ReadLookSet(entry, symbols, *content.Looks);
         }
         if (!names.insert(name).second)
-            entry.Fail(fmt::format("a second look set is called \"{}\"; give each its own name", name));
+            entry.Fail(fmt::format("a second look set is called {}; give each its own name",
+                                   ContentError::Quote(name)));
     }
 
     content.Settings->Skins =

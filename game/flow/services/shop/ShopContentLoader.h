@@ -20,6 +20,7 @@
 //                "Unknown": { "Body": "#9E9E9E", "Accent": "#616161", "Symbol": "question" } } }
 // A look may name its own "Shape". Every element may give "ActiveIcon", "InactiveIcon",
 // "ActiveIconWithOutline" (names for the renderer) and "RewardedOnly", "IsOpen" (false when absent).
+// Members none of these name are ignored, or refused when the read options say so.
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@
 
 #include "game/flow/content/CharacterLook.h"
 #include "game/flow/content/ContentError.h"
+#include "game/flow/content/ContentReadOptions.h"
 #include "game/flow/services/shop/ShopSettings.h"
 
 namespace Halvex::Core {
@@ -43,10 +45,11 @@ public:
 
     // Look set files are named relative to contentDir, like `file`.
     static ShopContent Load(const std::filesystem::path& contentDir,
-                            const std::filesystem::path& file = DefaultFile);
+                            const std::filesystem::path& file = DefaultFile,
+                            const ContentReadOptions& options = {});
     // The same from the text of shop.json; `file` names it in messages.
     static ShopContent Parse(std::string_view text, const std::string& file,
-                             const std::filesystem::path& contentDir);
+                             const std::filesystem::path& contentDir, const ContentReadOptions& options = {});
 };
 
 }  // namespace Halvex::Core

@@ -174,6 +174,9 @@ TEST_P(BrokenLevel, IsRefusedWithFilePathAndFault) {
         EXPECT_EQ(e.Path(), c.Path) << message;
         EXPECT_TRUE(Has(e.Fault(), c.Fault)) << message;
         EXPECT_TRUE(Has(message, e.File()) && Has(message, c.Path) && Has(message, c.Fault)) << message;
+        // Values are never quoted whole, however long or deep they are.
+        EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
     }
 }
 
@@ -206,7 +209,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"broken/hidden_without_category.json", "/Template/characters/1/category",
                    "set previousCategory to one of Group1...Group12"},
         BrokenCase{"broken/closed_place_occupied.json", "/Template/elevators/0/places/0/character",
-                   "a closed cabin place never holds a character"}));
+                   "a closed cabin place never holds a character"},
+        BrokenCase{"broken/number_overflow.json", "/Id",
+                   "the number 1e999 at line 2, column 13 is beyond the range of a double"},
+        BrokenCase{
+            "broken/deep_solution.json",
+            "/Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+            "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0",
+            "the values nest deeper than 64 levels"},
+        BrokenCase{"broken/far_place.json", "/Template/floors/0/parts/0/places/0/position/0",
+                   "a position of 1000000000 lies beyond 50 units from its parent"},
+        BrokenCase{"broken/wide_part.json", "/Template/floors/1/parts/0/width",
+                   "width is 1000000; a part is wider than 0 and at most 20 units"},
+        BrokenCase{"broken/negative_count.json", "/TotalCharacters",
+                   "TotalCharacters is -5; a count is 0 or more"},
+        BrokenCase{
+            "broken/long_name.json", "/Template/characters/0/category",
+            "unknown Category name \"Groupxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"; expected one of"}));
 
 class BrokenSettings : public testing::TestWithParam<BrokenCase> {};
 
@@ -235,7 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "the member \"BonusLevelDatabase\" is missing"},
                     BrokenCase{"broken/settings/both_forms.json", "/DefaultLevelDatabase", "not both"},
                     BrokenCase{"broken/settings/wrong_type.json", "/ElevatorSpeed",
-                               "expected a number, found string"}));
+                               "expected a number, found string"},
+                    BrokenCase{"broken/settings/nul_in_name.json", "/DefaultLevelDatabase/levels/0",
+                               "expected a file name (1 to 1024 characters, no NUL), found string "
+                               "\"two_floors.json\\u0000.txt\""}));
 
 TEST(ContentLoader, BrokenLevelNamedBySettingsIsReportedInItsOwnFile) {
     ContentLoader loader(kFixtures);

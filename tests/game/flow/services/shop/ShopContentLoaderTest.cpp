@@ -123,7 +123,8 @@ TEST(ShopContentLoader, RefusesBrokenContentNamingThePathAndTheFault) {
         else
             json[at] = c.Value;
         try {
-            ShopContentLoader::Parse(json.dump(), "shop.json", kShopFixtures);
+            // Strict, as the validator reads: the game itself ignores an unknown member.
+            ShopContentLoader::Parse(json.dump(), "shop.json", kShopFixtures, ContentReadOptions::Strict());
             ADD_FAILURE() << "accepted";
         } catch (const ContentError& e) {
             EXPECT_EQ(e.File(), "shop.json");
