@@ -3,7 +3,9 @@
 // (no GL here). Screen canvases in ascending SortingOrder (drawn over the world, later over
 // earlier), then world canvases. Within a canvas the items are in drawing order (tree order, a
 // parent before its children) and grouped into batches of one material and one clip rect, so a
-// screen is a handful of draw calls. Shapes are quads for a distance-field shape shader; text and
+// screen is a handful of draw calls: an item moves ahead of earlier items whose bounds it does not
+// overlap to join a batch of its material, so what overlaps keeps its order and the picture is
+// the one tree order draws. Shapes are quads for a distance-field shape shader; text and
 // icons are glyph quads for the glyph atlas. All positions are canvas space (reference pixels for
 // screen canvases; CanvasToWorld places a world canvas). Colours have the canvas groups' alpha
 // applied. Collect() reuses its buffers: a steady screen allocates nothing. Owned by its user
@@ -27,6 +29,7 @@ class World;
 namespace Engine::UI {
 
 class Canvas;
+class Text;
 
 // One Image's quad.
 struct UIShapeQuad {
@@ -103,7 +106,22 @@ public:
     void Clear();
 
 private:
+    void CollectCanvas(Canvas& canvas, const IFontMetrics& metrics);
+    void AddImage(const Image& image, float alpha, int32_t clip, const IFontMetrics& metrics);
+    void AddText(const Text& text, float alpha, int32_t clip, const IFontMetrics& metrics);
+    void AddItem(UIDrawItem::Kind kind, UIMaterial material, uint32_t index, int32_t clip, const UIRect& bounds);
+    void Batch();
+
     std::vector<Canvas*> _canvasScratch;
+    // One canvas's items before batching, with their bounds and draw depth.
+    struct PendingItem {
+        UIDrawItem Item;
+        UIMaterial Material = UIMaterial::Shape;
+        UIRect Bounds;
+        uint32_t Depth = 0;
+        uint32_t Order = 0;
+    };
+    std::vector<PendingItem> _pending;
 };
 
 }  // namespace Engine::UI
