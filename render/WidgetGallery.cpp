@@ -168,8 +168,7 @@ Node& Switch(Node& parent, const std::string& name, float x, float y, bool on) {
     Paint(At(root, "Knob", knobX, 8, kKnob, kKnob), Shape(ShapeKind::Circle), kWhite).RaycastTarget = false;
     Toggle& toggle = root.AddComponent<Toggle>();
     toggle.SetGraphic(&onImage);
-    toggle.SetIsOn(on, false);
-    toggle.SetGraphic(&onImage);  // shows or hides the on-track for the state just set
+    toggle.SetIsOn(on, false);  // shows the on-track only while on
     return root;
 }
 

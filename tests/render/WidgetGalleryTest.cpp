@@ -16,9 +16,11 @@
 #include "GlWindow.h"
 #include "ScreenshotRunner.h"
 #include "StageSession.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "render/PngFile.h"
@@ -217,6 +219,45 @@ TEST_P(WidgetGalleryTest, ScrollListIsClippedToItsViewport) {
     const glm::vec2 name = shot.Point(viewport + "/Content/Row5/Name", {0.3f, 0.5f});
     ASSERT_LT(name.y, bottom.y);
     EXPECT_FALSE(Near(glm::ivec3(shot.Pixel(name)), Hex(0x34406B)));
+}
+
+TEST_F(WidgetGalleryTest, WorldCanvasIsDrawnInTheWorldUnderTheCamera) {
+    constexpr glm::ivec2 kSize{540, 960};
+    Desktop::StageSession::Settings settings;
+    settings.LevelFile = std::filesystem::path(LIFTWELL_FIXTURES_DIR) / "render" / "framed-building.json";
+    settings.ScreenWidth = kSize.x;
+    settings.ScreenHeight = kSize.y;
+    Desktop::StageSession session(settings);
+    Desktop::ScreenshotRunner::Advance(session, {kSize, {}, std::nullopt});
+    // A badge of 100 x 100 canvas pixels, one hundredth of a unit each, four units before the
+    // camera and facing it.
+    const Engine::Node& eye = session.Camera()->GetNode();
+    const glm::vec3 centre = eye.Position() + eye.Forward() * 4.0f;
+    Engine::Node& node = session.World().CreateNode("Badge");
+    node.SetPosition(centre);
+    node.SetRotation(eye.Rotation());
+    node.SetLocalScale(glm::vec3(0.01f));
+    node.AddComponent<Engine::UI::RectTransform>().SetSizeDelta({100, 100});
+    node.AddComponent<Engine::UI::Canvas>().SetMode(Engine::UI::RenderMode::WorldSpace);
+    Engine::Node& disc = node.AddChild("Disc");
+    disc.AddComponent<Engine::UI::RectTransform>().SetSizeDelta({100, 100});
+    Engine::UI::Sprite circle;
+    circle.Shape = Engine::UI::ShapeKind::Circle;
+    auto& image = disc.AddComponent<Engine::UI::Image>();
+    image.SetSprite(circle);
+    image.SetColor({1, 0, 0, 1});
+
+    Render::Renderer renderer(session.Looks());
+    Render::RgbaImage picture = Desktop::ScreenshotRunner::Draw(session, renderer, kSize, false);
+    ASSERT_EQ(renderer.LastCanvases().Canvases.size(), 1u);
+    EXPECT_TRUE(renderer.LastCanvases().Canvases[0].WorldSpace);
+    glm::vec3 at = session.Camera()->WorldToScreenPoint(centre);
+    glm::ivec3 got(picture.At(static_cast<int>(at.x), kSize.y - 1 - static_cast<int>(at.y)));
+    EXPECT_TRUE(Near(got, Hex(0xFF0000))) << got.r << "," << got.g << "," << got.b;
+    // Its corner is outside the disc.
+    glm::vec3 corner = session.Camera()->WorldToScreenPoint(node.TransformPoint({48, 48, 0}));
+    glm::ivec3 outside(picture.At(static_cast<int>(corner.x), kSize.y - 1 - static_cast<int>(corner.y)));
+    EXPECT_FALSE(Near(outside, Hex(0xFF0000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WidgetGalleryTest,
