@@ -2,6 +2,8 @@
 // offscreen at 1080 x 1920 with 4x multisampling, as the desktop draws it each vsync: collecting the
 // scene, uploading the instances, drawing, and waiting for the GPU (Mesa's llvmpipe here). The
 // "of_16.7ms" counter is the frame's share of a 60 Hz frame. The collection alone is measured too.
+// The widget gallery (two canvases, every widget kind) over a level is measured the same way, with
+// its draw calls, and its canvas collection alone.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,9 @@
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
+#include "render/UIFontMetrics.h"
+#include "render/WidgetGallery.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace {
 
@@ -79,6 +84,49 @@ void BM_CollectLargestLevelScene(benchmark::State& state) {
     state.counters["cylinders"] = static_cast<double>(list.Of(Render::MeshKind::Cylinder).size());
 }
 BENCHMARK(BM_CollectLargestLevelScene)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawWidgetGalleryFrame(benchmark::State& state) {
+    auto session = LargestStage();
+    Render::WidgetGallery::Build(session->World());
+    Desktop::GlWindow window({Desktop::GlWindow::Mode::Offscreen, "bench", {64, 64}, false, 0});
+    Render::Renderer renderer(session->Looks());
+    Render::RenderTarget target(kSize, 4);
+    auto draw = [&] {
+        target.Bind();
+        renderer.DrawFrame(session->World(), *session->Camera(), kSize, nullptr);
+        glFinish();
+    };
+    draw();
+    double seconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        draw();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["of_16.7ms"] = seconds / static_cast<double>(state.iterations()) / kFrameBudget;
+    state.counters["ui_draw_calls"] = renderer.LastCanvasDrawCalls();
+    state.counters["ui_shapes"] = static_cast<double>(renderer.LastCanvases().Shapes.size());
+    state.counters["ui_glyphs"] = static_cast<double>(renderer.LastCanvases().Glyphs.size());
+}
+BENCHMARK(BM_DrawWidgetGalleryFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Collecting the gallery's canvases when nothing changed: the per-frame cost of the widgets on the
+// CPU before any GL.
+void BM_CollectWidgetGallery(benchmark::State& state) {
+    auto session = LargestStage();
+    Render::WidgetGallery::Build(session->World());
+    Render::GlyphAtlas atlas{Render::FontSettings{}};
+    Render::UIFontMetrics metrics(atlas);
+    Engine::UI::UIDrawList list;
+    list.Collect(session->World(), metrics);
+    for (auto _ : state) {
+        list.Collect(session->World(), metrics);
+        benchmark::DoNotOptimize(list.Batches.size());
+    }
+    state.counters["batches"] = static_cast<double>(list.Batches.size());
+    state.counters["items"] = static_cast<double>(list.Items.size());
+}
+BENCHMARK(BM_CollectWidgetGallery)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

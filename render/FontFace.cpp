@@ -60,6 +60,12 @@ float FontFace::Descent(float scale) const {
     return static_cast<float>(descent) * scale;
 }
 
+float FontFace::LineGap(float scale) const {
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&_impl->Info, &ascent, &descent, &gap);
+    return static_cast<float>(gap) * scale;
+}
+
 float FontFace::Advance(int glyph, float scale) const {
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&_impl->Info, glyph, &advance, &bearing);

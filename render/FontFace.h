@@ -33,6 +33,7 @@ public:
     float ScaleForHeight(float pixels) const;
     float Ascent(float scale) const;
     float Descent(float scale) const;  // negative: below the baseline
+    float LineGap(float scale) const;
     float Advance(int glyph, float scale) const;
     float Kerning(int left, int right, float scale) const;
     // A signed-distance bitmap: `onEdge` on the outline, `padding` pixels of falloff around it.

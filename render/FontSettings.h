@@ -14,8 +14,11 @@ struct FontSource {
 };
 
 struct FontSettings {
+    // Bold: titles, buttons and the HUD; Regular: body text of the screens (Quicksand's Medium
+    // weight, which reads better on colour than its thin Regular).
     FontSource Text{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand"};
     FontSource Fallback{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"};
+    FontSource TextRegular{"/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf", "fonts-quicksand"};
     FontSource Icons{"/usr/share/fonts-font-awesome/fonts/fontawesome-webfont.ttf", "fonts-font-awesome"};
 };
 

@@ -7,15 +7,25 @@
 namespace Liftwell::Render {
 
 namespace {
-constexpr int kText = 0, kFallback = 1, kIcons = 2;
+constexpr int kText = 0, kFallback = 1, kIcons = 2, kRegular = 3;
 constexpr int kTextOrder[] = {kText, kFallback, kIcons};
 constexpr int kIconOrder[] = {kIcons, kFallback, kText};
+constexpr int kRegularOrder[] = {kRegular, kFallback, kIcons};
+
+const int* OrderOf(GlyphRole role) {
+    switch (role) {
+        case GlyphRole::Icon: return kIconOrder;
+        case GlyphRole::TextRegular: return kRegularOrder;
+        default: return kTextOrder;
+    }
+}
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(const FontSettings& fonts) : _pixels(static_cast<size_t>(kSize) * kSize, 0) {
     _faces.push_back(FontFace::Load(fonts.Text, "text"));
     _faces.push_back(FontFace::Load(fonts.Fallback, "fallback text"));
     _faces.push_back(FontFace::Load(fonts.Icons, "icon"));
+    _faces.push_back(FontFace::Load(fonts.TextRegular, "regular text"));
     for (const FontFace& face : _faces) _scales.push_back(face.ScaleForHeight(kBakeHeight));
     _ascent = _faces[kText].Ascent(_scales[kText]);
     _descent = _faces[kText].Descent(_scales[kText]);
@@ -30,7 +40,7 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint, GlyphRole role) {
 
 AtlasGlyph GlyphAtlas::Make(char32_t codepoint, GlyphRole role) {
     AtlasGlyph g;
-    const int* order = role == GlyphRole::Text ? kTextOrder : kIconOrder;
+    const int* order = OrderOf(role);
     g.Face = order[0];
     for (int i = 0; i < 3; ++i) {
         int index = _faces[static_cast<size_t>(order[i])].FindGlyph(codepoint);
@@ -85,6 +95,12 @@ bool GlyphAtlas::Pack(int width, int height, int& x, int& y) {
     _shelfX += width + kGap;
     _shelfHeight = std::max(_shelfHeight, height);
     return true;
+}
+
+glm::vec3 GlyphAtlas::LineMetricsOf(GlyphRole role) const {
+    const auto face = static_cast<size_t>(OrderOf(role)[0]);
+    const float scale = _scales[face];
+    return {_faces[face].Ascent(scale), _faces[face].Descent(scale), _faces[face].LineGap(scale)};
 }
 
 float GlyphAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) const {

@@ -1,7 +1,7 @@
 #pragma once
-// GlyphAtlas: signed-distance glyphs of the three fonts packed into one single-channel texture image
-// on the CPU, added on first use. Text looks in Quicksand, then DejaVu Sans, then Font Awesome;
-// icons in the opposite order, so every code point any font has is drawn from one of them. The GL
+// GlyphAtlas: signed-distance glyphs of the fonts packed into one single-channel texture image
+// on the CPU, added on first use. Text looks in Quicksand (bold, or its regular weight for
+// TextRegular), then DejaVu Sans, then Font Awesome; icons in the opposite order, so every code point any font has is drawn from one of them. The GL
 // side uploads Pixels() whenever Revision() moves. Owned by the Renderer (or a test); needs no GL.
 
 #include <map>
@@ -16,7 +16,7 @@
 
 namespace Liftwell::Render {
 
-enum class GlyphRole { Text = 0, Icon = 1 };
+enum class GlyphRole { Text = 0, Icon = 1, TextRegular = 2 };
 
 struct AtlasGlyph {
     bool Found = false;      // some font has this code point
@@ -25,7 +25,7 @@ struct AtlasGlyph {
     glm::vec2 Size{0};       // bitmap size, pixels at the bake height
     glm::vec2 Offset{0};     // bitmap top-left from the pen on the baseline, pixels, y down
     float Advance = 0;       // pixels at the bake height
-    int Face = 0;            // index into the faces: 0 text, 1 fallback, 2 icons
+    int Face = 0;            // index into the faces: 0 text, 1 fallback, 2 icons, 3 regular text
     int Index = 0;           // glyph index within that face
 };
 
@@ -36,7 +36,7 @@ public:
     static constexpr int kPadding = 6;          // distance falloff around each outline, pixels
     static constexpr unsigned char kOnEdge = 128;  // the field's value on an outline
 
-    // Loads the three fonts; throws naming a missing font and its Debian package.
+    // Loads the fonts; throws naming a missing font and its Debian package.
     explicit GlyphAtlas(const FontSettings& fonts);
 
     const AtlasGlyph& Get(char32_t codepoint, GlyphRole role = GlyphRole::Text);
@@ -45,6 +45,9 @@ public:
     // The text face's ascent and descent (negative), pixels at the bake height.
     float Ascent() const { return _ascent; }
     float Descent() const { return _descent; }
+    // The ascent, descent (negative) and line gap of the first face a role looks in, pixels at the
+    // bake height.
+    glm::vec3 LineMetricsOf(GlyphRole role) const;
     const std::string& FaceName(int face) const { return _faces[static_cast<size_t>(face)].Name(); }
 
     const std::vector<unsigned char>& Pixels() const { return _pixels; }

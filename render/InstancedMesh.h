@@ -33,6 +33,12 @@ public:
         static_assert(sizeof(Instance) % (4 * sizeof(float)) == 0, "instance records are whole vec4 columns");
         DrawRaw(instances.data(), instances.size(), sizeof(Instance));
     }
+    // `count` records from `first` (one batch of a longer list).
+    template <class Instance>
+    void Draw(const Instance* first, size_t count) {
+        static_assert(sizeof(Instance) % (4 * sizeof(float)) == 0, "instance records are whole vec4 columns");
+        DrawRaw(first, count, sizeof(Instance));
+    }
 
 private:
     void DrawRaw(const void* data, size_t count, size_t stride);

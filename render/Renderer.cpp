@@ -88,7 +88,8 @@ Renderer::Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, Rend
       _atlas(_settings.Fonts),
       _collector(std::move(looks), _settings.Style, _settings.DefaultLookSet),
       _hud(_settings.Style.Hud),
-      _gpu(std::make_unique<Gpu>()) {
+      _gpu(std::make_unique<Gpu>()),
+      _canvasPainter(std::make_unique<UIPainter>()) {
     // The HUD's letters and digits up front, so the first frames do not grow the atlas glyph by glyph.
     for (char32_t c = 0x20; c < 0x7F; ++c) _atlas.Get(c);
 }
@@ -141,8 +142,10 @@ void Renderer::DrawWithoutScene(glm::ivec2 size, const HudModel& hud) {
     detail::CheckGl("drawing a frame without a scene");
 }
 
-void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camera, glm::ivec2 size, const HudModel* hud) {
+void Renderer::DrawFrame(Engine::World& world, const Engine::Camera& camera, glm::ivec2 size, const HudModel* hud) {
     _collector.Collect(world, camera, _frame);
+    _canvases.Collect(world, _metrics);
+    _canvasPainter->Prepare(_canvases, _atlas);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
 
     // World symbols become glyph quads once their atlas places are known.
@@ -151,8 +154,7 @@ void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camer
         _symbols.push_back(TextLayout::CenteredGlyph(_atlas, s.Codepoint, s.Frame, s.Colour));
     _overlay.clear();
     if (hud) {
-        // World::GetScreen has no const overload; the screen is only read here.
-        const Engine::Screen& screen = const_cast<Engine::World&>(world).GetScreen();
+        const Engine::Screen& screen = world.GetScreen();
         Engine::SafeArea safe = screen.GetSafeArea();
         if (screen.Width() != size.x || screen.Height() != size.y)
             safe = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
@@ -190,6 +192,11 @@ void Renderer::DrawFrame(const Engine::World& world, const Engine::Camera& camer
     _gpu->DrawQuads(_frame.Plates, viewProjection);
     _gpu->DrawQuads(_frame.Particles, viewProjection);
     _gpu->DrawQuads(_symbols, viewProjection);
+
+    // Widgets: world canvases in the world (a wall in front hides them), then the screen canvases
+    // over it, then the HUD.
+    _canvasPainter->DrawWorldCanvases(_gpu->AtlasTexture, viewProjection, size);
+    _canvasPainter->DrawScreenCanvases(_gpu->AtlasTexture, size);
 
     DrawOverlay(size);
     detail::CheckGl("drawing a frame");

@@ -1,7 +1,8 @@
 #pragma once
 // Renderer: draws one frame of an engine World under a camera into the bound framebuffer: the
-// backdrop, the building, the characters, lock badges, particles and world symbols, then the HUD.
-// It only reads the scene. Needs a current OpenGL ES 3.0 context for its whole life; the front end
+// backdrop, the building, the characters, lock badges, particles and world symbols, the world-space
+// widget canvases, the screen canvases in sorting order, then the HUD. It only reads the scene
+// (collecting the canvases lays out the widgets that changed, which is why it takes the World). Needs a current OpenGL ES 3.0 context for its whole life; the front end
 // (or test) that made the context owns the Renderer and destroys it before the context.
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "render/detail/GameNamespaces.h"
+#include "engine/ui/UIDrawList.h"
 #include "game/flow/content/CharacterLook.h"
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
@@ -17,6 +19,8 @@
 #include "render/HudPainter.h"
 #include "render/RenderSettings.h"
 #include "render/SceneCollector.h"
+#include "render/UIFontMetrics.h"
+#include "render/UIPainter.h"
 
 namespace Engine {
 class Camera;
@@ -35,7 +39,7 @@ public:
 
     // One frame of `size` pixels. The camera's aspect comes from the World's screen, which the front
     // end keeps equal to `size`.
-    void DrawFrame(const Engine::World& world, const Engine::Camera& camera, glm::ivec2 size,
+    void DrawFrame(Engine::World& world, const Engine::Camera& camera, glm::ivec2 size,
                    const HudModel* hud = nullptr);
 
     // A frame without a scene (while the game loads): the sky and the HUD.
@@ -44,6 +48,12 @@ public:
     // What the last frame showed (tests, statistics).
     const DrawList& LastFrame() const { return _frame; }
     GlyphAtlas& Atlas() { return _atlas; }
+    // The widgets' font measures over the fonts drawn here, for text layout (lives as long as the
+    // Renderer).
+    const Engine::UI::IFontMetrics& FontMetrics() const { return _metrics; }
+    // The canvases the last frame drew, and the draw calls they took.
+    const Engine::UI::UIDrawList& LastCanvases() const { return _canvases; }
+    int LastCanvasDrawCalls() const { return _canvasPainter->DrawCalls(); }
 
 private:
     struct Gpu;
@@ -54,10 +64,13 @@ private:
     GlyphAtlas _atlas;
     SceneCollector _collector;
     HudPainter _hud;
+    UIFontMetrics _metrics{_atlas};
+    Engine::UI::UIDrawList _canvases;
     DrawList _frame;
     std::vector<QuadInstance> _symbols;
     std::vector<QuadInstance> _overlay;
     std::unique_ptr<Gpu> _gpu;
+    std::unique_ptr<UIPainter> _canvasPainter;
 };
 
 }  // namespace Liftwell::Render

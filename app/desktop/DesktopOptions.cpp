@@ -7,7 +7,7 @@ namespace Liftwell::Desktop {
 const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
-    "                [--frames N] [--size 1080x1920]\n"
+    "                [--frames N] [--size 1080x1920] [--gallery]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; the player's records are not touched.\n"
@@ -23,6 +23,8 @@ const char* kDesktopUsage =
     "  --frames N         screenshots: run N frames (1/60 s each) after the last tap instead of\n"
     "                     waiting for it to end, to catch a move half-way\n"
     "  --size WxH         screenshots: the image size in pixels (default 1080x1920)\n"
+    "  --gallery          screenshots: show the widget gallery (every kind of widget) over the\n"
+    "                     level instead of the HUD\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -56,6 +58,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         };
         if (a == "--help" || a == "-h") {
             o.Help = true;
+        } else if (a == "--gallery") {
+            o.Gallery = true;
         } else if (a == "--level") {
             const std::string* v = value();
             int n = 0;
@@ -121,8 +125,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         error = "--level and --level-file name two different levels; give one of them";
         return std::nullopt;
     }
-    if (o.Screenshot.empty() && (sizeGiven || tapsGiven || o.Frames)) {
-        error = "--size, --taps and --frames belong to a screenshot; add --screenshot OUT.png";
+    if (o.Screenshot.empty() && (sizeGiven || tapsGiven || o.Frames || o.Gallery)) {
+        error = "--size, --taps, --frames and --gallery belong to a screenshot; add --screenshot OUT.png";
         return std::nullopt;
     }
     return o;

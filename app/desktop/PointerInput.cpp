@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/board/InputEventArgs.h"
 #include "game/core/board/InputManager.h"
 
 namespace Liftwell::Desktop {
@@ -22,10 +24,20 @@ glm::vec2 TouchToScreen(glm::vec2 normalised, glm::ivec2 drawableSize) {
 }
 
 void PointerInput::Send(Phase phase, int pointerId, glm::vec2 screen) {
-    InputEventArgs args;
-    args.PointerId = pointerId;
-    args.ScreenPosition = screen;
-    _world.Post([phase, args] {
+    Engine::World& world = _world;
+    world.Post([&world, phase, pointerId, screen] {
+        // Looked up when the input runs: scenes come and go between frames.
+        if (Engine::UI::EventSystem* events = Engine::UI::EventSystem::Find(world)) {
+            switch (phase) {
+                case Phase::Down: events->PointerDown(pointerId, screen); break;
+                case Phase::Drag: events->PointerMove(pointerId, screen); break;
+                case Phase::Up: events->PointerUp(pointerId, screen); break;
+            }
+            return;
+        }
+        InputEventArgs args;
+        args.PointerId = pointerId;
+        args.ScreenPosition = screen;
         switch (phase) {
             case Phase::Down: InputManager::OnPointerDownRawHandler(args); break;
             case Phase::Drag: InputManager::OnDragRawHandler(args); break;

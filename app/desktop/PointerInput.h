@@ -1,15 +1,16 @@
 #pragma once
-// PointerInput: turns SDL's mouse and touch events into the game's raw pointer notifications
-// (InputManager's OnPointerDown/Drag/UpRawHandler), posted to the World so they run as the next
-// frame's queued input. Positions are drawable pixels with the origin at the bottom-left. One finger
-// at a time, as the game plays; the mouse acts as finger 0 while its left button is down. Owned by
-// the window loop; refers to the World it posts to.
+// PointerInput: turns SDL's mouse and touch events into pointer presses, moves and releases for the
+// World's widget EventSystem, posted to the World so they run as the next frame's queued input; the
+// EventSystem hands them to the top-most element that takes them, the gameplay's full-screen input
+// surface when no widget above it does. A World without an EventSystem (nothing on screen takes
+// the pointer yet) gets the input manager's raw notifications directly instead. Positions are
+// drawable pixels with the origin at the bottom-left. One finger at a time, as the game plays; the
+// mouse acts as finger 0 while its left button is down. Owned by the window loop; refers to the
+// World it posts to.
 
 #include <optional>
 
 #include <glm/glm.hpp>
-
-#include "game/core/board/InputEventArgs.h"
 
 union SDL_Event;
 

@@ -70,13 +70,13 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
 }
 
 Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
-                                                   glm::ivec2 size) {
+                                                   glm::ivec2 size, bool withHud) {
     Engine::Camera* camera = session.Camera();
     if (!camera) throw std::runtime_error("nothing to draw yet: the game has no camera");
     Liftwell::Render::RenderTarget target(size, 4);
     target.Bind();
     Liftwell::Render::HudModel hud = session.Hud();
-    renderer.DrawFrame(session.World(), *camera, size, &hud);
+    renderer.DrawFrame(session.World(), *camera, size, withHud ? &hud : nullptr);
     return target.Read();
 }
 

@@ -34,8 +34,10 @@ public:
     // Advances the session as asked. Throws std::invalid_argument for a tap on a floor the level
     // lacks, std::runtime_error when the game does not get there in time.
     static void Advance(GameSession& session, const ScreenshotRequest& request);
-    // Draws the session's current frame offscreen. The World's screen must have the request's size.
-    static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer, glm::ivec2 size);
+    // Draws the session's current frame offscreen, with the HUD or without it. The World's screen
+    // must have the request's size.
+    static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer, glm::ivec2 size,
+                                            bool withHud = true);
 };
 
 }  // namespace Liftwell::Desktop

@@ -16,6 +16,7 @@
 #include "game/flow/content/ContentError.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
+#include "render/WidgetGallery.h"
 
 namespace {
 
@@ -30,10 +31,11 @@ int Screenshot(const DesktopOptions& o) {
     std::unique_ptr<GameSession> session = MakeGameSession(o, o.Size, true);
     ScreenshotRequest request{o.Size, o.Taps, o.Frames};
     ScreenshotRunner::Advance(*session, request);
+    if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
 
     GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
     Liftwell::Render::Renderer renderer(session->Looks());
-    Liftwell::Render::RgbaImage image = ScreenshotRunner::Draw(*session, renderer, o.Size);
+    Liftwell::Render::RgbaImage image = ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery);
     Liftwell::Render::PngFile::Write(o.Screenshot, image);
     std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), image.Width, image.Height);
     return 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/UIDrawList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -61,22 +62,11 @@ void UIDrawList::CollectCanvas(Canvas& canvas, const IFontMetrics& metrics) {
     draw.ScaleFactor = canvas.ScaleFactor();
     draw.CanvasToWorld = draw.WorldSpace ? canvas.GetNode().LocalToWorld() : glm::mat4(1);
     draw.FirstBatch = static_cast<uint32_t>(Batches.size());
-    size_t firstItem = Items.size();
+    _pending.clear();
 
     CollectNode(canvas.GetNode(), 1, -1, metrics);
 
-    // Batches: runs of items with one material and one clip.
-    for (size_t i = firstItem; i < Items.size(); ++i) {
-        const UIDrawItem& item = Items[i];
-        UIMaterial material =
-            item.Type == UIDrawItem::Kind::Shape ? UIMaterial::Shape : GlyphMaterial(Runs[item.Index].Font);
-        if (Batches.size() > draw.FirstBatch && Batches.back().Material == material &&
-            Batches.back().Clip == item.Clip) {
-            ++Batches.back().ItemCount;
-        } else {
-            Batches.push_back({material, item.Clip, static_cast<uint32_t>(i), 1});
-        }
-    }
+    Batch();
     draw.BatchCount = static_cast<uint32_t>(Batches.size()) - draw.FirstBatch;
     Canvases.push_back(draw);
 }
@@ -173,8 +163,62 @@ void UIDrawList::CollectNode(const Node& node, float alpha, int32_t clip, const 
     for (auto& child : node.Children()) CollectNode(*child, alpha, clip, metrics);
 }
 
-void UIDrawList::AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UIMaterial) {
-    Items.push_back({kind, index, clip});
+void UIDrawList::AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UIMaterial material) {
+    PendingItem p;
+    p.Item = {kind, index, clip};
+    p.Material = material;
+    if (kind == UIDrawItem::Kind::Shape) {
+        const auto& corners = Shapes[index].Corners;
+        p.Min = p.Max = corners[0];
+        for (const glm::vec2& c : corners) p.Min = glm::min(p.Min, c), p.Max = glm::max(p.Max, c);
+    } else {
+        // A glyph's ink stays within a box of its size around the pen (a little below the baseline
+        // and left of the pen for descenders and overhangs), scaled like the run.
+        const UIGlyphRun& run = Runs[index];
+        float reach = run.Size * std::max(glm::length(run.XAxis), glm::length(run.YAxis));
+        p.Min = glm::vec2(std::numeric_limits<float>::max());
+        p.Max = glm::vec2(std::numeric_limits<float>::lowest());
+        for (uint32_t g = run.FirstGlyph; g < run.FirstGlyph + run.GlyphCount; ++g) {
+            p.Min = glm::min(p.Min, Glyphs[g].Position - glm::vec2(reach * 0.5f));
+            p.Max = glm::max(p.Max, Glyphs[g].Position + glm::vec2(reach * 1.5f));
+        }
+    }
+    _pending.push_back(p);
+}
+
+// Batch: gives each of the canvas's pending items a depth, the lowest at which it still draws
+// after every earlier item it overlaps (one more than such an item of another material or clip,
+// the same as one of its own, whose batch draws it first anyway), then orders them by depth,
+// material and clip (stable, so tree order holds within a batch) and cuts the runs into batches.
+// What overlaps keeps its tree order, so the picture is the one tree order draws, in far fewer
+// draw calls than cutting a batch at every change of material.
+void UIDrawList::Batch() {
+    for (size_t i = 0; i < _pending.size(); ++i) {
+        PendingItem& p = _pending[i];
+        uint32_t depth = 0;
+        for (size_t j = 0; j < i; ++j) {
+            const PendingItem& q = _pending[j];
+            if (q.Depth + 1 <= depth) continue;  // cannot raise the depth
+            bool overlap = p.Min.x < q.Max.x && q.Min.x < p.Max.x && p.Min.y < q.Max.y && q.Min.y < p.Max.y;
+            if (!overlap) continue;
+            bool same = q.Material == p.Material && q.Item.Clip == p.Item.Clip;
+            depth = std::max(depth, q.Depth + (same ? 0u : 1u));
+        }
+        p.Depth = depth;
+    }
+    std::stable_sort(_pending.begin(), _pending.end(), [](const PendingItem& a, const PendingItem& b) {
+        if (a.Depth != b.Depth) return a.Depth < b.Depth;
+        if (a.Material != b.Material) return a.Material < b.Material;
+        return a.Item.Clip < b.Item.Clip;
+    });
+    uint32_t firstBatch = static_cast<uint32_t>(Batches.size());
+    for (const PendingItem& p : _pending) {
+        bool extend = Batches.size() > firstBatch && Batches.back().Material == p.Material &&
+                      Batches.back().Clip == p.Item.Clip;
+        if (!extend) Batches.push_back({p.Material, p.Item.Clip, static_cast<uint32_t>(Items.size()), 0});
+        Items.push_back(p.Item);
+        ++Batches.back().ItemCount;
+    }
 }
 
 }  // namespace Engine::UI

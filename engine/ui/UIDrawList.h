@@ -1,9 +1,10 @@
 #pragma once
 // UIDrawList: everything the canvases of a World draw this frame, as plain data for the renderer
 // (no GL here). Screen canvases in ascending SortingOrder (drawn over the world, later over
-// earlier), then world canvases. Within a canvas the items are in drawing order (tree order, a
-// parent before its children) and grouped into batches of one material and one clip rect, so a
-// screen is a handful of draw calls. Shapes are quads for a distance-field shape shader; text and
+// earlier), then world canvases. Within a canvas the items are grouped into batches of one
+// material and one clip rect, so a screen is a handful of draw calls: an item moves ahead of
+// earlier items whose bounds it does not overlap to join a batch of its material, so what overlaps
+// keeps its tree order (a parent before its children) and the picture is the one tree order draws. Shapes are quads for a distance-field shape shader; text and
 // icons are glyph quads for the glyph atlas. All positions are canvas space (reference pixels for
 // screen canvases; CanvasToWorld places a world canvas). Colours have the canvas groups' alpha
 // applied. Collect() reuses its buffers: a steady screen allocates nothing. Owned by its user
@@ -107,8 +108,17 @@ private:
     void CollectCanvas(Canvas& canvas, const IFontMetrics& metrics);
     void CollectNode(const Node& node, float alpha, int32_t clip, const IFontMetrics& metrics);
     void AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UIMaterial material);
+    void Batch();
 
+    // One canvas's items before batching, with their canvas-space bounds and draw depth.
+    struct PendingItem {
+        UIDrawItem Item;
+        UIMaterial Material = UIMaterial::Shape;
+        glm::vec2 Min{0}, Max{0};
+        uint32_t Depth = 0;
+    };
     std::vector<Canvas*> _canvasScratch;
+    std::vector<PendingItem> _pending;
 };
 
 }  // namespace Engine::UI

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
 #include "DesktopOptions.h"
 #include "PointerInput.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/board/InputManager.h"
 
 namespace {
 
@@ -58,6 +65,64 @@ TEST(PointerPositions, AreDrawablePixelsFromTheBottomLeft) {
     EXPECT_EQ(WindowToScreen({5, 5}, {0, 0}, {100, 100}), glm::vec2(5, 95)) << "a window of no size yet";
     EXPECT_EQ(TouchToScreen({0, 0}, {1080, 1920}), glm::vec2(0, 1920));
     EXPECT_EQ(TouchToScreen({0.5f, 0.25f}, {1080, 1920}), glm::vec2(540, 1440));
+}
+
+}  // namespace
+
+// Pointer events and where PointerInput sends them.
+namespace {
+
+using Liftwell::Desktop::PointerInput;
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = 0;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+// Counts the input manager's class-wide press events while it lives.
+struct RawPresses {
+    int Count = 0;
+    glm::vec2 Last{0};
+    Engine::Subscription Token = Halvex::Core::InputManager::OnPointerDown.Connect(
+        [this](const Halvex::Core::InputEventArgs& a) { ++Count, Last = a.ScreenPosition; });
+};
+
+TEST(PointerInputRouting, WithoutAnEventSystemPressesReachTheInputManagerAsNextFramesInput) {
+    Engine::World world;
+    PointerInput input(world);
+    RawPresses presses;
+    ASSERT_TRUE(input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), {540, 960}, {1080, 1920}));
+    EXPECT_EQ(presses.Count, 0) << "posted, not sent at once";
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(presses.Count, 1);
+    EXPECT_EQ(presses.Last, glm::vec2(20, 1880));
+}
+
+TEST(PointerInputRouting, WithAnEventSystemPressesGoThroughIt) {
+    // The EventSystem decides who takes a press (a widget above the input surface may); the front
+    // end never calls the input manager past it.
+    Engine::World world;
+    world.CreateNode("EventSystem").AddComponent<Engine::UI::EventSystem>();
+    PointerInput input(world);
+    RawPresses presses;
+    input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), {540, 960}, {1080, 1920});
+    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 10, 20), {540, 960}, {1080, 1920});
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(presses.Count, 0);
+}
+
+TEST(DesktopOptions, GalleryBelongsToAScreenshot) {
+    std::string error;
+    auto o = ParseDesktopOptions({"--screenshot", "g.png", "--gallery", "--size", "540x960"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->Gallery);
+    EXPECT_FALSE(ParseDesktopOptions({"--gallery"}, error));
+    EXPECT_NE(error.find("add --screenshot"), std::string::npos) << error;
 }
 
 }  // namespace
