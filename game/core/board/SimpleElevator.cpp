@@ -76,6 +76,7 @@ void SimpleElevator::StartGame(Floor* startingFloor) {
         d0,
         [this, startingFloor] {
             _isLock = false;
+            if (_isHalted) return;  // the level ended before the cabin set off
             prevFloorIndex = currentFloorIndex;
             currentFloorIndex = IndexOf(startingFloor);
             Floor* target = startingFloor;
@@ -88,7 +89,7 @@ void SimpleElevator::StartGame(Floor* startingFloor) {
 }
 
 void SimpleElevator::MoveTo(Floor* floor) {
-    if (_isLock) return;
+    if (_isLock || _isHalted) return;
     if (IsFirstMovePending()) {
         _firstElevatorMoveTimer.Cancel();
         _firstElevatorMoveTimer = {};
