@@ -68,6 +68,12 @@ void SimpleElevator::StartGame(Floor* startingFloor) {
         return;
     }
     if (!startingFloor) startingFloor = floors[0];
+    if (IndexOf(startingFloor) < 0) {
+        Engine::Log::Warning(
+            "SimpleElevator::StartGame: the starting floor is not one of this elevator's floors; "
+            "the cabin does not start");
+        return;
+    }
     if (inputHandler) inputHandler->SetEnabled(true);
     // The cabin starts at the first floor: exchange there without an arrival.
     float d0 = CharactersMoveHandler(*floors[0]);

@@ -23,14 +23,12 @@ void SimpleLevel::OnDisable() {
 }
 
 void SimpleLevel::StartGame() {
-    Level::StartGame();
-    StartPlaytimeClock();
+    if (StartLevel(Floors.empty() ? nullptr : Floors[0])) StartPlaytimeClock();
 }
 
 // The first touch starts a level on the touched floor; a time-limited level is timed that way too.
 void SimpleLevel::StartGame(Floor* floor) {
-    Level::StartGame(floor);
-    StartPlaytimeClock();
+    if (StartLevel(floor)) StartPlaytimeClock();
 }
 
 void SimpleLevel::StartPlaytimeClock() {
@@ -55,7 +53,8 @@ void SimpleLevel::PausePlaytimeTimer(bool isPause) {
 // from 15 s, so it can run out of time once more. A won level stays won.
 void SimpleLevel::Revive() {
     if (isCompleted) {
-        Engine::Log::Warning("SimpleLevel::Revive: the level is already completed; there is nothing to revive");
+        Engine::Log::Warning(
+            "SimpleLevel::Revive: the level is already completed; there is nothing to revive");
         return;
     }
     SetSteps(5);
@@ -102,8 +101,10 @@ void SimpleLevel::OnMoveCompleted() {
     _currentStepCounted = false;
     // A trip under way when the time ran out still settles, but the level has already been decided.
     if (HasEnded()) return;
-    if (CheckLevelCompleted()) Complete();
-    else if (Settings && Settings->MaxSteps != -1 && Steps() <= 0) Fail();
+    if (CheckLevelCompleted())
+        Complete();
+    else if (Settings && Settings->MaxSteps != -1 && Steps() <= 0)
+        Fail();
 }
 
 }  // namespace Halvex::Core

@@ -144,7 +144,8 @@ protected:
     }
     // Runs the clock up to its last second, sends the cabin off and lets the time run out on the way.
     void RunOutOfTimeTravellingTo(int floor) {
-        ASSERT_TRUE(b.World.StepUntil([&] { return b.Level->Playtime() == b.LevelSettings.Duration - 1; }, 60));
+        ASSERT_TRUE(
+            b.World.StepUntil([&] { return b.Level->Playtime() == b.LevelSettings.Duration - 1; }, 60));
         b.Cabin->MoveTo(b.Floors[static_cast<size_t>(floor)]);
         ASSERT_TRUE(b.World.StepUntil([&] { return failed > 0; }, 2));
         ASSERT_TRUE(b.Cabin->IsMoving());  // the trip is still under way
