@@ -105,7 +105,9 @@ struct LevelCase {
     glm::vec3 Expected;
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class LevelFramingCases : public LevelFraming, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -116,35 +118,41 @@ TEST_P(LevelFramingCases, ReadTheLevelTheRecordsAndTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Camera, LevelFramingCases,
-    ::testing::Values(
-        LevelCase{"CabinOnTheLeft", [](TestBoard&) {}, {0.5f, 4.65f, -51.06f}},
-        LevelCase{"CabinOnTheRight", [](TestBoard& b) { b.LevelSettings.ElevatorSide = ElevatorSide::Right; },
-                  {0.5f, 4.65f, -51.06f}},
-        LevelCase{"CabinInTheCentre", [](TestBoard& b) { b.LevelSettings.ElevatorSide = ElevatorSide::Center; },
-                  {0.0f, 4.65f, -51.06f}},
-        // c 7.0 and d 1 for a five-floor main-line level while the player races.
-        LevelCase{"RaceJoined", [](TestBoard& b) { b.Race->Join(); }, {0.5f, 4.0f, -51.8f}},
-        LevelCase{"RaceJoinedOnABonusLevel",
-                  [](TestBoard& b) {
-                      b.Race->Join();
-                      b.LevelSettings.Sequence = LevelSequenceName::Bonus;
-                  },
-                  {0.5f, 4.65f, -51.06f}},
-        LevelCase{"TallScreen", [](TestBoard& b) { b.World.GetScreen().SetSize(1080, 2400); }, {0.5f, 4.5f, -62.16f}},
-        LevelCase{"TowerTutorialPending",
-                  [](TestBoard& b) {
-                      b.LevelSettings.Type = LevelType::Tower;
-                      b.Data->SetIsShowTowerTutorial(true);
-                  },
-                  {0.5f, 4.65f, -65.06f}},
-        LevelCase{"TowerTutorialSeen",
-                  [](TestBoard& b) {
-                      b.LevelSettings.Type = LevelType::Tower;
-                      b.Data->SetIsShowTowerTutorial(false);
-                  },
-                  {0.5f, 4.65f, -51.06f}},
-        LevelCase{"LevelAboveTheOrigin", [](TestBoard& b) { b.LevelNode->SetPosition({2, 50, 0}); },
-                  {2.5f, 54.65f, -51.06f}}),
+    ::testing::Values(LevelCase{"CabinOnTheLeft", [](TestBoard&) {}, {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"CabinOnTheRight",
+                                [](TestBoard& b) { b.LevelSettings.ElevatorSide = ElevatorSide::Right; },
+                                {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"CabinInTheCentre",
+                                [](TestBoard& b) { b.LevelSettings.ElevatorSide = ElevatorSide::Center; },
+                                {0.0f, 4.65f, -51.06f}},
+                      // c 7.0 and d 1 for a five-floor main-line level while the player races.
+                      LevelCase{"RaceJoined", [](TestBoard& b) { b.Race->Join(); }, {0.5f, 4.0f, -51.8f}},
+                      LevelCase{"RaceJoinedOnABonusLevel",
+                                [](TestBoard& b) {
+                                    b.Race->Join();
+                                    b.LevelSettings.Sequence = LevelSequenceName::Bonus;
+                                },
+                                {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"TallScreen",
+                                [](TestBoard& b) { b.World.GetScreen().SetSize(1080, 2400); },
+                                {0.5f, 4.5f, -62.16f}},
+                      LevelCase{"TowerTutorialPending",
+                                [](TestBoard& b) {
+                                    b.LevelSettings.Type = LevelType::Tower;
+                                    b.Data->SetIsShowTowerTutorial(true);
+                                },
+                                {0.5f, 4.65f, -65.06f}},
+                      LevelCase{"TowerTutorialSeen",
+                                [](TestBoard& b) {
+                                    b.LevelSettings.Type = LevelType::Tower;
+                                    b.Data->SetIsShowTowerTutorial(false);
+                                },
+                                {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"LevelAboveTheOrigin",
+                                [](TestBoard& b) {
+                                    b.LevelNode->SetPosition({2, 50, 0});
+                                },
+                                {2.5f, 54.65f, -51.06f}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LevelFraming, LookAtAndTheMenuViewAreImmediate) {
