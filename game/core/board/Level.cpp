@@ -1,5 +1,7 @@
 #include "game/core/board/Level.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
@@ -60,10 +62,17 @@ void Level::StartGame() { StartLevel(Floors.empty() ? nullptr : Floors[0]); }
 
 void Level::StartGame(Floor* floor) { StartLevel(floor); }
 
-void Level::StartLevel(Floor* floor) {
+bool Level::StartLevel(Floor* floor) {
+    if (floor && std::find(Floors.begin(), Floors.end(), floor) == Floors.end()) {
+        Engine::Log::Warning(
+            "Level::StartGame: the starting floor is not one of this level's floors; the level "
+            "does not start");
+        return false;
+    }
     isStarted = true;
     SetSteps(Settings ? Settings->MaxSteps : 0);
     for (Elevator* e : Elevators) e->StartGame(floor);
+    return true;
 }
 
 void Level::SetSteps(int steps) {

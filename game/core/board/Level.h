@@ -68,8 +68,9 @@ public:
 
 protected:
     void InvokeOnLevelFailedEvent() { OnLevelFailed.Raise(this); }
-    // The shared start: flags, the move budget, then every elevator from `floor`.
-    void StartLevel(Floor* floor);
+    // The shared start: flags, the move budget, then every elevator from `floor`. A floor of another
+    // level is refused (nothing starts) and the answer is false.
+    bool StartLevel(Floor* floor);
 
     DataStorer* dataStorer = nullptr;
     GameplayCamera* gameplayCamera = nullptr;

@@ -68,6 +68,12 @@ void SimpleElevator::StartGame(Floor* startingFloor) {
         return;
     }
     if (!startingFloor) startingFloor = floors[0];
+    if (IndexOf(startingFloor) < 0) {
+        Engine::Log::Warning(
+            "SimpleElevator::StartGame: the starting floor is not one of this elevator's floors; "
+            "the cabin does not start");
+        return;
+    }
     if (inputHandler) inputHandler->SetEnabled(true);
     // The cabin starts at the first floor: exchange there without an arrival.
     float d0 = CharactersMoveHandler(*floors[0]);
@@ -76,6 +82,7 @@ void SimpleElevator::StartGame(Floor* startingFloor) {
         d0,
         [this, startingFloor] {
             _isLock = false;
+            if (_isHalted) return;  // the level ended before the cabin set off
             prevFloorIndex = currentFloorIndex;
             currentFloorIndex = IndexOf(startingFloor);
             Floor* target = startingFloor;
@@ -88,7 +95,7 @@ void SimpleElevator::StartGame(Floor* startingFloor) {
 }
 
 void SimpleElevator::MoveTo(Floor* floor) {
-    if (_isLock) return;
+    if (_isLock || _isHalted) return;
     if (IsFirstMovePending()) {
         _firstElevatorMoveTimer.Cancel();
         _firstElevatorMoveTimer = {};

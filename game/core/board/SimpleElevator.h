@@ -35,6 +35,11 @@ public:
     void StartGame(Floor* startingFloor) override;
     void MoveTo(Floor* floor) override;
 
+    // A halted cabin starts no trip: taps and a start trip still waiting are refused. The level halts
+    // it when it has ended and releases it on a revive.
+    void SetHalted(bool halted) { _isHalted = halted; }
+    bool IsHalted() const { return _isHalted; }
+
     int SortedFloors() const { return _sortedFloors; }
     bool IsFirstMovePending() const { return _firstElevatorMoveTimer && !_firstElevatorMoveTimer.IsDone(); }
     bool IsSettling() const { return !_moveTimers.empty(); }
@@ -80,6 +85,7 @@ private:
     int _sortedFloors = 0;
     float _exchangeDuration = 0;  // the running duration D of the exchange in progress
     bool _badgesCreated = false;
+    bool _isHalted = false;
 };
 
 }  // namespace Halvex::Core

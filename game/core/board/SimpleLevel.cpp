@@ -1,5 +1,6 @@
 #include "game/core/board/SimpleLevel.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/SimpleElevator.h"
@@ -22,14 +23,12 @@ void SimpleLevel::OnDisable() {
 }
 
 void SimpleLevel::StartGame() {
-    Level::StartGame();
-    StartPlaytimeClock();
+    if (StartLevel(Floors.empty() ? nullptr : Floors[0])) StartPlaytimeClock();
 }
 
 // The first touch starts a level on the touched floor; a time-limited level is timed that way too.
 void SimpleLevel::StartGame(Floor* floor) {
-    Level::StartGame(floor);
-    StartPlaytimeClock();
+    if (StartLevel(floor)) StartPlaytimeClock();
 }
 
 void SimpleLevel::StartPlaytimeClock() {
@@ -39,10 +38,7 @@ void SimpleLevel::StartPlaytimeClock() {
         1.0,
         [this] {
             SetPlaytime(Playtime() + 1);
-            if (Playtime() >= Settings->Duration) {
-                InvokeOnLevelFailedEvent();
-                _playtimeTimer.Cancel();
-            }
+            if (Playtime() >= Settings->Duration && !HasEnded()) Fail();
         },
         {true, Engine::TimeKind::Game, this, nullptr});
 }
@@ -54,12 +50,38 @@ void SimpleLevel::PausePlaytimeTimer(bool isPause) {
 }
 
 // A revived level continues with 5 moves and, when it has a time limit, with its clock running again
-// from 15 s, so it can run out of time once more.
+// from 15 s, so it can run out of time once more. A won level stays won.
 void SimpleLevel::Revive() {
+    if (isCompleted) {
+        Engine::Log::Warning(
+            "SimpleLevel::Revive: the level is already completed; there is nothing to revive");
+        return;
+    }
     SetSteps(5);
     SetPlaytime(15);
-    _isFailed = false;
+    isFailed = false;
+    HaltElevators(false);
     if (Settings && Settings->Duration != -1) StartPlaytimeClock();
+}
+
+// Either end stops the clock and the cabin, so the level is decided once.
+void SimpleLevel::Complete() {
+    isCompleted = true;
+    _playtimeTimer.Cancel();
+    HaltElevators(true);
+    OnLevelCompleted.Raise(this);
+}
+
+void SimpleLevel::Fail() {
+    isFailed = true;
+    _playtimeTimer.Cancel();
+    HaltElevators(true);
+    InvokeOnLevelFailedEvent();
+}
+
+void SimpleLevel::HaltElevators(bool halted) {
+    for (Elevator* e : Elevators)
+        if (auto* cabin = dynamic_cast<SimpleElevator*>(e)) cabin->SetHalted(halted);
 }
 
 bool SimpleLevel::CheckLevelCompleted() const {
@@ -69,22 +91,20 @@ bool SimpleLevel::CheckLevelCompleted() const {
 }
 
 void SimpleLevel::OnMoveStarted(const ElevatorMoveEventArgs& args) {
-    if (CheckLevelCompleted() || _currentStepCounted || args.Source == args.Target) return;
+    if (HasEnded() || CheckLevelCompleted() || _currentStepCounted || args.Source == args.Target) return;
     SetSteps(Steps() - 1);
     _currentStepCounted = true;
     SetIndependentStepsCounter(IndependentStepsCounter() + 1);
 }
 
 void SimpleLevel::OnMoveCompleted() {
-    isCompleted = CheckLevelCompleted();
-    if (isCompleted) {
-        _playtimeTimer.Cancel();
-        OnLevelCompleted.Raise(this);
-    } else if (!_isFailed && Settings && Settings->MaxSteps != -1 && Steps() == 0) {
-        _isFailed = true;
-        InvokeOnLevelFailedEvent();
-    }
     _currentStepCounted = false;
+    // A trip under way when the time ran out still settles, but the level has already been decided.
+    if (HasEnded()) return;
+    if (CheckLevelCompleted())
+        Complete();
+    else if (Settings && Settings->MaxSteps != -1 && Steps() <= 0)
+        Fail();
 }
 
 }  // namespace Halvex::Core

@@ -24,14 +24,18 @@ public:
 
     bool CheckLevelCompleted() const;
     bool IsPlaytimeClockRunning() const { return _playtimeTimer && !_playtimeTimer.IsDone(); }
+    // Won or lost: no trip starts and no verdict is given until a revive (after a failure).
+    bool HasEnded() const { return isCompleted || isFailed; }
 
 private:
     void OnMoveStarted(const ElevatorMoveEventArgs& args);
     void OnMoveCompleted();
     void StartPlaytimeClock();
+    void Complete();
+    void Fail();
+    void HaltElevators(bool halted);
 
     SimpleElevator* _simpleElevator = nullptr;
-    bool _isFailed = false;
     bool _currentStepCounted = false;
     Engine::TimerHandle _playtimeTimer;
     Engine::Subscription _moveStartedSubscription;

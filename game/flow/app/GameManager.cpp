@@ -1,7 +1,10 @@
 #include "game/flow/app/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
@@ -31,6 +34,12 @@
 namespace Halvex::Core {
 
 LevelSequenceName GameManager::Sequence = LevelSequenceName::Default;
+
+namespace {
+bool IsFloorOf(const Level& level, const Floor* floor) {
+    return std::find(level.Floors.begin(), level.Floors.end(), floor) != level.Floors.end();
+}
+}  // namespace
 
 void GameManager::Inject(Engine::Container& c) { c.Call(*this, &GameManager::Construct); }
 
@@ -108,6 +117,8 @@ void GameManager::OnPointerDown(const InputEventArgs& args) {
                                    physics.LayerBit(ElevatorInputHandler::kRaycastLayer));
         if (hit) floor = hit->HitNode->GetComponentInParent<Floor>();
     }
+    // The next level stands above the current one; a touch on it is a touch on no floor.
+    if (floor && !IsFloorOf(*level, floor)) floor = nullptr;
     if (floor) StartGame(floor);
     else StartGame();
     if (_gameplayCamera) _gameplayCamera->ZoomIn(*level);
@@ -120,6 +131,12 @@ void GameManager::StartGame(Floor* floor) { Begin(floor, true); }
 void GameManager::Begin(Floor* floor, bool withFloor) {
     Level* level = CurrentLevel();
     if (!level) return;
+    if (withFloor && floor && !IsFloorOf(*level, floor)) {
+        Engine::Log::Warning(
+            "GameManager::StartGame: the floor is not one of the current level's; the level "
+            "starts without one");
+        withFloor = false;
+    }
     _isStarted = true;
     _isRevive = false;
     if (withFloor) level->StartGame(floor);

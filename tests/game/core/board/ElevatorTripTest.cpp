@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Haptics.h"
+#include "engine/core/Log.h"
+#include "game/core/board/ElevatorInputHandler.h"
 #include "support/TestBoard.h"
 
 using namespace Halvex::Core;
@@ -201,6 +203,46 @@ TEST_F(Trips, UnlockedCabinPlaceIsUsedByTheNextExchange) {
     b.Cabin->Places()[0].Closed = false;
     ASSERT_TRUE(b.Tap(1));
     EXPECT_EQ(b.DescribeCabin(), "G2");
+}
+
+// A floor of another building: the cabin refuses it like a tap on it, and so does the level.
+TEST_F(Trips, AStartingFloorOfAnotherLevelIsRefused) {
+    b.AddFloor(Category::Group1, {"G2 G1"});
+    b.AddFloor(Category::Group2, {"G1 ."});
+    b.SetCabin(". .", true);
+    b.LevelSettings.MaxSteps = 4;
+    b.LevelSettings.Duration = 30;
+    b.Build();
+    TestBoard other;
+    other.AddFloor(Category::Group1, {"."});
+    other.SetCabin(".");
+    other.Build();
+    Floor* foreign = other.Floors[0];
+    Listen();
+    Engine::CaptureLog log;
+
+    b.Cabin->StartGame(foreign);
+    b.World.StepSeconds(3);
+    EXPECT_TRUE(
+        log.Contains("the starting floor is not one of this elevator's floors", Engine::LogLevel::Warning));
+    EXPECT_FALSE(b.Cabin->IsFirstMovePending());
+    EXPECT_FALSE(b.Cabin->GetNode().GetComponent<ElevatorInputHandler>()->Enabled());
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(b.Cabin->CurrentFloorIndex(), 0);
+    EXPECT_EQ(b.DescribeCabin(), ". .");  // no start exchange either
+
+    b.Level->StartGame(foreign);
+    EXPECT_TRUE(
+        log.Contains("the starting floor is not one of this level's floors", Engine::LogLevel::Warning));
+    EXPECT_FALSE(b.Level->IsStarted());
+    EXPECT_EQ(b.Level->Steps(), 0);
+    EXPECT_FALSE(b.Level->IsPlaytimeClockRunning());
+
+    b.Level->StartGame(b.Floors[1]);  // its own floor still starts it
+    ASSERT_TRUE(b.Settle());
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].second, b.Floors[1]);
+    EXPECT_EQ(b.Cabin->CurrentFloorIndex(), 1);
 }
 
 }  // namespace

@@ -125,4 +125,123 @@ TEST_F(SimpleLevelRules, CompletionStopsTheClock) {
     EXPECT_EQ(failed, 0);
 }
 
+// Two floors won in two trips: the start boards G2, floor 1 takes it and hands over G1 (floor 1
+// done), floor 0 takes G1 back (every floor done).
+class LevelEnd : public ::testing::Test {
+protected:
+    void BuildBoard(int maxSteps, int duration = -1) {
+        b.LevelSettings.MaxSteps = maxSteps;
+        b.LevelSettings.Duration = duration;
+        b.AddFloor(Category::Group1, {"G1 G2"});
+        b.AddFloor(Category::Group2, {"G2 G1"});
+        b.SetCabin(". .");
+        b.Build();
+        _c = b.Level->OnLevelCompleted.Connect([this](Level*) { ++completed; });
+        _f = b.Level->OnLevelFailed.Connect([this](Level*) { ++failed; });
+        _m = b.Cabin->OnMoveStarted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) { ++trips; });
+        b.Level->StartGame();
+        ASSERT_TRUE(b.Settle());
+    }
+    // Runs the clock up to its last second, sends the cabin off and lets the time run out on the way.
+    void RunOutOfTimeTravellingTo(int floor) {
+        ASSERT_TRUE(
+            b.World.StepUntil([&] { return b.Level->Playtime() == b.LevelSettings.Duration - 1; }, 60));
+        b.Cabin->MoveTo(b.Floors[static_cast<size_t>(floor)]);
+        ASSERT_TRUE(b.World.StepUntil([&] { return failed > 0; }, 2));
+        ASSERT_TRUE(b.Cabin->IsMoving());  // the trip is still under way
+        ASSERT_TRUE(b.Settle());
+    }
+    TestBoard b;
+    int completed = 0, failed = 0, trips = 0;
+    Engine::Subscription _c, _f, _m;
+};
+
+TEST_F(LevelEnd, FailingByMovesStopsTheClock) {
+    BuildBoard(1, 30);
+    ASSERT_TRUE(b.Tap(1));  // floor 1 done, floor 0 not: the only move is spent
+    ASSERT_EQ(failed, 1);
+    EXPECT_TRUE(b.Level->IsFailed());
+    EXPECT_FALSE(b.Level->IsPlaytimeClockRunning());
+    b.World.StepSeconds(60);
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(LevelEnd, RunningOutOfTimeIsTheFailureTheMoveRuleSees) {
+    BuildBoard(1, 10);
+    RunOutOfTimeTravellingTo(1);  // that trip spends the last move and settles after the time is up
+    EXPECT_EQ(b.Level->Steps(), 0);
+    EXPECT_TRUE(b.Level->IsFailed());
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(LevelEnd, ATripUnderWayWhenTimeRunsOutWinsNothingUntilRevived) {
+    BuildBoard(-1, 10);
+    ASSERT_TRUE(b.Tap(1));
+    RunOutOfTimeTravellingTo(0);  // the winning trip
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(failed, 1);
+
+    b.Level->Revive();
+    ASSERT_TRUE(b.Tap(0));
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(b.Level->IsPlaytimeClockRunning());
+}
+
+TEST_F(LevelEnd, AWonLevelStartsNoTripAndIsWonOnce) {
+    BuildBoard(-1, 30);
+    ASSERT_TRUE(b.Tap(1));
+    ASSERT_TRUE(b.Tap(0));
+    ASSERT_EQ(completed, 1);
+    const int tripsAtTheEnd = trips;
+    const float height = b.Cabin->GetNode().LocalPosition().y;
+    ASSERT_TRUE(b.Tap(1));
+    ASSERT_TRUE(b.Tap(0));
+    EXPECT_EQ(trips, tripsAtTheEnd);
+    EXPECT_FLOAT_EQ(b.Cabin->GetNode().LocalPosition().y, height);
+    EXPECT_EQ(completed, 1);
+
+    b.Level->Revive();  // nothing to revive: a won level stays won
+    ASSERT_TRUE(b.Tap(1));
+    EXPECT_EQ(trips, tripsAtTheEnd);
+    EXPECT_FALSE(b.Level->IsPlaytimeClockRunning());
+    b.World.StepSeconds(60);
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(LevelEnd, AFailedLevelCannotBePlayedOnToAWinWithoutARevive) {
+    BuildBoard(1);
+    ASSERT_TRUE(b.Tap(1));
+    ASSERT_EQ(failed, 1);
+    const int tripsAtTheEnd = trips;
+    ASSERT_TRUE(b.Tap(0));  // the winning floor
+    EXPECT_EQ(trips, tripsAtTheEnd);
+    EXPECT_EQ(b.Level->Steps(), 0);
+    EXPECT_EQ(completed, 0);
+
+    b.Level->Revive();
+    ASSERT_TRUE(b.Tap(0));
+    EXPECT_EQ(b.Level->Steps(), 4);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(LevelEnd, TheEndCatchesAStartTripStillWaiting) {
+    // A slow start exchange: the time runs out before the cabin sets off for its starting floor.
+    b.Settings.StickmanSpeed = 0.5f;
+    b.LevelSettings.Duration = 1;
+    b.AddFloor(Category::Group1, {"G1 G2"});
+    b.AddFloor(Category::Group2, {". ."});
+    b.SetCabin(". .");
+    b.Build();
+    _f = b.Level->OnLevelFailed.Connect([this](Level*) { ++failed; });
+    _m = b.Cabin->OnMoveStarted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) { ++trips; });
+    b.Level->StartGame(b.Floors[1]);
+    ASSERT_TRUE(b.World.StepUntil([&] { return failed > 0; }, 2));
+    ASSERT_TRUE(b.Cabin->IsFirstMovePending());
+    ASSERT_TRUE(b.Settle());
+    EXPECT_EQ(trips, 0);
+    EXPECT_EQ(b.Cabin->CurrentFloorIndex(), 0);
+    EXPECT_FALSE(b.Cabin->IsLock());  // a revive finds the cabin ready
+}
+
 }  // namespace

@@ -86,6 +86,123 @@ INSTANTIATE_TEST_SUITE_P(
                     {3.6f, 54.65f, -80.04f}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A real five-floor board: cabin 3 wide (3.2 with walls), floors 4 wide (4.2), so the building is
+// (7.4, 10). On 1080 x 1920 it is framed by its width: 7.4 x 6.9 away, 0.35 below its middle.
+class LevelFraming : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.World.GetScreen().SetSize(1080, 1920);
+        for (int i = 0; i < 5; ++i) b.AddFloor(Category::Group1, {"G1 G1 G1 G1"});
+        b.SetCabin(". . .");
+        b.Build();
+    }
+    TestBoard b;
+};
+
+struct LevelCase {
+    const char* Name;
+    void (*Change)(TestBoard&);
+    glm::vec3 Expected;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class LevelFramingCases : public LevelFraming, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelFramingCases, ReadTheLevelTheRecordsAndTheScreen) {
+    GetParam().Change(b);
+    ExpectNear(b.Camera->GetCameraPosition(*b.Level), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Camera, LevelFramingCases,
+    ::testing::Values(LevelCase{"CabinOnTheLeft", [](TestBoard&) {}, {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"CabinOnTheRight",
+                                [](TestBoard& b) { b.LevelSettings.ElevatorSide = ElevatorSide::Right; },
+                                {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"CabinInTheCentre",
+                                [](TestBoard& b) { b.LevelSettings.ElevatorSide = ElevatorSide::Center; },
+                                {0.0f, 4.65f, -51.06f}},
+                      // c 7.0 and d 1 for a five-floor main-line level while the player races.
+                      LevelCase{"RaceJoined", [](TestBoard& b) { b.Race->Join(); }, {0.5f, 4.0f, -51.8f}},
+                      LevelCase{"RaceJoinedOnABonusLevel",
+                                [](TestBoard& b) {
+                                    b.Race->Join();
+                                    b.LevelSettings.Sequence = LevelSequenceName::Bonus;
+                                },
+                                {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"TallScreen",
+                                [](TestBoard& b) { b.World.GetScreen().SetSize(1080, 2400); },
+                                {0.5f, 4.5f, -62.16f}},
+                      LevelCase{"TowerTutorialPending",
+                                [](TestBoard& b) {
+                                    b.LevelSettings.Type = LevelType::Tower;
+                                    b.Data->SetIsShowTowerTutorial(true);
+                                },
+                                {0.5f, 4.65f, -65.06f}},
+                      LevelCase{"TowerTutorialSeen",
+                                [](TestBoard& b) {
+                                    b.LevelSettings.Type = LevelType::Tower;
+                                    b.Data->SetIsShowTowerTutorial(false);
+                                },
+                                {0.5f, 4.65f, -51.06f}},
+                      LevelCase{"LevelAboveTheOrigin",
+                                [](TestBoard& b) {
+                                    b.LevelNode->SetPosition({2, 50, 0});
+                                },
+                                {2.5f, 54.65f, -51.06f}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(LevelFraming, LookAtAndTheMenuViewAreImmediate) {
+    const glm::vec3 target = b.Camera->GetCameraPosition(*b.Level);
+    b.Camera->ObserveView(*b.Level);
+    ExpectNear(b.Camera->GetNode().Position(), target - glm::vec3(0, 0, 40));
+    b.Camera->LookAt(*b.Level);
+    ExpectNear(b.Camera->GetNode().Position(), target);
+}
+
+TEST_F(LevelFraming, ZoomInEasesOutOverHalfASecond) {
+    const glm::vec3 target = b.Camera->GetCameraPosition(*b.Level);
+    b.Camera->ObserveView(*b.Level);
+    b.Camera->ZoomIn(*b.Level);
+    b.World.StepSeconds(0.25);
+    // Half the time, sin(pi / 4) of the way (a linear move would be half, OutQuad three quarters).
+    EXPECT_NEAR(b.Camera->GetNode().Position().z, target.z - 40 + 40 * 0.7071f, 0.2f);
+    b.World.StepSeconds(0.3);
+    ExpectNear(b.Camera->GetNode().Position(), target);
+}
+
+TEST_F(LevelFraming, MoveToWaitsThenTravelsAtItsSpeedAndCallsBackOnce) {
+    const glm::vec3 target = b.Camera->GetCameraPosition(*b.Level);
+    b.Camera->ObserveView(*b.Level);
+    int arrived = 0;
+    b.Camera->MoveTo(*b.Level, 20, 1, [&] { ++arrived; });  // 40 units at 20 per second after 1 s
+    b.World.StepSeconds(0.9);
+    ExpectNear(b.Camera->GetNode().Position(), target - glm::vec3(0, 0, 40));
+    b.World.StepSeconds(2.0);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_GT(b.Camera->GetNode().Position().z, target.z - 40);
+    b.World.StepSeconds(0.2);
+    EXPECT_EQ(arrived, 1);
+    ExpectNear(b.Camera->GetNode().Position(), target);
+    b.World.StepSeconds(1);
+    EXPECT_EQ(arrived, 1);
+}
+
+TEST_F(LevelFraming, AnImmediateViewStopsATravelInProgress) {
+    const glm::vec3 target = b.Camera->GetCameraPosition(*b.Level);
+    b.Camera->ObserveView(*b.Level);
+    int arrived = 0;
+    b.Camera->MoveTo(*b.Level, 20, 0, [&] { ++arrived; });
+    b.World.StepSeconds(0.5);
+    b.Camera->ObserveView(*b.Level);  // back to the menu before the camera got there
+    b.World.StepSeconds(3);
+    ExpectNear(b.Camera->GetNode().Position(), target - glm::vec3(0, 0, 40));
+    EXPECT_EQ(arrived, 0);
+}
+
 TEST(GameplayCamera, LooksAlongPlusZWithAFifteenDegreeFieldOfView) {
     TestBoard b;
     EXPECT_FLOAT_EQ(b.Camera->GetCamera()->FieldOfView, 15.0f);
