@@ -261,3 +261,11 @@ TEST(LevelFactory, IndicesFrom95OnSkipTheFirstTenLevels) {
 }
 
 }  // namespace
+
+TEST_F(GameApp, AStoredLevelIndexBelowZeroStartsAtTheFirstLevelAndKeepsTheCoins) {
+    app->Records().WriteText(DataStorer::StoreKey, R"({"_currentBaseLevel":-5,"_money":40})");
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_EQ(AppScope().Resolve<DataStorer>().CurrentBasicLevel(), 0);
+    EXPECT_EQ(AppScope().Resolve<DataStorer>().Money(), 40);
+}
