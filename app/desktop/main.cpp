@@ -14,6 +14,7 @@
 #include "GameSession.h"
 #include "WindowLoop.h"
 #include "game/flow/content/ContentError.h"
+#include "game/flow/content/ContentLocation.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
 
@@ -53,6 +54,13 @@ int main(int argc, char** argv) {
         std::fputs(kDesktopUsage, stdout);
         return 0;
     }
+    auto contentDir = Halvex::Core::ContentLocation::Choose(options->ContentDir,
+                                                            Halvex::Core::ContentLocation::ForThisProgram(), error);
+    if (!contentDir) {
+        std::fprintf(stderr, "liftwell: %s\n", error.c_str());
+        return 2;
+    }
+    options->ContentDir = *contentDir;
     try {
         return options->Screenshot.empty() ? WindowLoop::Run(*options) : Screenshot(*options);
     } catch (const Halvex::Core::ContentError& e) {
