@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         std::fputs(kDesktopUsage, stdout);
         return 0;
     }
+    for (const std::string& note : IgnoredOptions(*options)) std::fprintf(stderr, "liftwell: %s\n", note.c_str());
     auto contentDir = Halvex::Core::ContentLocation::Choose(options->ContentDir,
                                                             Halvex::Core::ContentLocation::ForThisProgram(), error);
     if (!contentDir) {
