@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 
 #include "DesktopOptions.h"
+#include "GameSession.h"
 #include "GlWindow.h"
 #include "ScreenshotRunner.h"
-#include "GameSession.h"
 #include "WindowLoop.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
         std::fputs(kDesktopUsage, stdout);
         return 0;
     }
-    for (const std::string& note : IgnoredOptions(*options)) std::fprintf(stderr, "liftwell: %s\n", note.c_str());
-    auto contentDir = Halvex::Core::ContentLocation::Choose(options->ContentDir,
-                                                            Halvex::Core::ContentLocation::ForThisProgram(), error);
+    for (const std::string& note : IgnoredOptions(*options))
+        std::fprintf(stderr, "liftwell: %s\n", note.c_str());
+    auto contentDir = Halvex::Core::ContentLocation::Choose(
+        options->ContentDir, Halvex::Core::ContentLocation::ForThisProgram(), error);
     if (!contentDir) {
         std::fprintf(stderr, "liftwell: %s\n", error.c_str());
         return 2;

@@ -70,7 +70,8 @@ bool DataFolder::ProbeWritable(const fs::path& folder, std::string& problem) {
     }
     // A few bytes and a sync, so a full disk shows here rather than at the first save.
     const char bytes[64] = {};
-    const bool written = ::write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && ::fsync(fd) == 0;
+    const bool written =
+        ::write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     ::close(fd);
     ::unlink(probe.c_str());

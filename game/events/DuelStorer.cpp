@@ -122,7 +122,8 @@ void DuelStorer::RepairStoredValues() {
             o = DuelParticipant(o.Id(), o.Name(), o.Country(), o.Score(), o.Place(), false);
         }
         int32_t score = o.Score();
-        if (repair.Clamp(fmt::format("_opponents/{}/_score", i), score, 0, RecordRepair::kMaxInt)) o.SetScore(score);
+        if (repair.Clamp(fmt::format("_opponents/{}/_score", i), score, 0, RecordRepair::kMaxInt))
+            o.SetScore(score);
     }
     int32_t score = _player.Score();
     if (repair.Clamp("_player/_score", score, 0, RecordRepair::kMaxInt)) _player.SetScore(score);

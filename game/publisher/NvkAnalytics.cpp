@@ -67,8 +67,9 @@ bool NvkAnalytics::Rotate() {
     std::filesystem::rename(_file, previous, ec);  // replaces the previous one
     if (!ec) return true;
     if (!_reportedRotation)
-        Engine::Log::Warningf("NvkAnalytics: cannot move the full {} to {} ({}); it keeps growing until it can",
-                              _file.string(), previous.string(), ec.message());
+        Engine::Log::Warningf(
+            "NvkAnalytics: cannot move the full {} to {} ({}); it keeps growing until it can", _file.string(),
+            previous.string(), ec.message());
     _reportedRotation = true;
     _out.clear();
     _out.open(_file, std::ios::out | std::ios::app | std::ios::binary);

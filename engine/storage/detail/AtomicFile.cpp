@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -246,8 +246,9 @@ std::vector<fs::path> PruneAside(const fs::path& file, std::size_t keep, std::st
     }
     std::vector<fs::path> removed;
     if (found.size() <= keep) return removed;
-    std::sort(found.begin(), found.end(),
-              [](const Aside& a, const Aside& b) { return a.Stamp != b.Stamp ? a.Stamp < b.Stamp : a.N < b.N; });
+    std::sort(found.begin(), found.end(), [](const Aside& a, const Aside& b) {
+        return a.Stamp != b.Stamp ? a.Stamp < b.Stamp : a.N < b.N;
+    });
     for (std::size_t i = 0; i + keep < found.size(); ++i) {
         if (::unlink(found[i].Path.c_str()) == 0) {
             removed.push_back(found[i].Path);

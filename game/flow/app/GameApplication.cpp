@@ -158,7 +158,9 @@ Engine::World& GameApplication::GetWorld() { return *_state->World; }
 const AppContent& GameApplication::Content() const { return _state->Content; }
 Publisher::PublisherServices& GameApplication::Publisher() { return *_state->Publisher; }
 Engine::IKeyValueStore& GameApplication::Records() { return *_state->Environment.Records; }
-const std::optional<std::string>& GameApplication::StorageProblem() const { return _state->StorageProblem; }
+const std::optional<std::string>& GameApplication::StorageProblem() const {
+    return _state->StorageProblem;
+}
 GameManager* GameApplication::Game() const { return _state->Game.Get(); }
 GameplayCamera* GameApplication::Camera() const { return _state->Camera.Get(); }
 Background* GameApplication::Backdrop() const { return _state->Backdrop.Get(); }

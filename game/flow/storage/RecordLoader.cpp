@@ -28,11 +28,14 @@ std::string RecordLoader::KeepUnreadable(std::string_view key, const std::string
         _store.WriteText(BackupKey(key, static_cast<int>(kept.size())), text);
         return BackupKey(key, static_cast<int>(kept.size()));
     }
-    Engine::Log::Warningf("RecordLoader: dropping the {} oldest unreadable cop{} of \"{}\"; the newest {} are kept",
-                          dropped, dropped == 1 ? "y" : "ies", key, kKeptUnreadable);
+    Engine::Log::Warningf(
+        "RecordLoader: dropping the {} oldest unreadable cop{} of \"{}\"; the newest {} are kept", dropped,
+        dropped == 1 ? "y" : "ies", key, kKeptUnreadable);
     kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(dropped));
-    for (std::size_t i = 0; i < kept.size(); ++i) _store.WriteText(BackupKey(key, static_cast<int>(i) + 1), kept[i]);
-    for (std::size_t n = kept.size() + 1; n <= before; ++n) _store.DeleteKey(BackupKey(key, static_cast<int>(n)));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        _store.WriteText(BackupKey(key, static_cast<int>(i) + 1), kept[i]);
+    for (std::size_t n = kept.size() + 1; n <= before; ++n)
+        _store.DeleteKey(BackupKey(key, static_cast<int>(n)));
     return BackupKey(key, static_cast<int>(kept.size()));
 }
 

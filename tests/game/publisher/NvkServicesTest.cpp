@@ -71,7 +71,8 @@ TEST_F(NvkServicesTest, AFullFileMovesToOnePreviousFileAndNoLineIsSplit) {
     std::vector<int> numbers;
     for (const auto& path : {previous, file}) {
         std::istringstream lines(LiftwellTests::ReadBytes(path));
-        for (std::string line; std::getline(lines, line);) numbers.push_back(ordered_json::parse(line)["params"]["n"]);
+        for (std::string line; std::getline(lines, line);)
+            numbers.push_back(ordered_json::parse(line)["params"]["n"]);
     }
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(numbers.back(), 39);

@@ -58,9 +58,11 @@ void ShopStorer::OnAfterDeserialize(std::shared_ptr<const ShopSettings> settings
         _currentBackgroundId = FirstElementId;
     }
     RecordRepair repair("ShopStorer");
-    repair.Clamp("_numberOfIndicatorImpressions", _numberOfIndicatorImpressions, 0, kMostIndicatorImpressions);
+    repair.Clamp("_numberOfIndicatorImpressions", _numberOfIndicatorImpressions, 0,
+                 kMostIndicatorImpressions);
     if (!Contains(BoughtSkins, FirstElementId)) {
-        repair.Note(fmt::format("BoughtSkins lacked skin {}, which every player owns; added it", FirstElementId));
+        repair.Note(
+            fmt::format("BoughtSkins lacked skin {}, which every player owns; added it", FirstElementId));
         BoughtSkins.insert(BoughtSkins.begin(), FirstElementId);
     }
     if (!Contains(BoughtBackgrounds, FirstElementId)) {

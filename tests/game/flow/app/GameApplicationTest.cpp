@@ -283,7 +283,8 @@ TEST(GameAppStorage, AnUnwritableDataFolderIsReportedAtStartAndEverySaveTriesAga
     if (::geteuid() == 0) {
         folder = "/proc/self/fdinfo";
     } else {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(folder,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     }
     Analytics::Reset();
     IAPManager::Reset();
