@@ -10,12 +10,15 @@ const char* kDesktopUsage =
     "                [--frames N] [--size 1080x1920] [--gallery]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
-    "display needed), writes it as a PNG and exits; the player's records are not touched.\n"
+    "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
+    "player's records are neither read nor touched and --data-dir is ignored.\n"
     "\n"
-    "  --level N          start the main line at index N (0 is the first level, \"LEVEL 01\")\n"
+    "  --level N          start the main line at index N, shown as \"LEVEL N+1\" (0 is \"LEVEL 01\");\n"
+    "                     it plays catalogue entry N mod the catalogue's size, as the game does\n"
     "  --level-file FILE  show one level file on its own, without menus or records\n"
     "  --data-dir DIR     keep the player's records in DIR (default $XDG_DATA_HOME/liftwell)\n"
-    "  --content-dir DIR  read the game's content from DIR (default: the source tree's content/)\n"
+    "  --content-dir DIR  read the game's content from DIR (default: <prefix>/share/liftwell when\n"
+    "                     installed, the source tree's content/ in a build tree)\n"
     "  --window WxH       the window's size in screen units (default 540x960)\n"
     "  --screenshot OUT   render offscreen into the PNG file OUT\n"
     "  --taps LIST        screenshots: start the level, then send the cabin to these floors in turn\n"
@@ -130,6 +133,14 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         return std::nullopt;
     }
     return o;
+}
+
+std::vector<std::string> IgnoredOptions(const DesktopOptions& o) {
+    std::vector<std::string> ignored;
+    if (!o.Screenshot.empty() && !o.DataDir.empty())
+        ignored.push_back("--data-dir " + o.DataDir.string() +
+                          " is ignored: --screenshot plays on fresh records in memory");
+    return ignored;
 }
 
 }  // namespace Liftwell::Desktop

@@ -12,10 +12,10 @@
 namespace Liftwell::Desktop {
 
 struct DesktopOptions {
-    std::optional<int> Level;                // the level number the player sees, 1 for "LEVEL 01"
+    std::optional<int> Level;                // main-line index: 0 is "LEVEL 01"; wraps past the catalogue
     std::filesystem::path LevelFile;         // one level file on its own, without the game around it
     std::filesystem::path DataDir;           // the player's records; empty for the default folder
-    std::filesystem::path ContentDir;        // empty for the source tree's content/
+    std::filesystem::path ContentDir;        // empty: installed share/liftwell, or the source tree's
     std::filesystem::path Screenshot;        // non-empty: render offscreen to this PNG and exit
     std::optional<int> Frames;               // frames to run after the last tap (screenshots)
     std::vector<int> Taps;                   // floor indices, 0 the bottom floor (screenshots)
@@ -28,6 +28,9 @@ struct DesktopOptions {
 // Parses argv (without the program name); on a fault returns nullopt with `error` saying what is
 // wrong and how to write it.
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error);
+
+// Options that were given but change nothing in this run, each as a line to tell the user.
+std::vector<std::string> IgnoredOptions(const DesktopOptions& options);
 
 extern const char* kDesktopUsage;
 

@@ -9,11 +9,12 @@
 #include <fmt/format.h>
 
 #include "DesktopOptions.h"
+#include "GameSession.h"
 #include "GlWindow.h"
 #include "ScreenshotRunner.h"
-#include "GameSession.h"
 #include "WindowLoop.h"
 #include "game/flow/content/ContentError.h"
+#include "game/flow/content/ContentLocation.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
 #include "render/WidgetGallery.h"
@@ -55,6 +56,15 @@ int main(int argc, char** argv) {
         std::fputs(kDesktopUsage, stdout);
         return 0;
     }
+    for (const std::string& note : IgnoredOptions(*options))
+        std::fprintf(stderr, "liftwell: %s\n", note.c_str());
+    auto contentDir = Halvex::Core::ContentLocation::Choose(
+        options->ContentDir, Halvex::Core::ContentLocation::ForThisProgram(), error);
+    if (!contentDir) {
+        std::fprintf(stderr, "liftwell: %s\n", error.c_str());
+        return 2;
+    }
+    options->ContentDir = *contentDir;
     try {
         return options->Screenshot.empty() ? WindowLoop::Run(*options) : Screenshot(*options);
     } catch (const Halvex::Core::ContentError& e) {

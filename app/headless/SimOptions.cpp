@@ -8,6 +8,7 @@ namespace Liftwell::Sim {
 
 const char* kSimUsage =
     "usage: liftwell-sim level FILE.json [--taps 2,1,0] [--start-floor N] [--seed S] [--step SECONDS]\n"
+    "                    [--content-dir DIR]\n"
     "\n"
     "Builds the level of FILE.json, starts it (on floor N with --start-floor), lets the start settle,\n"
     "then sends the cabin to each tapped floor in turn and waits until the move has completed and\n"
@@ -18,6 +19,8 @@ const char* kSimUsage =
     "  --start-floor N    start as if the first touch hit floor N\n"
     "  --seed S           seed of the game's random numbers (default 1)\n"
     "  --step SECONDS     the fixed frame step (default 0.0166667)\n"
+    "  --content-dir DIR  the game's content (default: <prefix>/share/liftwell when installed, the\n"
+    "                     source tree's content/ in a build tree)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 when the run completed, 2 on bad input (with a message on stderr).\n";
@@ -68,6 +71,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.StartFloor = floor;
+        } else if (a == "--content-dir") {
+            const std::string* v = value("--content-dir");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--content-dir needs a folder";
+                return std::nullopt;
+            }
+            o.ContentDir = *v;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLoader.h"
+#include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
 
 using namespace Halvex::Core;
@@ -31,8 +32,11 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
     std::shared_ptr<LevelSettings> settings;
     std::unique_ptr<LevelStage> stage;
     Level* level = nullptr;
+    std::string error;
+    auto contentDir = ContentLocation::Choose(options.ContentDir, ContentLocation::ForThisProgram(), error);
+    if (!contentDir) return Fail(error);
     try {
-        ContentLoader loader;
+        ContentLoader loader(*contentDir);
         settings = loader.LoadLevel(std::filesystem::absolute(options.File));
         stage = std::make_unique<LevelStage>(AppContent::Load(loader.ContentDir()), options.Seed);
         level = &stage->Build(*settings);

@@ -1,6 +1,8 @@
 #include "engine/storage/DataFolder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -57,6 +59,27 @@ std::optional<DataFolder> DataFolder::Open(const fs::path& overrideDir, const En
         }
     }
     return DataFolder(chosen);
+}
+
+bool DataFolder::ProbeWritable(const fs::path& folder, std::string& problem) {
+    const fs::path probe = folder / fmt::format(".write-probe-{}", ::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        problem = fmt::format("cannot create a file in {}: {}", folder.string(), std::strerror(errno));
+        return false;
+    }
+    // A few bytes and a sync, so a full disk shows here rather than at the first save.
+    const char bytes[64] = {};
+    const bool written =
+        ::write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) {
+        problem = fmt::format("cannot write a file in {}: {}", folder.string(), std::strerror(writeErrno));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Engine

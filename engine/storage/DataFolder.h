@@ -29,6 +29,10 @@ public:
     static std::optional<DataFolder> Open(const std::filesystem::path& overrideDir, const Environment& env,
                                           std::string& error);
 
+    // Whether files can be made in `folder` now: creates, writes, syncs and removes a small probe
+    // file. False with `problem` saying why (read-only, full disk, no permission).
+    static bool ProbeWritable(const std::filesystem::path& folder, std::string& problem);
+
     const std::filesystem::path& Path() const { return _path; }
     // A file inside the folder, e.g. File("store.dat").
     std::filesystem::path File(std::string_view name) const { return _path / name; }

@@ -36,6 +36,11 @@ bool FileKeyValueStore::KeepAside(const std::filesystem::path& file, std::string
     if (aside) {
         Log::Warningf("{}: cannot use {} ({}); kept it as {} and started empty", _kind, file.string(),
                       problem, aside->string());
+        std::string pruneError;
+        for (const std::filesystem::path& old : AtomicFile::PruneAside(file, kKeptAside, pruneError))
+            Log::Warningf("{}: removed the old damaged copy {}; the newest {} are kept", _kind, old.string(),
+                          kKeptAside);
+        if (!pruneError.empty()) Log::Warningf("{}: {}", _kind, pruneError);
         return true;
     }
     BlockSaving(fmt::format("{} could not be kept aside ({}); move it away by hand to save again",

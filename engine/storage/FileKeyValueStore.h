@@ -4,6 +4,7 @@
 // whole. A file that cannot be read or understood is renamed aside as
 // "<file>.corrupt-YYYYMMDDTHHMMSS" (UTC), a warning names both paths, and the store starts empty;
 // if even the rename fails, the store starts empty and refuses to save over the file this run.
+// Only the newest kKeptAside such copies of a file are kept; older ones are removed with a warning.
 // Its kinds (plain, encrypted) say how the store's JSON becomes bytes. Owned by the application
 // scope; one store object per file.
 //
@@ -11,6 +12,7 @@
 // in int32 range (an integer value), e.g. {"NoAds":1,"dataStorer":"{...}"}.
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +27,7 @@ class FileKeyValueStore : public MemoryKeyValueStore {
 public:
     // Supplies the time used in the names of files kept aside.
     using Clock = std::function<std::chrono::system_clock::time_point()>;
+    static constexpr std::size_t kKeptAside = 3;
 
     ~FileKeyValueStore() override = default;
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "game/flow/storage/RecordLoader.h"
+#include "game/flow/storage/RecordRepair.h"
 
 namespace Halvex::Core {
 
@@ -85,11 +88,47 @@ std::vector<DuelParticipant> DuelStorer::GetDisplayedParticipants() const {
 
 void DuelStorer::OnAfterDeserialize(std::shared_ptr<const DuelSettings> settings) {
     _settings = Require(std::move(settings));
+    RepairStoredValues();
     _participants.clear();
     if (_isInit) {
         RebuildParticipants();
         SortParticipants();
     }
+}
+
+void DuelStorer::RepairStoredValues() {
+    RecordRepair repair("DuelStorer");
+    // The duel catalogue wraps round like every catalogue, so any index from 0 names a level.
+    repair.Clamp("_currentLevel", _currentLevel, 0, RecordRepair::kMaxIndex);
+    repair.Clamp("_levelAtWhichPopupIsShown", _levelAtWhichPopupIsShown, 0, RecordRepair::kMaxIndex);
+    repair.Clamp("_matches", _matches, 0, RecordRepair::kMaxInt);
+    repair.Clamp("_currentOpponentIndex", _currentOpponentIndex, 0, RecordRepair::kMaxIndex);
+    if (!_isInit) return;
+    if (_opponents.empty() && !_settings->Opponents.empty()) {
+        // The player's entry and score survive; the opponents start again from the settings.
+        repair.Note(fmt::format("league table had no opponents; took the {} of the duel settings",
+                                _settings->Opponents.size()));
+        _opponents = _settings->Opponents;
+    }
+    if (!_player.IsPlayer()) {
+        repair.Note("_player entry was not marked as the player's; marked it");
+        _player = DuelParticipant(_player.Id(), _player.Name(), _player.Country(), _player.Score(),
+                                  _player.Place(), true);
+    }
+    for (size_t i = 0; i < _opponents.size(); ++i) {
+        DuelParticipant& o = _opponents[i];
+        if (o.IsPlayer()) {
+            repair.Note(fmt::format("opponent {} was marked as the player; unmarked it", o.Id()));
+            o = DuelParticipant(o.Id(), o.Name(), o.Country(), o.Score(), o.Place(), false);
+        }
+        int32_t score = o.Score();
+        if (repair.Clamp(fmt::format("_opponents/{}/_score", i), score, 0, RecordRepair::kMaxInt))
+            o.SetScore(score);
+    }
+    int32_t score = _player.Score();
+    if (repair.Clamp("_player/_score", score, 0, RecordRepair::kMaxInt)) _player.SetScore(score);
+    const auto last = static_cast<int32_t>(std::max<size_t>(_opponents.size(), 1) - 1);
+    repair.Clamp("_currentOpponentIndex", _currentOpponentIndex, 0, last);
 }
 
 void DuelStorer::SetPlayerScore(int32_t value) {

@@ -51,7 +51,9 @@ public:
     // table order. Empty when the table has no player entry.
     std::vector<DuelParticipant> GetDisplayedParticipants() const;
 
-    // The after-load step: attach the settings; a stored table is rebuilt and sorted.
+    // The after-load step: attach the settings, mend what the game cannot use (each with a
+    // warning: counters and scores below 0, an opponent index outside the table, a table that lost
+    // its opponents or the player's mark), then rebuild and sort a stored table.
     void OnAfterDeserialize(std::shared_ptr<const DuelSettings> settings);
 
     const DuelSettings& Settings() const { return *_settings; }
@@ -97,6 +99,7 @@ public:
 private:
     // Participants = the opponents, then the player.
     void RebuildParticipants();
+    void RepairStoredValues();
 
     std::shared_ptr<const DuelSettings> _settings;
     // Before the table exists an empty entry (written as an object of default values).

@@ -1,6 +1,9 @@
 #include "game/events/RaceEventParticipant.h"
 
 #include <algorithm>
+#include <string>
+
+#include "game/flow/storage/RecordRepair.h"
 
 namespace Halvex::Core {
 
@@ -27,6 +30,17 @@ void RaceEventParticipant::SetScore(int64_t value) {
 
 void RaceEventParticipant::SetLastFinishLevel(int64_t value) {
     _lastLevelFinishLevel = ClampToCeiling(value, _maxLevel);
+}
+
+void RaceEventParticipant::RepairStoredValues(RecordRepair& repair, std::string_view path, double now) {
+    const std::string at(path);
+    repair.Clamp(at + "/MaxScore", MaxScore, 0, RecordRepair::kMaxInt);
+    repair.Clamp(at + "/_score", _score, 0, MaxScore);
+    repair.Clamp(at + "/PreviousScore", PreviousScore, 0, MaxScore);
+    repair.Clamp(at + "/_maxLevel", _maxLevel, 0, RecordRepair::kMaxIndex);
+    repair.Clamp(at + "/_lastLevelFinishLevel", _lastLevelFinishLevel, 0, _maxLevel);
+    repair.Clamp(at + "/Place", Place, 0, 4);
+    repair.Clamp(at + "/LastLevelFinishTime", LastLevelFinishTime, 0.0, now);
 }
 
 }  // namespace Halvex::Core

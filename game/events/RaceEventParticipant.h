@@ -4,8 +4,11 @@
 // through their clamping setters.
 
 #include <cstdint>
+#include <string_view>
 
 namespace Halvex::Core {
+
+class RecordRepair;
 
 class RaceEventParticipant {
 public:
@@ -25,6 +28,9 @@ public:
     void SetLastFinishLevel(int64_t value);
     int32_t MaxLevel() const { return _maxLevel; }
     bool IsPlayer() const { return Id == PlayerId; }
+    // After loading: ceilings from 0, score, previous score and level within their ceilings, the
+    // place within the four, the last progress not after `now`. `path` names the entry in warnings.
+    void RepairStoredValues(RecordRepair& repair, std::string_view path, double now);
 
     int32_t Id = 0;
     double LastLevelFinishTime = 0;  // timestamp of the last progress (DateTimeExt)

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "game/flow/storage/RecordLoader.h"
+#include "game/flow/storage/RecordRepair.h"
 
 namespace Halvex::Core {
 
@@ -177,6 +178,7 @@ std::string RaceEventStorer::FormatTimeLeft(std::chrono::duration<double> left) 
 void RaceEventStorer::OnAfterDeserialize(std::shared_ptr<const RaceEventSettings> settings) {
     _settings = Require(std::move(settings));
     const double now = Now();
+    RepairStoredValues(now);
     // Standings only move while a race runs, and never for time after its end: a race that ran
     // out while the game was closed is simulated up to its end, and a finished race stays as it
     // ended until its result is shown.
@@ -185,6 +187,18 @@ void RaceEventStorer::OnAfterDeserialize(std::shared_ptr<const RaceEventSettings
     }
     UpdateParticipantPlaces();
     if (_startTime != 0 && now - _startTime >= _settings->Duration) FinishRaceEvent();
+}
+
+void RaceEventStorer::RepairStoredValues(double now) {
+    RecordRepair repair("RaceEventStorer");
+    // A race cannot have started later than now; one that did (a clock set back) starts now.
+    repair.Clamp("_startTime", _startTime, 0.0, std::max(now, 0.0));
+    repair.Clamp("_lastFinishedLevel", _lastFinishedLevel, -1, RecordRepair::kMaxIndex);
+    repair.Clamp("_stage", _stage, 1, kLastStage);
+    repair.Clamp("_startLevel", _startLevel, 0, RecordRepair::kMaxInt);
+    repair.Clamp("_endLevel", _endLevel, _startLevel, RecordRepair::kMaxInt);
+    for (size_t i = 0; i < _participants.size(); ++i)
+        _participants[i].RepairStoredValues(repair, fmt::format("_participants/{}", i), std::max(now, 0.0));
 }
 
 bool RaceEventStorer::IsActive() const {

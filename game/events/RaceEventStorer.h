@@ -63,9 +63,14 @@ public:
     // Formats a count of seconds the way the race clock shows it.
     static std::string FormatTimeLeft(std::chrono::duration<double> left);
 
-    // The after-load step: attach the settings, move the simulated participants on (a race that ran
-    // out while the game was closed only up to its end), re-rank, and finish such a race.
+    // The after-load step: attach the settings, mend what the game cannot use (each with a warning:
+    // times not from 0 to now, a stage outside 1 … 3, levels and scores below 0 or above their
+    // ceilings), move the simulated participants on (a race that ran out while the game was closed
+    // only up to its end), re-rank, and finish such a race.
     void OnAfterDeserialize(std::shared_ptr<const RaceEventSettings> settings);
+
+    // The stage after both races.
+    static constexpr int32_t kLastStage = 3;
 
     // A race is running: now is before its start plus Duration.
     bool IsActive() const;
@@ -98,6 +103,7 @@ private:
     RaceEventParticipant* FindPlayer();
     // UpdateFakeData as of the timestamp `t`.
     void UpdateFakeDataAt(double t);
+    void RepairStoredValues(double now);
 
     double _startTime = 0;  // 0 while no race runs
     bool _isFinished = false;

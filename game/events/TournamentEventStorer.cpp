@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "game/flow/storage/RecordLoader.h"
+#include "game/flow/storage/RecordRepair.h"
 
 namespace Halvex::Core {
 
@@ -62,6 +64,14 @@ std::string TournamentEventStorer::FormatTime(std::chrono::duration<double> time
 
 void TournamentEventStorer::OnAfterDeserialize(std::shared_ptr<const TournamentEventSettings> settings) {
     _settings = Require(std::move(settings));
+    RecordRepair repair("TournamentEventStorer");
+    const double now = std::max(_clock->GetCurrentUnixTimestamp(), 0.0);
+    repair.Clamp("_startTime", _startTime, 0.0, now);
+    // Without its catalogue the count of levels is unknown; any count from 0 is kept then.
+    const int32_t levels = _settings->Database ? _settings->Database->Count() : RecordRepair::kMaxIndex;
+    repair.Clamp("_lastFinishedLevel", _lastFinishedLevel, 0, levels);
+    repair.Clamp("_place", _place, 0, 3);
+    repair.Clamp("_currentTime", _currentTime, 0.0, std::numeric_limits<double>::max());
 }
 
 }  // namespace Halvex::Core

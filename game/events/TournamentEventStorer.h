@@ -47,7 +47,9 @@ public:
     std::string GetPrintTime() const;
     static std::string FormatTime(std::chrono::duration<double> time);
 
-    // The after-load step: attaches the settings.
+    // The after-load step: attaches the settings and mends what the game cannot use, each with a
+    // warning: the levels done to 0 … the number of tournament levels (all done), the place to
+    // 0 … 3, the play time to 0 or more and the start not after now.
     void OnAfterDeserialize(std::shared_ptr<const TournamentEventSettings> settings);
 
     double StartTime() const { return _startTime; }

@@ -29,12 +29,23 @@ void NvkAnalytics::LogEvent(int, std::string_view name, const AnalyticsParams& p
 void NvkAnalytics::Append(const std::string& line) {
     if (_file.empty()) return;
     if (!_out.is_open()) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(_file, ec);
+        _size = ec ? 0 : size;
         _out.clear();
         _out.open(_file, std::ios::out | std::ios::app | std::ios::binary);
+    }
+    // A non-empty file that this line would take past the limit is moved aside first; a single
+    // line longer than the limit still gets a file of its own.
+    if (_out.is_open() && _size > 0 && _size + line.size() + 1 > _rotateBytes && Rotate()) {
+        _out.clear();
+        _out.open(_file, std::ios::out | std::ios::trunc | std::ios::binary);
+        _size = 0;
     }
     if (_out.is_open()) {
         _out << line << '\n';
         _out.flush();
+        _size += line.size() + 1;
     }
     if (!_out.is_open() || !_out) {
         if (!_reportedFailure)
@@ -46,6 +57,23 @@ void NvkAnalytics::Append(const std::string& line) {
         return;
     }
     _reportedFailure = false;
+}
+
+bool NvkAnalytics::Rotate() {
+    _out.close();
+    std::filesystem::path previous = _file;
+    previous += kPreviousSuffix;
+    std::error_code ec;
+    std::filesystem::rename(_file, previous, ec);  // replaces the previous one
+    if (!ec) return true;
+    if (!_reportedRotation)
+        Engine::Log::Warningf(
+            "NvkAnalytics: cannot move the full {} to {} ({}); it keeps growing until it can", _file.string(),
+            previous.string(), ec.message());
+    _reportedRotation = true;
+    _out.clear();
+    _out.open(_file, std::ios::out | std::ios::app | std::ios::binary);
+    return false;
 }
 
 std::string NvkAnalytics::GetStringValue(std::string_view key) const {

@@ -3,9 +3,12 @@
 // appended to its file (analytics.jsonl in the data folder), written through at once so a crash
 // keeps what was logged:
 //   {"event":"joinTournament","params":{"lastMissionID":12}}
-// parameters in the order given. With no file (an empty path) events are counted only. Remote
-// values come from PublisherSettings.RemoteValues. Owned by PublisherServices.
+// parameters in the order given. The file is kept below kRotateBytes: a line that would take it
+// past them first moves it to "analytics.jsonl.1" (replacing the one before), so the folder holds
+// at most the current file and one previous. With no file (an empty path) events are counted only.
+// Remote values come from PublisherSettings.RemoteValues. Owned by PublisherServices.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,8 +24,12 @@ class NvkAnalytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
-    NvkAnalytics(const PublisherSettings& settings, std::filesystem::path file)
-        : _settings(settings), _file(std::move(file)) {}
+    static constexpr std::uintmax_t kRotateBytes = 4u * 1024u * 1024u;
+    static constexpr const char* kPreviousSuffix = ".1";
+
+    NvkAnalytics(const PublisherSettings& settings, std::filesystem::path file,
+                 std::uintmax_t rotateBytes = kRotateBytes)
+        : _settings(settings), _file(std::move(file)), _rotateBytes(rotateBytes) {}
     NvkAnalytics(const NvkAnalytics&) = delete;
     NvkAnalytics& operator=(const NvkAnalytics&) = delete;
 
@@ -39,11 +46,16 @@ public:
 
 private:
     void Append(const std::string& line);
+    // Moves the full file to its previous name; false (logged once) when it cannot.
+    bool Rotate();
 
     const PublisherSettings& _settings;
     std::filesystem::path _file;
+    std::uintmax_t _rotateBytes;
+    std::uintmax_t _size = 0;  // bytes in the file while it is open
     std::ofstream _out;
     bool _reportedFailure = false;
+    bool _reportedRotation = false;
     int _events = 0;
 };
 

@@ -32,6 +32,18 @@ TEST(DesktopOptions, ReadsAScreenshotRequest) {
     EXPECT_EQ(o->Size, glm::ivec2(720, 1280));
 }
 
+TEST(DesktopOptions, AScreenshotSaysThatItIgnoresTheDataFolder) {
+    std::string error;
+    auto shot = Parse({"--screenshot", "out.png", "--data-dir", "/tmp/mine"}, error);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_EQ(IgnoredOptions(*shot).size(), 1u);
+    EXPECT_NE(IgnoredOptions(*shot)[0].find("--data-dir /tmp/mine is ignored"), std::string::npos);
+    auto play = Parse({"--data-dir", "/tmp/mine", "--level", "0"}, error);
+    ASSERT_TRUE(play) << error;
+    EXPECT_TRUE(IgnoredOptions(*play).empty());
+    EXPECT_EQ(play->Level, 0);  // the index: "LEVEL 01"
+}
+
 TEST(DesktopOptions, RefusesBadInputSayingWhatIsWrong) {
     struct Case {
         std::vector<std::string> Args;

@@ -15,7 +15,8 @@ const char* kContentUsage =
     "                                          check level files (folders are searched recursively),\n"
     "                                          in N worker processes (default: one per core)\n"
     "  recipes                                 list the recipe table\n"
-    "options for every command: --content DIR (the content folder; default: this tree's content/)\n"
+    "options for every command: --content-dir DIR (or --content DIR): the content folder; default:\n"
+    "  <prefix>/share/liftwell for an installed program, the source tree's content/ in a build tree\n"
     "exit status: 0 done, 1 no solution or a level fails a check, 2 bad input\n";
 
 namespace {
@@ -83,7 +84,7 @@ std::optional<CliOptions> CliOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--out") {
             if (!value(v)) return std::nullopt;
             o.Out = v;
-        } else if (a == "--content") {
+        } else if (a == "--content" || a == "--content-dir") {
             if (!value(v)) return std::nullopt;
             o.Content = v;
         } else if (a == "--all") {

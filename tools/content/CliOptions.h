@@ -19,7 +19,7 @@ struct CliOptions {
     bool All = false;                              // generate --all
     std::optional<std::filesystem::path> Out;      // generate --out DIR (default: <content>/levels)
     std::optional<uint64_t> Seed;                  // generate --seed (default 1)
-    std::optional<std::filesystem::path> Content;  // --content DIR (default: this tree's content/)
+    std::optional<std::filesystem::path> Content;  // --content-dir DIR (default: ContentLocation)
     bool Prove = false;                            // validate --prove: also re-solve and check StepsToSolve
     std::optional<size_t> Jobs;  // validate --jobs N: worker processes (default: one per core)
 

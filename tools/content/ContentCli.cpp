@@ -15,6 +15,7 @@
 #include "game/core/board/Level.h"
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/content/ContentError.h"
+#include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
 #include "tools/content/CliOptions.h"
 #include "tools/content/LevelGenerator.h"
@@ -73,7 +74,11 @@ std::vector<std::filesystem::path> StaleLevelFiles(const std::filesystem::path& 
 }
 
 std::filesystem::path ContentDirOf(const CliOptions& o) {
-    return o.Content ? std::filesystem::absolute(*o.Content) : Core::ContentLoader::DefaultContentDir();
+    std::string error;
+    auto dir = Core::ContentLocation::Choose(o.Content.value_or(std::filesystem::path()),
+                                             Core::ContentLocation::ForThisProgram(), error);
+    if (!dir) throw std::runtime_error(error);
+    return *dir;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -215,6 +217,46 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::chrono::system_cloc
     }
     error = fmt::format("too many damaged copies named {}-N already exist; remove some of them", base);
     return std::nullopt;
+}
+
+std::vector<fs::path> PruneAside(const fs::path& file, std::size_t keep, std::string& error) {
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    struct Aside {
+        std::string Stamp;
+        long N;
+        fs::path Path;
+    };
+    std::vector<Aside> found;
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() < prefix.size() + 15 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string rest = name.substr(prefix.size());
+        std::string stamp = rest.substr(0, 15);
+        long n = 1;
+        if (rest.size() > 15) {
+            // "-N" from a second copy within one second; anything else is not ours.
+            if (rest[15] != '-') continue;
+            char* endOfNumber = nullptr;
+            n = std::strtol(rest.c_str() + 16, &endOfNumber, 10);
+            if (*endOfNumber != '\0' || n < 2) continue;
+        }
+        found.push_back({std::move(stamp), n, it->path()});
+    }
+    std::vector<fs::path> removed;
+    if (found.size() <= keep) return removed;
+    std::sort(found.begin(), found.end(), [](const Aside& a, const Aside& b) {
+        return a.Stamp != b.Stamp ? a.Stamp < b.Stamp : a.N < b.N;
+    });
+    for (std::size_t i = 0; i + keep < found.size(); ++i) {
+        if (::unlink(found[i].Path.c_str()) == 0) {
+            removed.push_back(found[i].Path);
+        } else {
+            error = fmt::format("cannot remove {}: {}", found[i].Path.string(), ErrnoText(errno));
+        }
+    }
+    return removed;
 }
 
 }  // namespace Engine::AtomicFile

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::AtomicFile {
 
@@ -40,6 +41,12 @@ bool CreateExclusive(const std::filesystem::path& target, std::string_view bytes
 // returns the new path, or nullopt with `error` set.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                std::chrono::system_clock::time_point now, std::string& error);
+
+// Removes the oldest files that MoveAside made of `file` so that the newest `keep` remain (newest
+// by their time stamp, then by their "-N"). Returns the files removed; one that cannot be removed
+// is skipped, with `error` saying why.
+std::vector<std::filesystem::path> PruneAside(const std::filesystem::path& file, std::size_t keep,
+                                              std::string& error);
 
 // "20261222T231500" for that UTC time.
 std::string CompactUtcStamp(std::chrono::system_clock::time_point time);

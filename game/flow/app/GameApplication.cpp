@@ -40,6 +40,7 @@ struct GameApplication::State {
     std::unique_ptr<Engine::World> World;
     std::unique_ptr<Publisher::PublisherServices> Publisher;
     bool StartLevelApplied = false;
+    std::optional<std::string> StorageProblem;
     Engine::Ref<GameManager> Game;
     Engine::Ref<GameplayCamera> Camera;
     Engine::Ref<Background> Backdrop;
@@ -61,6 +62,15 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
         auto folder = Engine::DataFolder::Open(s.Opts.DataDir, Engine::DataFolder::Environment::FromProcess(), error);
         if (!folder) throw std::runtime_error(error);
         dataDir = folder->Path();
+        std::string problem;
+        if (!Engine::DataFolder::ProbeWritable(dataDir, problem)) {
+            Engine::Log::Warningf(
+                "GameApplication: the data folder cannot be written ({}); the game plays on, but progress is "
+                "only kept once it can be: every save tries again. Free some space, make it writable or pass "
+                "another --data-dir",
+                problem);
+            s.StorageProblem = problem;
+        }
         s.Environment = AppEnvironment::OnDisk(dataDir);
     }
     s.World = std::make_unique<Engine::World>(s.Opts.Seed);
@@ -148,6 +158,9 @@ Engine::World& GameApplication::GetWorld() { return *_state->World; }
 const AppContent& GameApplication::Content() const { return _state->Content; }
 Publisher::PublisherServices& GameApplication::Publisher() { return *_state->Publisher; }
 Engine::IKeyValueStore& GameApplication::Records() { return *_state->Environment.Records; }
+const std::optional<std::string>& GameApplication::StorageProblem() const {
+    return _state->StorageProblem;
+}
 GameManager* GameApplication::Game() const { return _state->Game.Get(); }
 GameplayCamera* GameApplication::Camera() const { return _state->Camera.Get(); }
 Background* GameApplication::Backdrop() const { return _state->Backdrop.Get(); }

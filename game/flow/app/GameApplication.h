@@ -56,6 +56,10 @@ public:
     Publisher::PublisherServices& Publisher();
     // The store of the player's records ("dataStorer", … and "NoAds").
     Engine::IKeyValueStore& Records();
+    // Why the data folder could not be written when the game started (read-only, full disk), for
+    // the menu to tell the player; empty when it could. The game plays on and every save tries
+    // again, so progress is kept once the folder can be written.
+    const std::optional<std::string>& StorageProblem() const;
     // The gameplay scene's pieces, once it is loaded (null before).
     GameManager* Game() const;
     GameplayCamera* Camera() const;

@@ -26,8 +26,13 @@ public:
     // Loads the record from `records` (the encrypted store) through RecordLoader. After a
     // successful parse, the first one of this installation (`plain` has no "VIBRO_UPDATED" yet, or
     // 0) sets the marker to 1 and turns vibrations off. A fresh or unreadable record leaves the
-    // marker alone.
+    // marker alone. A parsed record's values out of range are mended (RepairStoredValues).
     static std::unique_ptr<DataStorer> Load(Engine::IKeyValueStore& records, Engine::IKeyValueStore& plain);
+
+    // Moves every value the game cannot use to the nearest sound one, with a warning each: level
+    // indices to 0 … RecordRepair::kMaxIndex (the catalogues wrap round, so any index from 0
+    // names a level), coins and counters to 0 or more. Returns how many it mended.
+    int RepairStoredValues();
 
     // Sender and new amount; raised on every assignment of Money, also when the amount is unchanged.
     Engine::Event<DataStorer*, int32_t> OnMoneyChanged;

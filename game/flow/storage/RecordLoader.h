@@ -5,7 +5,9 @@
 // keep their fresh values. A text that cannot be parsed is first copied to a backup key in the same
 // store ("<key>.unreadable", then "<key>.unreadable-2"... if that one holds another text), then a
 // warning with the parser's message is logged and the fresh record is used: the next save writes
-// the fresh record over the key, and the backup keeps the player's progress for repair.
+// the fresh record over the key, and the backup keeps the player's progress for repair. Only the
+// newest kKeptUnreadable backups of a key are kept: numbered oldest first, the oldest is dropped
+// (with a warning) and the others move down one number when a new one arrives.
 // A short-lived helper; it holds a reference to the store, which the application scope owns.
 
 #include <memory>
@@ -33,6 +35,7 @@ class RecordLoader {
 public:
     static constexpr const char* kNothingStored = "null";
     static constexpr const char* kUnreadableSuffix = ".unreadable";
+    static constexpr int kKeptUnreadable = 3;
 
     explicit RecordLoader(Engine::IKeyValueStore& store) : _store(store) {}
 
@@ -51,7 +54,8 @@ public:
     static std::string BackupKey(std::string_view key, int n);
 
 private:
-    // Copies `text` to the first backup key that is free or already holds it; returns that key.
+    // Keeps `text` among the backups of `key` (once: a text kept before is not copied again);
+    // returns the key that holds it.
     std::string KeepUnreadable(std::string_view key, const std::string& text);
     void ReportUnreadable(std::string_view key, const std::string& text, const std::string& error);
 

@@ -253,3 +253,33 @@ TYPED_TEST(FileKeyValueStoreTest, SecondDamagedFileInTheSameSecondDoesNotReplace
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileKeyValueStoreAside, OnlyTheNewestDamagedCopiesAreKept) {
+    TempFolder dir;
+    const auto file = dir / "store.dat";
+    auto now = DamageFoundAt();
+    auto clock = [&now] { return now; };
+    WriteBytes(dir / "other.dat.corrupt-20200101T000000", "another file's copy");
+    WriteBytes(dir / "store.dat.corrupt-notes", "not a copy of ours");
+    CaptureLog log;
+    // Five damaged files on five days, the last two in the same second.
+    for (int day = 0; day < 5; ++day) {
+        if (day < 4) now = DamageFoundAt() + std::chrono::hours(24 * day);
+        WriteBytes(file, "damage " + std::to_string(day));
+        Engine::PlainKeyValueStore store(file, clock);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{
+                        "other.dat.corrupt-20200101T000000", "store.dat.corrupt-20261224T231500",
+                        "store.dat.corrupt-20261225T231500", "store.dat.corrupt-20261225T231500-2",
+                        "store.dat.corrupt-notes"}));
+    EXPECT_EQ(ReadBytes(dir / "store.dat.corrupt-20261225T231500-2"), "damage 4");
+    EXPECT_EQ(log.Count("removed the old damaged copy"), 2);
+}
+
+}  // namespace

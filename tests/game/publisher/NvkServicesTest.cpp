@@ -1,6 +1,8 @@
 // The analytics sink, the remote values, privacy consent and the rating prompt of the simulation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,33 @@ TEST_F(NvkServicesTest, AnUnwritableFileIsReportedOnceAndEventsAreStillCounted) 
     EXPECT_EQ(log.Count("NvkAnalytics: cannot append to"), 1);
     EXPECT_TRUE(log.Contains("check that the data folder exists and is writable", Engine::LogLevel::Error));
     EXPECT_EQ(analytics.EventCount(), 2);
+}
+
+TEST_F(NvkServicesTest, AFullFileMovesToOnePreviousFileAndNoLineIsSplit) {
+    const PublisherSettings settings;
+    const auto file = _data / NvkAnalytics::kFileName;
+    const auto previous = _data / (std::string(NvkAnalytics::kFileName) + NvkAnalytics::kPreviousSuffix);
+    constexpr std::uintmax_t limit = 200;
+    // A file left over from earlier runs that is already past the limit moves at the first event.
+    LiftwellTests::WriteBytes(file, std::string(300, 'x') + "\n");
+    NvkAnalytics analytics(settings, file, limit);
+    for (int i = 0; i < 40; ++i) analytics.LogEvent(4, "levelEvent", {{"n", i}});
+
+    ASSERT_TRUE(std::filesystem::exists(previous));
+    EXPECT_FALSE(std::filesystem::exists(previous.string() + ".1"));
+    EXPECT_LE(std::filesystem::file_size(file), limit);
+    EXPECT_LE(std::filesystem::file_size(previous), limit);
+    // The two files hold the newest events, whole and in order, ending with the last one.
+    std::vector<int> numbers;
+    for (const auto& path : {previous, file}) {
+        std::istringstream lines(LiftwellTests::ReadBytes(path));
+        for (std::string line; std::getline(lines, line);)
+            numbers.push_back(ordered_json::parse(line)["params"]["n"]);
+    }
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back(), 39);
+    for (size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
+    EXPECT_EQ(analytics.EventCount(), 40);
 }
 
 TEST_F(NvkServicesTest, RemoteValuesComeFromTheSwitchesAndAreEmptyWhenUnknown) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "game/flow/storage/RecordLoader.h"
+#include "game/flow/storage/RecordRepair.h"
 
 namespace Halvex::Core {
 
@@ -53,6 +56,19 @@ void ShopStorer::OnAfterDeserialize(std::shared_ptr<const ShopSettings> settings
             "selecting background {} instead",
             _currentBackgroundId, FirstElementId);
         _currentBackgroundId = FirstElementId;
+    }
+    RecordRepair repair("ShopStorer");
+    repair.Clamp("_numberOfIndicatorImpressions", _numberOfIndicatorImpressions, 0,
+                 kMostIndicatorImpressions);
+    if (!Contains(BoughtSkins, FirstElementId)) {
+        repair.Note(
+            fmt::format("BoughtSkins lacked skin {}, which every player owns; added it", FirstElementId));
+        BoughtSkins.insert(BoughtSkins.begin(), FirstElementId);
+    }
+    if (!Contains(BoughtBackgrounds, FirstElementId)) {
+        repair.Note(fmt::format("BoughtBackgrounds lacked background {}, which every player owns; added it",
+                                FirstElementId));
+        BoughtBackgrounds.insert(BoughtBackgrounds.begin(), FirstElementId);
     }
 }
 

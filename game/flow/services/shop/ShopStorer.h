@@ -36,10 +36,15 @@ public:
     static std::unique_ptr<ShopStorer> Load(Engine::IKeyValueStore& records,
                                             std::shared_ptr<const ShopSettings> settings);
 
-    // The after-load step: attaches the settings. A selected skin or background that the catalogue
-    // no longer has (a record saved with an older catalogue) falls back to id 0 with a warning, so
-    // the characters can still be dressed; the unlocked and owned lists are kept as they are.
+    // The after-load step: attaches the settings and mends what the game cannot use, each with a
+    // warning. A selected skin or background that the catalogue no longer has (a record saved with
+    // an older catalogue) falls back to id 0, so the characters can still be dressed; the badge
+    // count is kept to 0 … 5; the owned lists regain id 0, which every player owns. Unknown ids in
+    // the lists are kept: the queries only walk the catalogue, and a later one may list them again.
     void OnAfterDeserialize(std::shared_ptr<const ShopSettings> settings);
+
+    // The number of badge thresholds (NumberOfIndicatorImpressions stops there).
+    static constexpr int32_t kMostIndicatorImpressions = 5;
 
     // Sender; raised by every Open…/Buy… call, also when the id was there already.
     Engine::Event<ShopStorer*> OnDataChanged;

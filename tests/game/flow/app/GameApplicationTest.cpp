@@ -38,6 +38,11 @@
 #include "game/flow/services/time/ManualClock.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/flow/storage/DataStorer.h"
+#include "game/flow/storage/StoredRecords.h"
+#include "engine/core/Log.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <unistd.h>
 
 using namespace Halvex::Core;
 
@@ -261,3 +266,49 @@ TEST(LevelFactory, IndicesFrom95OnSkipTheFirstTenLevels) {
 }
 
 }  // namespace
+
+TEST_F(GameApp, AStoredLevelIndexBelowZeroStartsAtTheFirstLevelAndKeepsTheCoins) {
+    app->Records().WriteText(DataStorer::StoreKey, R"({"_currentBaseLevel":-5,"_money":40})");
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_EQ(AppScope().Resolve<DataStorer>().CurrentBasicLevel(), 0);
+    EXPECT_EQ(AppScope().Resolve<DataStorer>().Money(), 40);
+}
+
+TEST(GameAppStorage, AnUnwritableDataFolderIsReportedAtStartAndEverySaveTriesAgain) {
+    // A folder nobody may write to; root writes anywhere but in /proc.
+    LiftwellTests::TempFolder temp;
+    std::filesystem::path folder = temp / "data";
+    std::filesystem::create_directories(folder);
+    if (::geteuid() == 0) {
+        folder = "/proc/self/fdinfo";
+    } else {
+        std::filesystem::permissions(folder,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    Analytics::Reset();
+    IAPManager::Reset();
+    GameApplication::Options options;
+    options.DataDir = folder;
+    Engine::CaptureLog log;
+    auto app = std::make_unique<GameApplication>(options);
+    ASSERT_TRUE(app->StorageProblem().has_value());
+    EXPECT_TRUE(log.Contains("the data folder cannot be written", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("every save tries again", Engine::LogLevel::Warning));
+
+    app->Start();
+    ASSERT_TRUE(app->GetWorld().StepUntil([&] { return app->Game() && app->Game()->CurrentLevel(); }, 10));
+    auto& saves = AppLoader::_appScopeInstance->Scope().Resolve<StoredRecords>();
+    log.Clear();
+    EXPECT_FALSE(saves.SaveAll());
+    EXPECT_FALSE(saves.SaveAll());
+    EXPECT_EQ(log.Count("cannot save"), 2) << "a failed save must not stop the next one from trying";
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        EXPECT_TRUE(saves.SaveAll());
+        EXPECT_TRUE(std::filesystem::exists(folder / "records.dat"));
+    }
+    app.reset();
+    Analytics::Reset();
+    IAPManager::Reset();
+}

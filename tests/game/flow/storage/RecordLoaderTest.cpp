@@ -111,3 +111,25 @@ TEST_F(RecordLoaderTest, AnEarlierBackupIsNeverOverwrittenByAnotherText) {
 }
 
 }  // namespace
+
+TEST_F(RecordLoaderTest, OnlyTheNewestUnreadableCopiesAreKept) {
+    CaptureLog log;
+    for (const char* damage : {"damage 1", "damage 2", "damage 3", "damage 4", "damage 5"}) {
+        _store.WriteText(EventStorer::StoreKey, damage);
+        Load();
+    }
+    EXPECT_EQ(_store.ReadText("eventStorer.unreadable", ""), "damage 3");
+    EXPECT_EQ(_store.ReadText("eventStorer.unreadable-2", ""), "damage 4");
+    EXPECT_EQ(_store.ReadText("eventStorer.unreadable-3", ""), "damage 5");
+    EXPECT_FALSE(_store.HasKey("eventStorer.unreadable-4"));
+    EXPECT_TRUE(log.Contains("dropping the 1 oldest unreadable copy", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("kept its text under \"eventStorer.unreadable-3\"", LogLevel::Warning));
+
+    // More copies than that from an older build are pruned at the next damage.
+    for (int n = 4; n <= 6; ++n) _store.WriteText(RecordLoader::BackupKey(EventStorer::StoreKey, n), "old");
+    _store.WriteText(EventStorer::StoreKey, "damage 6");
+    Load();
+    EXPECT_EQ(_store.ReadText("eventStorer.unreadable-3", ""), "damage 6");
+    EXPECT_FALSE(_store.HasKey("eventStorer.unreadable-4"));
+    EXPECT_FALSE(_store.HasKey("eventStorer.unreadable-6"));
+}
