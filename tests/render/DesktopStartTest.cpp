@@ -79,8 +79,8 @@ TEST(DesktopStart, RefusesABrokenLevelOfTheContentFolder) {
     std::ofstream(level) << json.dump(2);
 
     ExpectRefused(
-        Desktop("--content-dir " + content.string() + " --data-dir " + (dir.Path / "data").string() +
-                " --screenshot " + (dir.Path / "shot.png").string() + " --size 108x192"),
+        Desktop("--content-dir " + content.string() + " --screenshot " + (dir.Path / "shot.png").string() +
+                " --size 108x192"),
         "002.json at /TotalCharacters: TotalCharacters is -5");
     EXPECT_FALSE(std::filesystem::exists(dir.Path / "shot.png"));
 }
