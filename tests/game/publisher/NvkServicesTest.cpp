@@ -44,7 +44,8 @@ TEST_F(NvkServicesTest, TextThatIsNotUtf8IsReplacedRatherThanLosingTheEvent) {
 }
 
 TEST_F(NvkServicesTest, AnUnwritableFileIsReportedOnceAndEventsAreStillCounted) {
-    NvkAnalytics analytics(PublisherSettings{}, _data / "missing-folder" / NvkAnalytics::kFileName);
+    const PublisherSettings settings;  // the analytics keep a reference: it must outlive them
+    NvkAnalytics analytics(settings, _data / "missing-folder" / NvkAnalytics::kFileName);
     Engine::CaptureLog log;
     analytics.LogEvent(4, "joinRaceEvent", {});
     analytics.LogEvent(4, "joinRaceEvent", {});
