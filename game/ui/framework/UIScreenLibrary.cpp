@@ -23,6 +23,14 @@ const UIScreenAsset& UIScreenLibrary::Get(const std::string& name) const {
     return *_assets.emplace(name, std::move(asset)).first->second;
 }
 
+void UIScreenLibrary::Put(const std::string& name, std::string_view text) {
+    auto asset = std::make_unique<UIScreenAsset>();
+    asset->Name = name;
+    asset->File = fmt::format("{}/{}.json", Folder, name);
+    asset->Json = Core::ContentLoader::ParseJson(text, asset->File);
+    _assets[name] = std::move(asset);
+}
+
 std::vector<std::string> UIScreenLibrary::AssetNames() const {
     std::vector<std::string> names;
     std::error_code error;

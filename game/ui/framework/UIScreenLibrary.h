@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/framework/UITheme.h"
@@ -32,6 +33,8 @@ public:
     const std::filesystem::path& ContentDir() const { return _contentDir; }
     // The asset screens/<name>.json; a missing or malformed file is a ContentError.
     const UIScreenAsset& Get(const std::string& name) const;
+    // An asset given as text instead of a file (tools and tests); replaces one of the same name.
+    void Put(const std::string& name, std::string_view text);
     // Every asset in the folder (the theme aside), by name.
     std::vector<std::string> AssetNames() const;
 
