@@ -12,21 +12,30 @@ UIScope::UIScope()
 
 void UIScope::SetScreens(std::filesystem::path contentDir, std::vector<std::string> assets) {
     _contentDir = std::move(contentDir);
+    _library.reset();
+    _assets = std::move(assets);
+}
+
+void UIScope::SetScreens(std::shared_ptr<FrameworkUI::UIScreenLibrary> library,
+                         std::vector<std::string> assets) {
+    _contentDir = library->ContentDir();
+    _library = std::move(library);
     _assets = std::move(assets);
 }
 
 void UIScope::Configure(Engine::Container& scope) {
     scope.RegisterInstance<FrameworkUI::UIComponentRegistry>(_kinds);
-    if (_assets.empty()) {
-        // Nothing to build: the library is read only if someone asks for it.
+    if (_library) {
+        scope.RegisterInstance<FrameworkUI::UIScreenLibrary>(_library);
+    } else {
+        // Read when first asked for (the screens below, or a later screen).
         scope.RegisterSingleton<FrameworkUI::UIScreenLibrary>([dir = _contentDir](Engine::Container&) {
             return std::make_shared<FrameworkUI::UIScreenLibrary>(dir);
         });
-        return;
     }
-    auto library = std::make_shared<FrameworkUI::UIScreenLibrary>(_contentDir);
-    scope.RegisterInstance<FrameworkUI::UIScreenLibrary>(library);
-    FrameworkUI::UIScreenLoader loader(*library, _kinds);
+    if (_assets.empty()) return;
+    auto& library = scope.Resolve<FrameworkUI::UIScreenLibrary>();
+    FrameworkUI::UIScreenLoader loader(library, _kinds);
     for (const std::string& asset : _assets) loader.Load(asset, GetNode());
     loader.RegisterIn(scope);
 }

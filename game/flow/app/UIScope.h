@@ -7,11 +7,16 @@
 // assets named it builds nothing. A component owned by that node.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/di/LifetimeScope.h"
 #include "game/ui/framework/UIComponentRegistry.h"
+
+namespace Halvex::FrameworkUI {
+class UIScreenLibrary;
+}
 
 namespace Halvex::Core {
 
@@ -23,6 +28,8 @@ public:
     FrameworkUI::UIComponentRegistry& Kinds() { return _kinds; }
     // Build these assets (screens/<name>.json of contentDir), in order, when the scope is built.
     void SetScreens(std::filesystem::path contentDir, std::vector<std::string> assets);
+    // The same from a library already read (the start-up check's, or a test's).
+    void SetScreens(std::shared_ptr<FrameworkUI::UIScreenLibrary> library, std::vector<std::string> assets);
 
 protected:
     void Configure(Engine::Container& scope) override;
@@ -30,6 +37,7 @@ protected:
 private:
     FrameworkUI::UIComponentRegistry _kinds;
     std::filesystem::path _contentDir;
+    std::shared_ptr<FrameworkUI::UIScreenLibrary> _library;
     std::vector<std::string> _assets;
 };
 
