@@ -161,6 +161,15 @@ void RectTransform::Refresh() const {
             if (group->Apply()) parent->Refresh();
         }
     }
+    // A group that sizes itself to its children decides its own rect too.
+    if (_layout && _layout->FitToChildren()) _layout->Apply();
+    RefreshSelf();
+}
+
+void RectTransform::RefreshBelowFreshParent() const {
+    if (RectTransform* parent = ParentRect())
+        if (LayoutGroup* group = parent->_layout)
+            if (group->Apply()) parent->Refresh();
     RefreshSelf();
 }
 

@@ -109,10 +109,12 @@ private:
     friend class Graphic;
     friend class RectMask;
     friend class LayoutGroup;
+    friend class UIDrawList;
 
     void Touch() { ++_version; }
     void Recompute(const RectTransform* parent) const;
-    void RefreshSelf() const;  // parent already up to date
+    void RefreshSelf() const;              // parent already up to date
+    void RefreshBelowFreshParent() const;  // parent up to date: apply its layout group, then this rect
     void Register();
 
     glm::vec2 _anchorMin{0.5f};

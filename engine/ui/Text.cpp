@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/RichText.h"
+#include "engine/ui/detail/Utf8.h"
+
 namespace Engine::UI {
 
 void Text::SetText(std::string text) {
@@ -48,9 +52,27 @@ void Text::Changed() {
     Touch();
 }
 void Text::Parse() const {
+    if (_parsed) return;
+    _runs = Detail::ParseRichText(_text);
+    _plain.clear();
+    for (auto& run : _runs)
+        for (char32_t c : run.Text) Detail::AppendUtf8(_plain, c);
     _parsed = true;
 }
-const TextLayout& Text::Layout(const IFontMetrics&) const {
+
+const TextLayout& Text::Layout(const IFontMetrics& metrics) const {
+    return LayoutInBox(Rect() ? Rect()->LocalRect().Size : glm::vec2(0), metrics);
+}
+
+const TextLayout& Text::LayoutInBox(glm::vec2 box, const IFontMetrics& metrics) const {
+    if (_layoutValid && box == _layoutBox && &metrics == _layoutMetrics) return _layout;
+    TextLayoutSettings settings = _settings;
+    settings.Font = EffectiveFont();
+    _layout.Layout(Runs(), settings, box, metrics);
+    _layoutValid = true;
+    _layoutBox = box;
+    _layoutMetrics = &metrics;
+    ++_layoutCount;
     return _layout;
 }
 

@@ -46,6 +46,9 @@ public:
 
     // The layout for the rect's current size, recomputed only when something it depends on changed.
     const TextLayout& Layout(const IFontMetrics& metrics) const;
+    // The same for a box size the caller already has (the draw-list collection, which has just
+    // brought the rect up to date).
+    const TextLayout& LayoutInBox(glm::vec2 box, const IFontMetrics& metrics) const;
     // How many times the layout was recomputed (for tests and tools).
     uint64_t LayoutCount() const { return _layoutCount; }
 

@@ -28,9 +28,8 @@ struct TextLayoutSettings {
     float Size = 40;
     TextAlignment Alignment = TextAlignment::UpperLeft;
     bool Wrap = true;
-    bool AutoSize = false;
+    bool AutoSize = false;  // from Size down to MinSize
     float MinSize = 10;
-    float MaxSize = 40;
     float LineSpacing = 1;  // multiplies the font's line height
 };
 

@@ -21,8 +21,9 @@
 #include "engine/ui/UIRect.h"
 
 namespace Engine {
+class Node;
 class World;
-}
+}  // namespace Engine
 
 namespace Engine::UI {
 
@@ -103,6 +104,10 @@ public:
     void Clear();
 
 private:
+    void CollectCanvas(Canvas& canvas, const IFontMetrics& metrics);
+    void CollectNode(const Node& node, float alpha, int32_t clip, const IFontMetrics& metrics);
+    void AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UIMaterial material);
+
     std::vector<Canvas*> _canvasScratch;
 };
 
