@@ -23,7 +23,7 @@ void UIBaseManager::OnCreated() {
     for (UIButton* button : GetNode().GetComponentsInChildren<UIButton>(true)) button->Initialize();
 }
 
-void UIBaseManager::OnEnable() {
+void UIBaseManager::Start() {
     OnCreated();
 }
 

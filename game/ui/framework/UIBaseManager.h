@@ -23,8 +23,8 @@ class UIBaseManager : public Engine::Component {
 public:
     static void BindFields(UIBaseManager& self, UIFieldReader& field);
 
-    // The start-up of the screens; runs once (the screen loader calls it when the asset is built,
-    // and a manager assembled by hand runs it when it is first enabled).
+    // The start-up of the screens; runs once (the screen loader calls it when the asset is built; a
+    // manager assembled by hand runs it on its first frame, when its tree is complete).
     virtual void OnCreated();
     bool IsStarted() const { return _started; }
 
@@ -34,7 +34,7 @@ public:
     // The first canvas whose node is named exactly `name`, or none.
     UIBaseCanvas* GetScreenByName(std::string_view name) const;
 
-    void OnEnable() override;
+    void Start() override;
 
 private:
     Engine::Ref<Engine::Camera> _uiCamera;

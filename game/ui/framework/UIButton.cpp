@@ -14,6 +14,10 @@ void UIButton::BindFields(UIButton& self, UIFieldReader& field) {
     field.Event("onExit", self.OnExit);
 }
 
+void UIButton::OnCreated() {
+    Initialize();
+}
+
 void UIButton::Initialize() {
     if (_isInit) return;
     _buttonTransition = GetNode().GetComponent<UIButtonTransition>();
@@ -22,7 +26,7 @@ void UIButton::Initialize() {
     _isInit = true;
 }
 
-void UIButton::OnEnable() {
+void UIButton::Start() {
     Initialize();
 }
 

@@ -33,9 +33,10 @@ public:
     Engine::Event<> OnExit;
 
     // Finds the press animation and the rect; does nothing the second time. Runs on creation (the
-    // screen loader) or when first enabled, so a button is ready whether or not a manager ran it.
+    // screen loader) or on the first frame, so a button is ready whether or not a manager ran it.
     void Initialize();
     bool IsInitialized() const { return _isInit; }
+    void OnCreated();
 
     bool IsEnable() const { return _isEnable; }
     void SetEnable(bool enable) { _isEnable = enable; }
@@ -46,7 +47,7 @@ public:
     void HandlePointerClick(Engine::UI::PointerEventData& eventData) override;
     void HandlePointerDown(Engine::UI::PointerEventData& eventData) override;
     void HandlePointerUp(Engine::UI::PointerEventData& eventData) override;
-    void OnEnable() override;
+    void Start() override;
 
 private:
     bool _isInit = false;

@@ -83,6 +83,11 @@ std::optional<UIFieldReader::Value> UIFieldReader::Member(const char* name) {
     _bound.emplace(name);
     if (member->Value().is_string()) {
         const auto& text = member->Value().get_ref<const std::string&>();
+        if (text.rfind("@@", 0) == 0) {
+            // "@@…" is the text "@…" itself, not a theme name.
+            _literals.push_back(std::make_unique<nlohmann::json>(text.substr(1)));
+            return Value{JsonCursor(*_literals.back(), member->File(), member->Path()), {}};
+        }
         if (!text.empty() && text[0] == '@') {
             const nlohmann::json& entry = _theme->Resolve(*member, text);
             return Value{JsonCursor(entry, member->File(), member->Path()), text};

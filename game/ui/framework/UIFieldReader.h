@@ -10,17 +10,19 @@
 //
 // Values: float, int32_t, bool, std::string, glm::vec2/vec3, colours (glm::vec4 as "#RRGGBB",
 // "#RRGGBBAA" or [r, g, b, a]), Engine::Ease and enums with UIEnumNames, by name. Any value may be a
-// theme reference ("@color.play"). References: Engine::Ref<C> (and std::vector of them) hold a node
-// path in the asset ("Root/Popup/Content", from the asset's top node) and are required unless bound
-// with Optional; the node must carry a C. Events ("onClick") list the handlers of other components
-// by node, kind and handler name; a component offers handlers with Handler. Every fault — a missing
-// required reference, a wrong JSON type, an unknown name, a member no binding declares — is a
-// ContentError naming the asset, the JSON pointer and the field. Lives for one component's binding.
+// theme reference ("@color.play"; a text beginning with "@" is written "@@…"). References:
+// Engine::Ref<C> (and std::vector of them) hold a node path in the asset ("Root/Popup/Content", from
+// the asset's top node) and are required unless bound with Optional; the node must carry a C. Events
+// ("onClick") list the handlers of other components by node, kind and handler name; a component offers
+// handlers with Handler. Every fault — a missing required reference, a wrong JSON type, an unknown name, a
+// member no binding declares — is a ContentError naming the asset, the JSON pointer and the field. Lives for
+// one component's binding.
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -181,6 +183,7 @@ private:
     std::vector<std::string> _declared;
     std::set<std::string, std::less<>> _bound;
     std::optional<JsonCursor> _lastReference;
+    std::vector<std::unique_ptr<nlohmann::json>> _literals;  // unescaped "@@" texts the cursors point at
 };
 
 }  // namespace Halvex::FrameworkUI

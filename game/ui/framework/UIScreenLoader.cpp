@@ -7,6 +7,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/framework/UIComponentRegistry.h"
 #include "game/ui/framework/UIFieldReader.h"
@@ -120,6 +121,11 @@ struct Build {
                         kindCursor.Fail(fmt::format(
                             "the node \"{}\" already has a {}; a node holds one of a kind", name, kindName));
                 Engine::Component& component = kind->Create(node);
+                if (node.GetComponents<Engine::UI::Graphic>().size() > 1)
+                    kindCursor.Fail(
+                        fmt::format("the node \"{}\" already has a graphic; a node draws one Image or Text, "
+                                    "so put this one on a child",
+                                    name));
                 Components.push_back({&component, kind, c, &node, &assetTop, {}});
             }
         }

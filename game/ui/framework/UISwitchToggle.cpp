@@ -34,7 +34,7 @@ void UISwitchToggle::OnCreated() {
     }
 }
 
-void UISwitchToggle::OnEnable() {
+void UISwitchToggle::Start() {
     OnCreated();
 }
 

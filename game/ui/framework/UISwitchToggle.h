@@ -30,13 +30,13 @@ public:
     static constexpr float BackgroundDuration = 0.6f;
 
     // Takes the toggle, the off position and colours and listens to the toggle; runs once (the
-    // screen loader calls it when the asset is built, a switch assembled by hand on first enable).
+    // screen loader calls it when the asset is built, otherwise it runs on the first frame).
     void OnCreated();
     void OnSwitch(bool on);
 
     glm::vec2 HandlePosition() const { return _handlePosition; }
 
-    void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

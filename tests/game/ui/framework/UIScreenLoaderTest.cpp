@@ -55,6 +55,7 @@ constexpr const char* kMenu = R"({
                      "_icon": "Root/MainMenu/Icon", "_buttons": ["Root/MainMenu/Play", "Root/MainMenu/Shop"]}],
      "children": [
        {"name": "Icon", "components": [{"kind": "Image", "shape": "Icon", "icon": "U+F013", "color": "#FF000080"}]},
+       {"name": "Handle", "components": [{"kind": "Text", "text": "@@liftwell"}]},
        {"name": "Play", "rect": {"sizeDelta": "@size.button"},
         "components": [{"kind": "UIButton", "onClick": [
           {"node": "Root/MainMenu", "kind": "TestMenuView", "method": "ClickPlayGameButtonHandler"}]}]},
@@ -78,6 +79,7 @@ TEST_F(LoaderFixture, BindsValuesThemeEntriesReferencesAndHandlersByName) {
     EXPECT_EQ(view.Icon->GetSprite().IconCodePoint, 0xF013u);
     EXPECT_NEAR(view.Icon->Color().a, 128 / 255.0f, 1e-6f);
     EXPECT_FALSE(view.Caption) << "an optional reference left out stays empty";
+    EXPECT_EQ(S.Get<Engine::UI::Text>(menu, "Root/MainMenu/Handle").GetText(), "@liftwell");
     ASSERT_EQ(view.Buttons.size(), 2u);
     EXPECT_EQ(view.Buttons[1]->GetNode().Name(), "Shop");
     auto& play = S.Get<Engine::UI::RectTransform>(menu, "Root/MainMenu/Play");
@@ -152,6 +154,8 @@ TEST_F(LoaderFixture, RefusesBrokenAssetsNamingTheAssetThePointerAndTheField) {
               {"kind": "Image"}, {"kind": "UIButton", "onClick": [{"node": "", "kind": "TestMenuView", "method": "Play"}]}]})",
          "/components/2/onClick/0/method",
          "TestMenuView has no handler \"Play\"; its handlers are: ClickPlayGameButtonHandler"},
+        {"two graphics on one node", R"({"name": "T", "components": [{"kind": "Image"}, {"kind": "Text"}]})",
+         "/components/1/kind", "already has a graphic"},
         {"asset placing itself", R"({"name": "T", "children": [{"asset": "Test"}]})", "/children/0/asset",
          "places itself"},
     };
