@@ -161,6 +161,7 @@ private:
         C* component = node->GetComponent<C>();
         if (!component) FailMissingComponent(*_lastReference, *node, typeid(C));
         field = component;
+        _component->References[name] = {component};
     }
     template <class C>
     void ReadReferences(const char* name, std::vector<Engine::Ref<C>>& field) {
@@ -168,12 +169,14 @@ private:
         auto value = Member(name);
         if (!value) return;
         const JsonCursor& list = value->Cursor;
+        auto& bound = _component->References[name];
         for (size_t i = 0; i < list.Size(); ++i) {
             JsonCursor element = list.Element(i);
             Engine::Node* node = PathNode(element);
             C* component = node->GetComponent<C>();
             if (!component) FailMissingComponent(element, *node, typeid(C));
             field.emplace_back(component);
+            bound.push_back(component);
         }
     }
 

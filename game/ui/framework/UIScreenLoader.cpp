@@ -46,7 +46,7 @@ struct Build {
 
     void ApplyRect(const JsonCursor& rect, Engine::Node& node, Engine::Node& top) {
         auto& tr = Engine::UI::RectTransform::Ensure(node);
-        detail::UIBuiltComponent record{&tr, &kRectKind, rect, &node, &top, {}};
+        detail::UIBuiltComponent record{&tr, &kRectKind, rect, &node, &top, {}, {}};
         UIFieldReader field(Library.Theme(), record, Links);
         glm::vec2 anchorMin = tr.AnchorMin(), anchorMax = tr.AnchorMax(), pivot = tr.Pivot();
         glm::vec2 position = tr.AnchoredPosition(), size = tr.SizeDelta();
@@ -126,7 +126,7 @@ struct Build {
                         fmt::format("the node \"{}\" already has a graphic; a node draws one Image or Text, "
                                     "so put this one on a child",
                                     name));
-                Components.push_back({&component, kind, c, &node, &assetTop, {}});
+                Components.push_back({&component, kind, c, &node, &assetTop, {}, {}});
             }
         }
         if (auto children = object.OptionalMember("children"))
@@ -199,6 +199,11 @@ struct Build {
 
 }  // namespace
 
+Engine::Component* UILoadedComponent::Reference(std::string_view name) const {
+    auto it = References.find(name);
+    return it == References.end() || it->second.empty() ? nullptr : it->second.front().Get();
+}
+
 UIScreenLoader::UIScreenLoader(const UIScreenLibrary& library, const UIComponentRegistry& registry)
     : _library(&library), _registry(&registry) {}
 
@@ -220,7 +225,13 @@ Engine::Node& UIScreenLoader::Load(const std::string& name, Engine::Node& parent
         for (auto& link : build.Links) build.Link(link);
         for (auto& record : build.Components)
             if (record.Kind->Created) record.Kind->Created(*record.Component);
-        for (auto& record : build.Components) _components.push_back({record.Component, record.Kind});
+        for (auto& record : build.Components) {
+            UILoadedComponent& loaded = _components.emplace_back();
+            loaded.Component = record.Component;
+            loaded.Kind = record.Kind;
+            for (auto& [field, targets] : record.References)
+                for (Engine::Component* target : targets) loaded.References[field].emplace_back(target);
+        }
         top.SetActive(active);
         return top;
     } catch (...) {

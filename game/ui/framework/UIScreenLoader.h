@@ -16,7 +16,9 @@
 // JSON pointer and the field, and nothing of the half-built tree is left. Owned by whoever loads; it
 // borrows the library and the registry, and keeps weak handles to what it built.
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -36,6 +38,12 @@ struct UIComponentKind;
 struct UILoadedComponent {
     Engine::Ref<Engine::Component> Component;
     const UIComponentKind* Kind = nullptr;
+    // What each of its reference fields holds, by field name ("_playButton"): how tools and the
+    // scenario runner reach a view's button by the name the view gives it.
+    std::map<std::string, std::vector<Engine::Ref<Engine::Component>>, std::less<>> References;
+
+    // The component the field `name` holds (the first, for a list), or none.
+    Engine::Component* Reference(std::string_view name) const;
 };
 
 class UIScreenLoader {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "game/flow/content/detail/JsonCursor.h"
@@ -29,6 +30,8 @@ struct UIBuiltComponent {
     Engine::Node* Node = nullptr;      // the node it sits on
     Engine::Node* AssetTop = nullptr;  // node paths in its asset start here
     std::map<std::string, std::function<void()>, std::less<>> Handlers;
+    // What each reference field was bound to, by field name.
+    std::map<std::string, std::vector<Engine::Component*>, std::less<>> References;
 };
 
 // "onClick": [{ "node": "Root/Menu", "kind": "UIMainMenuView", "method": "ClickPlayGameButtonHandler" }]

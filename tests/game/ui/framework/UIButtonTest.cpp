@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -94,6 +95,32 @@ TEST(UIButton, TheRaisedButtonLowersItsFaceAndShadowAndShrinksItsOutline) {
     EXPECT_EQ(outline.OffsetMin(), glm::vec2(0, 0));
     EXPECT_EQ(shadow.AnchoredPosition(), glm::vec2(0, 3));
     EXPECT_EQ(face.AnchoredPosition(), glm::vec2(0, 8));
+}
+
+TEST(UIButton, ATapThroughTheEventSystemPressesTheFaceAndClicks) {
+    TestScreens s;
+    auto& input = s.World.CreateNode("EventSystem").AddComponent<Engine::UI::EventSystem>();
+    Engine::Node& canvas =
+        s.Load(R"({"name": "Canvas", "components": [{"kind": "Canvas"}, {"kind": "CanvasScaler"}],
+      "children": [{"name": "Play", "rect": {"sizeDelta": [400, 150]},
+                    "components": [{"kind": "Image"}, {"kind": "UIButton"},
+                                   {"kind": "UIButtonPressedTransition", "forward": "Play/Face"}],
+                    "children": [{"name": "Face", "components": [{"kind": "Image", "raycastTarget": false}]}]}]})");
+    auto& button = s.Get<UIButton>(canvas, "Play");
+    auto& face = s.Get<Engine::UI::RectTransform>(canvas, "Play/Face");
+    ButtonEvents events(button);
+    s.World.Step(Engine::kFixedStep);
+
+    input.PointerDown(0, {540, 960});
+    s.Seconds(0.1);
+    EXPECT_EQ(events.Enter, 1);
+    EXPECT_EQ(face.AnchoredPosition(), glm::vec2(0, -10))
+        << "the transition is handed the press by its button";
+    input.PointerUp(0, {545, 962});
+    s.Seconds(0.1);
+    EXPECT_EQ(events.Exit, 1);
+    EXPECT_EQ(events.Click, 1);
+    EXPECT_EQ(face.AnchoredPosition(), glm::vec2(0, 0));
 }
 
 // A switch whose handle stands at (-30, 0) in the asset.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/di/Container.h"
@@ -91,12 +92,20 @@ TEST_F(LoaderFixture, BindsValuesThemeEntriesReferencesAndHandlersByName) {
     EXPECT_EQ(view.Plays, 1) << "only Play's click is bound to the handler";
 }
 
-TEST_F(LoaderFixture, RegistersEachScreenPartSoTheContainerCanHandItOut) {
+TEST_F(LoaderFixture, RegistersEachScreenPartAndKeepsItsReferencesByFieldName) {
     S.Load(kMenu);
     Halvex::FrameworkUI::UIScreenLoader loader(S.Library, S.Kinds);
     Engine::Node& menu = loader.Load("Test", S.Holder);
     Engine::Container scope;
     loader.RegisterIn(scope);
+    // A view's references stay reachable by field name (how a script presses TestMenuView._buttons).
+    auto* view = &S.Get<TestMenuView>(menu, "Root/MainMenu");
+    auto loaded = std::find_if(loader.Components().begin(), loader.Components().end(),
+                               [&](const UILoadedComponent& c) { return c.Component.Get() == view; });
+    ASSERT_NE(loaded, loader.Components().end());
+    EXPECT_EQ(loaded->Reference("_buttons"), view->Buttons[0].Get());
+    EXPECT_EQ(loaded->References.at("_buttons").size(), 2u);
+    EXPECT_EQ(loaded->Reference("_caption"), nullptr);
     EXPECT_EQ(&scope.Resolve<TestMenuView>(), &S.Get<TestMenuView>(menu, "Root/MainMenu"));
     EXPECT_EQ(&scope.Resolve<UIBaseCanvas>(), &S.Get<UIBaseCanvas>(menu, ""));
 }
