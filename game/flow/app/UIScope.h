@@ -1,15 +1,44 @@
 #pragma once
 // UIScope: the screen scope on the root of the gameplay scene's screens, a child of the game
-// scope. It registers the screens found below its node; the screens join as they are built. A
-// component owned by that node.
+// scope. It holds the component kinds screen assets may name and the screen library (content's
+// screens/ folder and theme); when told which screen assets to build, it builds them below its node
+// when the scope is configured and registers the manager, canvases and views it made, so the
+// container injects them (their Construct) with the rest of the screens' tree. With no screen
+// assets named it builds nothing. A component owned by that node.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/di/LifetimeScope.h"
+#include "game/ui/framework/UIComponentRegistry.h"
+
+namespace Halvex::FrameworkUI {
+class UIScreenLibrary;
+}
 
 namespace Halvex::Core {
 
 class UIScope : public Engine::LifetimeScope {
+public:
+    UIScope();
+
+    // The kinds screen assets may name; the game adds its screens' kinds before Build.
+    FrameworkUI::UIComponentRegistry& Kinds() { return _kinds; }
+    // Build these assets (screens/<name>.json of contentDir), in order, when the scope is built.
+    void SetScreens(std::filesystem::path contentDir, std::vector<std::string> assets);
+    // The same from a library already read (the start-up check's, or a test's).
+    void SetScreens(std::shared_ptr<FrameworkUI::UIScreenLibrary> library, std::vector<std::string> assets);
+
 protected:
     void Configure(Engine::Container& scope) override;
+
+private:
+    FrameworkUI::UIComponentRegistry _kinds;
+    std::filesystem::path _contentDir;
+    std::shared_ptr<FrameworkUI::UIScreenLibrary> _library;
+    std::vector<std::string> _assets;
 };
 
 }  // namespace Halvex::Core
