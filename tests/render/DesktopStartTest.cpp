@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,22 +69,39 @@ TEST(DesktopStart, RefusesABrokenLevelFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path / "shot.png"));
 }
 
-TEST(DesktopStart, RefusesABrokenLevelOfTheContentFolder) {
-    TempDir dir;
+// A copy of the shipped content with one JSON file changed by `edit`.
+std::filesystem::path BrokenContentCopy(const TempDir& dir, const std::string& file,
+                                        const std::function<void(nlohmann::json&)>& edit) {
     const std::filesystem::path content = dir.Path / "content";
     std::filesystem::copy(LIFTWELL_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path level = content / "levels/default/002.json";
-    std::ifstream in(level);
+    std::ifstream in(content / file);
     nlohmann::json json = nlohmann::json::parse(in);
     in.close();
-    json["TotalCharacters"] = -5;
-    std::ofstream(level) << json.dump(2);
+    edit(json);
+    std::ofstream(content / file) << json.dump(2);
+    return content;
+}
 
-    ExpectRefused(
-        Desktop("--content-dir " + content.string() + " --screenshot " + (dir.Path / "shot.png").string() +
-                " --size 108x192"),
-        "002.json at /TotalCharacters: TotalCharacters is -5");
-    EXPECT_FALSE(std::filesystem::exists(dir.Path / "shot.png"));
+TEST(DesktopStart, RefusesABrokenFileOfTheContentFolder) {
+    struct Case {
+        std::string File;
+        std::function<void(nlohmann::json&)> Edit;
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {"levels/default/002.json", [](nlohmann::json& j) { j["TotalCharacters"] = -5; },
+         "002.json at /TotalCharacters: TotalCharacters is -5"},
+        {"screens/UIGalleryCanvas.json", [](nlohmann::json& j) { j["components"][0]["kind"] = "Canvass"; },
+         "UIGalleryCanvas"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::filesystem::path content = BrokenContentCopy(dir, c.File, c.Edit);
+        ExpectRefused(Desktop("--content-dir " + content.string() + " --screenshot " +
+                              (dir.Path / "shot.png").string() + " --size 108x192"),
+                      c.Message);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path / "shot.png")) << c.File;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "game/flow/services/shop/ShopContentLoader.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/sound/SoundSettings.h"
+#include "game/ui/framework/UIComponentRegistry.h"
+#include "game/ui/framework/UIScreenLibrary.h"
+#include "game/ui/framework/UIScreenLoader.h"
 
 namespace Halvex::Core {
 
@@ -25,6 +28,8 @@ AppContent AppContent::Load(const std::filesystem::path& contentDir, const Conte
     content.Looks = shop.Looks;
     content.Sound = std::make_shared<SoundSettings>(SoundSettings::Load(contentDir));
     content.Effects = std::make_shared<EffectLibrary>(EffectLibrary::Load(contentDir));
+    content.Screens = std::make_shared<FrameworkUI::UIScreenLibrary>(contentDir);
+    FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::UIComponentRegistry::Standard());
     return content;
 }
 
