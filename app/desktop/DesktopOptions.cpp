@@ -8,6 +8,7 @@ const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
     "                [--frames N] [--size 1080x1920] [--gallery]\n"
+    "                [--screen NAME]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
@@ -28,6 +29,9 @@ const char* kDesktopUsage =
     "  --size WxH         screenshots: the image size in pixels (default 1080x1920)\n"
     "  --gallery          screenshots: show the widget gallery (every kind of widget) over the\n"
     "                     level instead of the HUD\n"
+    "  --screen NAME      screenshots: build the screen asset content/screens/NAME.json over the\n"
+    "                     level instead of the HUD (e.g. UIGalleryScreens), one second after it\n"
+    "                     appears\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -72,12 +76,14 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.Level = n;
-        } else if (a == "--level-file" || a == "--data-dir" || a == "--content-dir" || a == "--screenshot") {
+        } else if (a == "--level-file" || a == "--data-dir" || a == "--content-dir" || a == "--screenshot" ||
+                   a == "--screen") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (a == "--level-file") o.LevelFile = *v;
             else if (a == "--data-dir") o.DataDir = *v;
             else if (a == "--content-dir") o.ContentDir = *v;
+            else if (a == "--screen") o.Screen = *v;
             else o.Screenshot = *v;
         } else if (a == "--frames") {
             const std::string* v = value();
@@ -128,8 +134,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         error = "--level and --level-file name two different levels; give one of them";
         return std::nullopt;
     }
-    if (o.Screenshot.empty() && (sizeGiven || tapsGiven || o.Frames || o.Gallery)) {
-        error = "--size, --taps, --frames and --gallery belong to a screenshot; add --screenshot OUT.png";
+    if (o.Screenshot.empty() && (sizeGiven || tapsGiven || o.Frames || o.Gallery || !o.Screen.empty())) {
+        error = "--size, --taps, --frames, --gallery and --screen belong to a screenshot; add --screenshot OUT.png";
         return std::nullopt;
     }
     return o;

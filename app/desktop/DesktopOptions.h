@@ -21,6 +21,7 @@ struct DesktopOptions {
     std::vector<int> Taps;                   // floor indices, 0 the bottom floor (screenshots)
     glm::ivec2 Size{1080, 1920};             // screenshot pixels
     glm::ivec2 WindowSize{540, 960};         // window size in screen units (points)
+    std::string Screen;                      // screenshots: this screen asset over the level, no HUD
     bool Gallery = false;                    // screenshots: the widget gallery over the level, no HUD
     bool Help = false;
 };

@@ -15,9 +15,13 @@
 #include "WindowLoop.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
+#include "engine/core/World.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
 #include "render/WidgetGallery.h"
+#include "game/ui/framework/UIComponentRegistry.h"
+#include "game/ui/framework/UIScreenLibrary.h"
+#include "game/ui/framework/UIScreenLoader.h"
 
 namespace {
 
@@ -33,10 +37,19 @@ int Screenshot(const DesktopOptions& o) {
     ScreenshotRequest request{o.Size, o.Taps, o.Frames};
     ScreenshotRunner::Advance(*session, request);
     if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
+    if (!o.Screen.empty()) {
+        // A screen asset over the level, built as the game builds its screens, given a second for
+        // its enter animations.
+        namespace UI = Halvex::FrameworkUI;
+        UI::UIScreenLibrary library(o.ContentDir);
+        UI::UIComponentRegistry kinds = UI::UIComponentRegistry::Standard();
+        UI::UIScreenLoader(library, kinds).Load(o.Screen, session->World().CreateNode("Screens"));
+        session->World().StepSeconds(1.0);
+    }
 
     GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
     Liftwell::Render::Renderer renderer(session->Looks());
-    Liftwell::Render::RgbaImage image = ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery);
+    Liftwell::Render::RgbaImage image = ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery && o.Screen.empty());
     Liftwell::Render::PngFile::Write(o.Screenshot, image);
     std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), image.Width, image.Height);
     return 0;
