@@ -12,6 +12,17 @@
 //    end of the frame it gets OnDisable (if it was active-and-enabled) and then OnDestroy, and is
 //    freed. Routines owned by a component stop on OnDisable and on destroy.
 //  - OnApplicationFocus(bool) reaches every active-and-enabled component in tree order.
+//  - Callbacks may edit the tree: add, destroy, move or (de)activate nodes and components, their
+//    own node and its parents too. A component added during an activation walk gets its OnEnable in
+//    that walk, as a child added does for its components; one added during Start/Update or
+//    LateUpdate has its first Start/Update next frame. A component or node added to a node that is
+//    already destroyed is destroyed too: no OnEnable, and OnDestroy with that node. A destroyed one
+//    gets no more callbacks from the walk or the frame (no OnEnable, Start, Update, LateUpdate or
+//    focus): only its OnDisable (if it was live) and OnDestroy at the end of the frame, in tree
+//    order; what those destroy in turn gets its own in the same end-of-frame step. When a callback
+//    deactivates its own node or a parent mid-walk, the rest of the walk follows the new state
+//    (nothing is enabled under a node that went inactive). Nothing is freed before every callback
+//    of the end-of-frame step has run.
 //  - Inject(container) is called by the dependency-injection container (see di/Container.h).
 
 #include "engine/core/Object.h"
@@ -63,6 +74,7 @@ private:
     bool _isLive = false;  // OnEnable ran and OnDisable has not
     bool _started = false;
     bool _destroyPending = false;
+    bool _destroyNotified = false;  // OnDestroy ran
 };
 
 }  // namespace Engine

@@ -29,14 +29,23 @@ World::World(uint64_t seed)
       _audio(std::make_unique<AudioBackend>()),
       _physics(std::make_unique<Physics>(*this)) {}
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+    _roots.clear();  // anything left is freed while the services still exist
+}
 
 void World::Clear() {
     _tweens->KillAll();
     _timers->CancelAll();
-    // Components get their OnDisable/OnDestroy while the services still exist.
-    for (auto& r : _roots) r->Destroy();
-    FlushDestroyed();
+    // Components get their OnDisable/OnDestroy while the services still exist. A destroy callback
+    // may make a new root; clear those too, a few rounds at most (one that always makes another
+    // would otherwise never let go).
+    for (int round = 0; round < 4 && !_roots.empty() && !_flushing; ++round) {
+        for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->Destroy();
+        FlushDestroyed();
+    }
+    if (!_roots.empty() && !_flushing)
+        Log::Warningf("World::Clear: destroy callbacks keep making new roots; {} left", _roots.size());
     _routines->StopEverything();
 }
 
@@ -167,50 +176,62 @@ void World::DestroyNonPersistentRoots() {
 }
 
 void World::FlushDestroyed() {
-    // Destroy callbacks may destroy more; repeat until nothing is left.
+    // A flush asked for by a destroy callback (a scene load, say) is this one: its rounds go on until
+    // nothing new is destroyed, and nothing may be freed under the callbacks still to run.
+    if (_flushing || !_hasDestroyed) return;
+    _flushing = true;
+    // Callbacks first, with the tree still whole, so they may add, destroy or move nodes and
+    // components. What they destroy, or add under a dying node, is collected by the next round.
     while (_hasDestroyed) {
         _hasDestroyed = false;
-        std::vector<std::unique_ptr<Node>> dying;
-        std::vector<std::unique_ptr<Component>> dyingComponents;
-        // Gather destroyed subtrees (topmost destroyed node) and destroyed components.
-        std::function<void(std::vector<std::unique_ptr<Node>>&)> gather = [&](std::vector<std::unique_ptr<Node>>& list) {
-            for (auto it = list.begin(); it != list.end();) {
-                Node& n = **it;
-                if (n.IsDestroyed()) {
-                    dying.push_back(std::move(*it));
-                    it = list.erase(it);
-                    continue;
-                }
-                auto& comps = n._components;
-                for (auto c = comps.begin(); c != comps.end();) {
-                    if ((*c)->_destroyPending) {
-                        dyingComponents.push_back(std::move(*c));
-                        c = comps.erase(c);
-                    } else {
-                        ++c;
-                    }
-                }
-                gather(n._children);
-                ++it;
-            }
-        };
-        gather(_roots);
-        for (auto& c : dyingComponents) {
-            c->SetActiveState(false);
+        _retiring.clear();
+        for (size_t i = 0; i < _roots.size(); ++i) CollectRetiring(*_roots[i], false);
+        for (Component* c : _retiring) {
+            c->_destroyNotified = true;
+            c->SetActiveState(false);  // OnDisable, if it was live
             c->OnDestroy();
+            c->StopAllRoutines();  // one its OnDisable or OnDestroy started must not outlive it
         }
-        // OnDisable (if live) then OnDestroy for every component of a dying subtree, in tree order.
-        std::function<void(Node&)> retire = [&](Node& n) {
-            for (auto& c : n.Components()) {
-                c->SetActiveState(false);
-                c->OnDestroy();
-            }
-            for (auto& child : n.Children()) retire(*child);
-        };
-        for (auto& n : dying) retire(*n);
-        for (auto& n : dying) n->_parent = nullptr;
-        dying.clear();
-        dyingComponents.clear();
+    }
+    _retiring.clear();
+    // Then free, with no callbacks in between.
+    FreeDestroyed(_roots);
+    _freedComponents.clear();
+    _freedNodes.clear();
+    _flushing = false;
+}
+
+void World::CollectRetiring(Node& node, bool dying) {
+    dying = dying || node.IsDestroyed();
+    for (auto& c : node._components)
+        if ((dying || c->IsDestroyed()) && !c->_destroyNotified) _retiring.push_back(c.get());
+    for (auto& child : node._children) CollectRetiring(*child, dying);
+}
+
+void World::FreeDestroyed(std::vector<std::unique_ptr<Node>>& siblings) {
+    // Moved out before they are freed, so no destructor runs while a list is being edited.
+    size_t kept = 0;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i]->IsDestroyed()) {
+            siblings[i]->_parent = nullptr;
+            _freedNodes.push_back(std::move(siblings[i]));
+        } else {
+            siblings[kept++] = std::move(siblings[i]);
+        }
+    }
+    if (kept != siblings.size()) _treeEdits += 1;
+    siblings.resize(kept);
+    for (auto& n : siblings) {
+        auto& comps = n->_components;
+        size_t keptComps = 0;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (comps[i]->IsDestroyed())
+                _freedComponents.push_back(std::move(comps[i]));
+            else
+                comps[keptComps++] = std::move(comps[i]);
+        }
+        comps.resize(keptComps);
+        FreeDestroyed(n->_children);
     }
 }
 

@@ -96,6 +96,8 @@ private:
     std::unique_ptr<Node> ReleaseRoot(Node& node);
     void CollectLive(std::vector<Component*>& out) const;
     void NoteDestroyed() { _hasDestroyed = true; }
+    void CollectRetiring(Node& node, bool dying);
+    void FreeDestroyed(std::vector<std::unique_ptr<Node>>& siblings);
 
     Time _time;
     Random _random;
@@ -103,8 +105,13 @@ private:
     std::vector<std::function<void()>> _posted;
     std::vector<std::function<void()>> _postedRunning;
     std::vector<Component*> _frameComponents;  // reused each frame: no allocation once warm
+    std::vector<Component*> _retiring;         // components owed OnDestroy, reused by each flush
+    std::vector<std::unique_ptr<Node>> _freedNodes;
+    std::vector<std::unique_ptr<Component>> _freedComponents;
+    uint64_t _treeEdits = 0;  // counts children moved out of a node (see Node::RefreshActive)
     bool _inFrame = false;
     bool _hasDestroyed = false;
+    bool _flushing = false;
 
     std::unique_ptr<TimerService> _timers;
     std::unique_ptr<RoutineService> _routines;
