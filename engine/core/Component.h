@@ -13,16 +13,18 @@
 //    freed. Routines owned by a component stop on OnDisable and on destroy.
 //  - OnApplicationFocus(bool) reaches every active-and-enabled component in tree order.
 //  - Callbacks may edit the tree: add, destroy, move or (de)activate nodes and components, their
-//    own node and its parents too. A component added during an activation walk gets its OnEnable in
-//    that walk, as a child added does for its components; one added during Start/Update or
-//    LateUpdate has its first Start/Update next frame. A component or node added to a node that is
-//    already destroyed is destroyed too: no OnEnable, and OnDestroy with that node. A destroyed one
-//    gets no more callbacks from the walk or the frame (no OnEnable, Start, Update, LateUpdate or
-//    focus): only its OnDisable (if it was live) and OnDestroy at the end of the frame, in tree
-//    order; what those destroy in turn gets its own in the same end-of-frame step. When a callback
-//    deactivates its own node or a parent mid-walk, the rest of the walk follows the new state
-//    (nothing is enabled under a node that went inactive). Nothing is freed before every callback
-//    of the end-of-frame step has run.
+//    own node and its parents too.
+//    Added: a component added to a node that is active in the hierarchy gets OnEnable at once, in
+//    the middle of an activation walk too (the walk does not repeat it); one added during
+//    Start/Update or LateUpdate has its Start and first Update next frame. A component or child added
+//    to a destroyed node (say, from its OnDestroy), or a node moved under one, is destroyed with it:
+//    no OnEnable, and OnDestroy in the same end-of-frame step.
+//    Destroyed: no more callbacks from a walk or the frame (no OnEnable, OnDisable, Start, Update,
+//    LateUpdate or focus) until the end of the frame, which gives OnDisable (if it was live) and
+//    OnDestroy in tree order, then again for whatever those destroyed; nothing is freed before the
+//    last of them has run.
+//    Deactivated mid-walk: when a callback deactivates its own node or a parent, the rest of the walk
+//    follows the new state, so nothing under a node that went inactive is enabled.
 //  - Inject(container) is called by the dependency-injection container (see di/Container.h).
 
 #include "engine/core/Object.h"

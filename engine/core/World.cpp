@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Haptics.h"
@@ -39,12 +40,15 @@ void World::Clear() {
     _timers->CancelAll();
     // Components get their OnDisable/OnDestroy while the services still exist. A destroy callback
     // may make a new root; clear those too, a few rounds at most (one that always makes another
-    // would otherwise never let go).
-    for (int round = 0; round < 4 && !_roots.empty() && !_flushing; ++round) {
+    // would otherwise never let go). Called from a callback, the running flush or the end of the
+    // frame frees them instead.
+    bool deferred = _flushing || _holdingComponents;
+    for (int round = 0; round < 4 && !_roots.empty(); ++round) {
         for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->Destroy();
+        if (deferred) break;
         FlushDestroyed();
     }
-    if (!_roots.empty() && !_flushing)
+    if (!_roots.empty() && !deferred)
         Log::Warningf("World::Clear: destroy callbacks keep making new roots; {} left", _roots.size());
     _routines->StopEverything();
 }
@@ -110,8 +114,9 @@ void World::Step(float dt, float realDt) {
     _timers->Update(_time);
 
     // 3. Start, then Update. Components added during this phase start next frame. Raw pointers are
-    // safe within the frame: nothing is freed before step 8.
+    // safe within the frame: nothing is freed before step 8 (a flush asked for by a callback waits).
     CollectLive(_frameComponents);
+    _holdingComponents = true;
     for (Component* c : _frameComponents) {
         if (!c->IsActiveAndEnabled()) continue;
         if (!c->_started) {
@@ -121,6 +126,7 @@ void World::Step(float dt, float realDt) {
         }
         c->Update();
     }
+    _holdingComponents = false;
 
     // 4. routines waiting for the next frame, seconds, a condition or a tween
     _routines->ResumeFramePhase();
@@ -130,8 +136,10 @@ void World::Step(float dt, float realDt) {
 
     // 6. LateUpdate (only components that have started)
     CollectLive(_frameComponents);
+    _holdingComponents = true;
     for (Component* c : _frameComponents)
         if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    _holdingComponents = false;
 
     // 7. routines waiting for the end of the frame
     _routines->ResumeEndOfFramePhase();
@@ -165,8 +173,10 @@ void World::SendApplicationFocus(bool focus) {
     _application->SetFocus(focus);
     std::vector<Component*> live;
     CollectLive(live);
+    bool holding = std::exchange(_holdingComponents, true);
     for (Component* c : live)
         if (c->IsActiveAndEnabled()) c->OnApplicationFocus(focus);
+    _holdingComponents = holding;
     _application->OnFocusChanged.Raise(focus);
 }
 
@@ -177,8 +187,9 @@ void World::DestroyNonPersistentRoots() {
 
 void World::FlushDestroyed() {
     // A flush asked for by a destroy callback (a scene load, say) is this one: its rounds go on until
-    // nothing new is destroyed, and nothing may be freed under the callbacks still to run.
-    if (_flushing || !_hasDestroyed) return;
+    // nothing new is destroyed, and nothing may be freed under the callbacks still to run. One asked
+    // for from Update, LateUpdate or focus waits for the end of the frame: the frame holds pointers.
+    if (_flushing || _holdingComponents || !_hasDestroyed) return;
     _flushing = true;
     // Callbacks first, with the tree still whole, so they may add, destroy or move nodes and
     // components. What they destroy, or add under a dying node, is collected by the next round.

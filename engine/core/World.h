@@ -80,7 +80,8 @@ public:
     // Sends OnApplicationFocus to every active component (and to Application listeners).
     void SendApplicationFocus(bool focus);
 
-    // Frees everything marked destroyed now (the end-of-frame step; also used by scene loads).
+    // Frees everything marked destroyed now (the end-of-frame step; also used by scene loads). Called
+    // from Update, LateUpdate or focus callbacks, it leaves the freeing to the end of the frame.
     void FlushDestroyed();
     // Destroys every root node that is not kept across loads (used by scene loads).
     void DestroyNonPersistentRoots();
@@ -112,6 +113,7 @@ private:
     bool _inFrame = false;
     bool _hasDestroyed = false;
     bool _flushing = false;
+    bool _holdingComponents = false;  // a loop over _frameComponents (or focus) is running
 
     std::unique_ptr<TimerService> _timers;
     std::unique_ptr<RoutineService> _routines;

@@ -289,6 +289,24 @@ TEST_F(Lifecycle, AChildMovedAwayMidWalkDoesNotMakeTheWalkSkipItsSibling) {
     EXPECT_TRUE(root.Find("r")->ActiveInHierarchy());
 }
 
+TEST_F(Lifecycle, AFlushAskedForFromUpdateWaitsForTheEndOfTheFrame) {
+    struct Flusher : Engine::Component {
+        void Update() override {
+            if (Engine::Node* later = GetNode().FindChild("later")) {
+                later->Destroy();
+                GetWorld().FlushDestroyed();  // the frame still holds the later component
+            }
+        }
+    };
+    auto& root = world.CreateNode("root");
+    root.AddComponent<Flusher>();
+    root.AddChild("later").AddComponent<Probe>("l");
+    gLog.clear();
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (Log{"l.OnDisable", "l.OnDestroy"}));
+    EXPECT_EQ(root.ChildCount(), 0);
+}
+
 TEST_F(Lifecycle, ClearAlsoClearsRootsMadeByDestroyCallbacks) {
     world.CreateNode("level").AddComponent<Editor>(
         "l", nullptr, nullptr, [&](Editor&) { world.CreateNode("leftover").AddComponent<Probe>("x"); });
