@@ -221,27 +221,33 @@ void World::CollectRetiring(Node& node, bool dying) {
 
 void World::FreeDestroyed(std::vector<std::unique_ptr<Node>>& siblings) {
     // Moved out before they are freed, so no destructor runs while a list is being edited.
-    size_t kept = 0;
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i]->IsDestroyed()) {
-            siblings[i]->_parent = nullptr;
-            _freedNodes.push_back(std::move(siblings[i]));
-        } else {
-            siblings[kept++] = std::move(siblings[i]);
+    auto dead = std::find_if(siblings.begin(), siblings.end(), [](auto& n) { return n->IsDestroyed(); });
+    if (dead != siblings.end()) {
+        auto kept = dead;
+        for (auto it = dead; it != siblings.end(); ++it) {
+            if ((*it)->IsDestroyed()) {
+                (*it)->_parent = nullptr;
+                _freedNodes.push_back(std::move(*it));
+            } else {
+                *kept++ = std::move(*it);
+            }
         }
+        siblings.erase(kept, siblings.end());
+        _treeEdits += 1;
     }
-    if (kept != siblings.size()) _treeEdits += 1;
-    siblings.resize(kept);
     for (auto& n : siblings) {
         auto& comps = n->_components;
-        size_t keptComps = 0;
-        for (size_t i = 0; i < comps.size(); ++i) {
-            if (comps[i]->IsDestroyed())
-                _freedComponents.push_back(std::move(comps[i]));
-            else
-                comps[keptComps++] = std::move(comps[i]);
+        auto deadComp = std::find_if(comps.begin(), comps.end(), [](auto& c) { return c->IsDestroyed(); });
+        if (deadComp != comps.end()) {
+            auto kept = deadComp;
+            for (auto it = deadComp; it != comps.end(); ++it) {
+                if ((*it)->IsDestroyed())
+                    _freedComponents.push_back(std::move(*it));
+                else
+                    *kept++ = std::move(*it);
+            }
+            comps.erase(kept, comps.end());
         }
-        comps.resize(keptComps);
         FreeDestroyed(n->_children);
     }
 }
