@@ -15,7 +15,8 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    SetActiveState(_enabled && !_destroyPending && _node->ActiveInHierarchy());
+    // A destroyed component gets its OnDisable (if live) at the end of the frame, not here.
+    if (!IsDestroyed()) SetActiveState(_enabled && _node->ActiveInHierarchy());
 }
 
 void Component::SetActiveState(bool active) {

@@ -12,6 +12,19 @@
 //    end of the frame it gets OnDisable (if it was active-and-enabled) and then OnDestroy, and is
 //    freed. Routines owned by a component stop on OnDisable and on destroy.
 //  - OnApplicationFocus(bool) reaches every active-and-enabled component in tree order.
+//  - Callbacks may edit the tree: add, destroy, move or (de)activate nodes and components, their
+//    own node and its parents too.
+//    Added: a component added to a node that is active in the hierarchy gets OnEnable at once, in
+//    the middle of an activation walk too (the walk does not repeat it); one added during
+//    Start/Update or LateUpdate has its Start and first Update next frame. A component or child added
+//    to a destroyed node (say, from its OnDestroy), or a node moved under one, is destroyed with it:
+//    no OnEnable, and OnDestroy in the same end-of-frame step.
+//    Destroyed: no more callbacks from a walk or the frame (no OnEnable, OnDisable, Start, Update,
+//    LateUpdate or focus) until the end of the frame, which gives OnDisable (if it was live) and
+//    OnDestroy in tree order, then again for whatever those destroyed; nothing is freed before the
+//    last of them has run.
+//    Deactivated mid-walk: when a callback deactivates its own node or a parent, the rest of the walk
+//    follows the new state, so nothing under a node that went inactive is enabled.
 //  - Inject(container) is called by the dependency-injection container (see di/Container.h).
 
 #include "engine/core/Object.h"
@@ -63,6 +76,7 @@ private:
     bool _isLive = false;  // OnEnable ran and OnDisable has not
     bool _started = false;
     bool _destroyPending = false;
+    bool _destroyNotified = false;  // OnDestroy ran
 };
 
 }  // namespace Engine

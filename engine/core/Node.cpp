@@ -23,6 +23,11 @@ Node& Node::AddChild(std::string name) {
     ref._parent = this;
     ref._activeInHierarchy = _activeInHierarchy && ref._activeSelf;
     _children.push_back(std::move(child));
+    // A child made under a dying node (say, by its OnDestroy) dies with it.
+    if (IsDestroyed()) {
+        ref.MarkDestroyed();
+        _world->NoteDestroyed();
+    }
     return ref;
 }
 
@@ -35,6 +40,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     glm::vec3 worldScale = LossyScale();
 
     std::unique_ptr<Node> self;
+    _world->_treeEdits += 1;  // tells an activation walk under the old parent that its children moved
     if (_parent) {
         auto& siblings = _parent->_children;
         auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
@@ -56,6 +62,11 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
         _localScale = worldScale / parentScale;
     }
     MarkDirty();
+    // Moved under a dying node: it dies with it, like the children it already had.
+    if (newParent && newParent->IsDestroyed() && !IsDestroyed()) {
+        MarkSubtreeDestroyed();
+        _world->NoteDestroyed();
+    }
     RefreshActive(newParent ? newParent->_activeInHierarchy : true);
 }
 
@@ -107,15 +118,34 @@ void Node::RefreshActive(bool parentActive) {
         if (same) return;
     }
     _activeInHierarchy = now;
-    // Parents before children, for both enabling and disabling.
-    for (auto& c : _components) c->SetActiveState(now && c->_enabled && !c->_destroyPending);
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActive(now);
+    // Parents before children, for both enabling and disabling. The callbacks may edit the tree under
+    // this walk, so it goes by index (components and children they add join it) and reads this
+    // node's state afresh at each step (a callback that deactivates this node or an ancestor has
+    // already walked the rest; the remaining steps then change nothing). Destroyed components are
+    // left to the end of the frame.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (!c.IsDestroyed()) c.SetActiveState(_activeInHierarchy && c._enabled);
+    }
+    // A child moved away shifts its later siblings down; go over the children again then (the ones
+    // already done return at once).
+    uint64_t edits = 0;
+    do {
+        edits = _world->_treeEdits;
+        for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActive(_activeInHierarchy);
+    } while (edits != _world->_treeEdits);
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._node = this;
     _components.push_back(std::move(component));
+    if (IsDestroyed()) {
+        // Added to a dying node (say, by its OnDestroy): no OnEnable; it gets OnDestroy with the node.
+        c.MarkDestroyed();
+        _world->NoteDestroyed();
+        return;
+    }
     if (_activeInHierarchy && c._enabled) c.SetActiveState(true);
 }
 

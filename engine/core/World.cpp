@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Haptics.h"
@@ -29,14 +30,26 @@ World::World(uint64_t seed)
       _audio(std::make_unique<AudioBackend>()),
       _physics(std::make_unique<Physics>(*this)) {}
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+    _roots.clear();  // anything left is freed while the services still exist
+}
 
 void World::Clear() {
     _tweens->KillAll();
     _timers->CancelAll();
-    // Components get their OnDisable/OnDestroy while the services still exist.
-    for (auto& r : _roots) r->Destroy();
-    FlushDestroyed();
+    // Components get their OnDisable/OnDestroy while the services still exist. A destroy callback
+    // may make a new root; clear those too, a few rounds at most (one that always makes another
+    // would otherwise never let go). Called from a callback, the running flush or the end of the
+    // frame frees them instead.
+    bool deferred = _flushing || _holdingComponents;
+    for (int round = 0; round < 4 && !_roots.empty(); ++round) {
+        for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->Destroy();
+        if (deferred) break;
+        FlushDestroyed();
+    }
+    if (!_roots.empty() && !deferred)
+        Log::Warningf("World::Clear: destroy callbacks keep making new roots; {} left", _roots.size());
     _routines->StopEverything();
 }
 
@@ -101,8 +114,9 @@ void World::Step(float dt, float realDt) {
     _timers->Update(_time);
 
     // 3. Start, then Update. Components added during this phase start next frame. Raw pointers are
-    // safe within the frame: nothing is freed before step 8.
+    // safe within the frame: nothing is freed before step 8 (a flush asked for by a callback waits).
     CollectLive(_frameComponents);
+    _holdingComponents = true;
     for (Component* c : _frameComponents) {
         if (!c->IsActiveAndEnabled()) continue;
         if (!c->_started) {
@@ -112,6 +126,7 @@ void World::Step(float dt, float realDt) {
         }
         c->Update();
     }
+    _holdingComponents = false;
 
     // 4. routines waiting for the next frame, seconds, a condition or a tween
     _routines->ResumeFramePhase();
@@ -121,8 +136,10 @@ void World::Step(float dt, float realDt) {
 
     // 6. LateUpdate (only components that have started)
     CollectLive(_frameComponents);
+    _holdingComponents = true;
     for (Component* c : _frameComponents)
         if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    _holdingComponents = false;
 
     // 7. routines waiting for the end of the frame
     _routines->ResumeEndOfFramePhase();
@@ -156,8 +173,10 @@ void World::SendApplicationFocus(bool focus) {
     _application->SetFocus(focus);
     std::vector<Component*> live;
     CollectLive(live);
+    bool holding = std::exchange(_holdingComponents, true);
     for (Component* c : live)
         if (c->IsActiveAndEnabled()) c->OnApplicationFocus(focus);
+    _holdingComponents = holding;
     _application->OnFocusChanged.Raise(focus);
 }
 
@@ -167,50 +186,69 @@ void World::DestroyNonPersistentRoots() {
 }
 
 void World::FlushDestroyed() {
-    // Destroy callbacks may destroy more; repeat until nothing is left.
+    // A flush asked for by a destroy callback (a scene load, say) is this one: its rounds go on until
+    // nothing new is destroyed, and nothing may be freed under the callbacks still to run. One asked
+    // for from Update, LateUpdate or focus waits for the end of the frame: the frame holds pointers.
+    if (_flushing || _holdingComponents || !_hasDestroyed) return;
+    _flushing = true;
+    // Callbacks first, with the tree still whole, so they may add, destroy or move nodes and
+    // components. What they destroy, or add under a dying node, is collected by the next round.
     while (_hasDestroyed) {
         _hasDestroyed = false;
-        std::vector<std::unique_ptr<Node>> dying;
-        std::vector<std::unique_ptr<Component>> dyingComponents;
-        // Gather destroyed subtrees (topmost destroyed node) and destroyed components.
-        std::function<void(std::vector<std::unique_ptr<Node>>&)> gather = [&](std::vector<std::unique_ptr<Node>>& list) {
-            for (auto it = list.begin(); it != list.end();) {
-                Node& n = **it;
-                if (n.IsDestroyed()) {
-                    dying.push_back(std::move(*it));
-                    it = list.erase(it);
-                    continue;
-                }
-                auto& comps = n._components;
-                for (auto c = comps.begin(); c != comps.end();) {
-                    if ((*c)->_destroyPending) {
-                        dyingComponents.push_back(std::move(*c));
-                        c = comps.erase(c);
-                    } else {
-                        ++c;
-                    }
-                }
-                gather(n._children);
-                ++it;
-            }
-        };
-        gather(_roots);
-        for (auto& c : dyingComponents) {
-            c->SetActiveState(false);
+        _retiring.clear();
+        for (size_t i = 0; i < _roots.size(); ++i) CollectRetiring(*_roots[i], false);
+        for (Component* c : _retiring) {
+            c->_destroyNotified = true;
+            c->SetActiveState(false);  // OnDisable, if it was live
             c->OnDestroy();
+            c->StopAllRoutines();  // one its OnDisable or OnDestroy started must not outlive it
         }
-        // OnDisable (if live) then OnDestroy for every component of a dying subtree, in tree order.
-        std::function<void(Node&)> retire = [&](Node& n) {
-            for (auto& c : n.Components()) {
-                c->SetActiveState(false);
-                c->OnDestroy();
+    }
+    _retiring.clear();
+    // Then free, with no callbacks in between.
+    FreeDestroyed(_roots);
+    _freedComponents.clear();
+    _freedNodes.clear();
+    _flushing = false;
+}
+
+void World::CollectRetiring(Node& node, bool dying) {
+    dying = dying || node.IsDestroyed();
+    for (auto& c : node._components)
+        if ((dying || c->IsDestroyed()) && !c->_destroyNotified) _retiring.push_back(c.get());
+    for (auto& child : node._children) CollectRetiring(*child, dying);
+}
+
+void World::FreeDestroyed(std::vector<std::unique_ptr<Node>>& siblings) {
+    // Moved out before they are freed, so no destructor runs while a list is being edited.
+    auto dead = std::find_if(siblings.begin(), siblings.end(), [](auto& n) { return n->IsDestroyed(); });
+    if (dead != siblings.end()) {
+        auto kept = dead;
+        for (auto it = dead; it != siblings.end(); ++it) {
+            if ((*it)->IsDestroyed()) {
+                (*it)->_parent = nullptr;
+                _freedNodes.push_back(std::move(*it));
+            } else {
+                *kept++ = std::move(*it);
             }
-            for (auto& child : n.Children()) retire(*child);
-        };
-        for (auto& n : dying) retire(*n);
-        for (auto& n : dying) n->_parent = nullptr;
-        dying.clear();
-        dyingComponents.clear();
+        }
+        siblings.erase(kept, siblings.end());
+        _treeEdits += 1;
+    }
+    for (auto& n : siblings) {
+        auto& comps = n->_components;
+        auto deadComp = std::find_if(comps.begin(), comps.end(), [](auto& c) { return c->IsDestroyed(); });
+        if (deadComp != comps.end()) {
+            auto kept = deadComp;
+            for (auto it = deadComp; it != comps.end(); ++it) {
+                if ((*it)->IsDestroyed())
+                    _freedComponents.push_back(std::move(*it));
+                else
+                    *kept++ = std::move(*it);
+            }
+            comps.erase(kept, comps.end());
+        }
+        FreeDestroyed(n->_children);
     }
 }
 

@@ -80,7 +80,8 @@ public:
     // Sends OnApplicationFocus to every active component (and to Application listeners).
     void SendApplicationFocus(bool focus);
 
-    // Frees everything marked destroyed now (the end-of-frame step; also used by scene loads).
+    // Frees everything marked destroyed now (the end-of-frame step; also used by scene loads). Called
+    // from Update, LateUpdate or focus callbacks, it leaves the freeing to the end of the frame.
     void FlushDestroyed();
     // Destroys every root node that is not kept across loads (used by scene loads).
     void DestroyNonPersistentRoots();
@@ -96,6 +97,8 @@ private:
     std::unique_ptr<Node> ReleaseRoot(Node& node);
     void CollectLive(std::vector<Component*>& out) const;
     void NoteDestroyed() { _hasDestroyed = true; }
+    void CollectRetiring(Node& node, bool dying);
+    void FreeDestroyed(std::vector<std::unique_ptr<Node>>& siblings);
 
     Time _time;
     Random _random;
@@ -103,8 +106,14 @@ private:
     std::vector<std::function<void()>> _posted;
     std::vector<std::function<void()>> _postedRunning;
     std::vector<Component*> _frameComponents;  // reused each frame: no allocation once warm
+    std::vector<Component*> _retiring;         // components owed OnDestroy, reused by each flush
+    std::vector<std::unique_ptr<Node>> _freedNodes;
+    std::vector<std::unique_ptr<Component>> _freedComponents;
+    uint64_t _treeEdits = 0;  // counts children moved out of a node (see Node::RefreshActive)
     bool _inFrame = false;
     bool _hasDestroyed = false;
+    bool _flushing = false;
+    bool _holdingComponents = false;  // a loop over _frameComponents (or focus) is running
 
     std::unique_ptr<TimerService> _timers;
     std::unique_ptr<RoutineService> _routines;

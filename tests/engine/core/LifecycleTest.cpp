@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/routine/Routine.h"
 
 namespace {
 
@@ -120,6 +122,198 @@ TEST_F(Lifecycle, FocusReachesActiveComponentsInTreeOrder) {
     gLog.clear();
     world.SendApplicationFocus(false);
     EXPECT_EQ(gLog, (std::vector<std::string>{"a.Blur", "b.Blur"}));
+}
+
+// Callbacks that edit the tree under the walk that called them.
+class Editor : public Probe {
+public:
+    using Hook = std::function<void(Editor&)>;
+    Editor(std::string name, Hook onEnable, Hook onDisable = {}, Hook onDestroy = {})
+        : Probe(std::move(name)),
+          _onEnable(std::move(onEnable)),
+          _onDisable(std::move(onDisable)),
+          _onDestroy(std::move(onDestroy)) {}
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (_onEnable) _onEnable(*this);
+    }
+    void OnDisable() override {
+        Probe::OnDisable();
+        if (_onDisable) _onDisable(*this);
+    }
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        if (_onDestroy) _onDestroy(*this);
+    }
+
+private:
+    Hook _onEnable, _onDisable, _onDestroy;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Lifecycle, OnEnableMayAddComponentsAndChildrenToItsOwnNode) {
+    auto& root = world.CreateNode("root");
+    root.SetActive(false);
+    root.AddComponent<Editor>("a", [](Editor& a) {
+        if (a.GetNode().ChildCount() > 1) return;  // once
+        a.GetNode().AddComponent<Probe>("a2");     // grows the list the walk is on
+        a.GetNode().AddChild("kid").AddComponent<Probe>("k");
+    });
+    root.AddComponent<Probe>("b");
+    root.AddChild("c").AddComponent<Probe>("c");
+
+    root.SetActive(true);
+    // Each gets one OnEnable, the added ones in the same walk.
+    EXPECT_EQ(gLog, (Log{"a.OnEnable", "a2.OnEnable", "k.OnEnable", "b.OnEnable", "c.OnEnable"}));
+    gLog.clear();
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (Log{"a.Start", "a.Update", "b.Start", "b.Update", "a2.Start", "a2.Update", "c.Start",
+                         "c.Update", "k.Start", "k.Update", "a.LateUpdate", "b.LateUpdate", "a2.LateUpdate",
+                         "c.LateUpdate", "k.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, WhatACallbackDestroysGetsNothingMoreFromTheWalk) {
+    auto destroySiblings = [](Editor& e) {
+        for (auto& c : e.GetNode().Components())
+            if (c.get() != &e) c->Destroy();
+        if (Engine::Node* c = e.GetNode().FindChild("c")) c->Destroy();
+    };
+    // Enabling: the destroyed ones never get OnEnable, so no OnDisable either; just OnDestroy.
+    {
+        auto& root = world.CreateNode("on");
+        root.SetActive(false);
+        root.AddComponent<Editor>("a", destroySiblings);
+        root.AddComponent<Probe>("b");
+        root.AddChild("c").AddComponent<Probe>("c");
+        root.SetActive(true);
+        EXPECT_EQ(gLog, (Log{"a.OnEnable"}));
+        gLog.clear();
+        world.Step(Engine::kFixedStep);
+        EXPECT_EQ(gLog, (Log{"a.Start", "a.Update", "a.LateUpdate", "b.OnDestroy", "c.OnDestroy"}));
+        EXPECT_EQ(root.Components().size(), 1u);
+        EXPECT_EQ(root.ChildCount(), 0);
+        root.Destroy();
+        world.Step(Engine::kFixedStep);
+    }
+    gLog.clear();
+    // Disabling: the destroyed ones get their OnDisable with their OnDestroy at the end of the frame.
+    {
+        auto& root = world.CreateNode("off");
+        root.AddComponent<Editor>("a", nullptr, destroySiblings);
+        root.AddComponent<Probe>("b");
+        root.AddChild("c").AddComponent<Probe>("c");
+        root.SetActive(false);
+        EXPECT_EQ(gLog, (Log{"a.OnEnable", "b.OnEnable", "c.OnEnable", "a.OnDisable"}));
+        gLog.clear();
+        world.Step(Engine::kFixedStep);
+        EXPECT_EQ(gLog, (Log{"b.OnDisable", "b.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+        EXPECT_EQ(root.Components().size(), 1u);
+        EXPECT_EQ(root.ChildCount(), 0);
+    }
+}
+
+TEST_F(Lifecycle, OnDestroyMayAddDestroyAndMoveNodesAndComponents) {
+    auto& dying = world.CreateNode("dying");
+    auto& other = world.CreateNode("other");
+    other.AddComponent<Probe>("o");
+    auto& stray = world.CreateNode("stray");
+    stray.AddComponent<Probe>("s");
+    Engine::Ref<Engine::Component> late;
+    int ticks = 0;
+    dying.AddComponent<Editor>("d", nullptr, nullptr, [&](Editor& d) {
+        Engine::Node& node = d.GetNode();
+        late = &node.AddComponent<Probe>("late");  // grows the list being retired
+        node.AddChild("kid").AddComponent<Probe>("k");
+        world.Find("stray")->SetParent(&node);
+        world.FindRoot("other")->Destroy();
+        world.CreateNode("next").AddComponent<Probe>("n");
+        d.StartRoutine([](int& t) -> Engine::Routine {
+            for (;;) {
+                ++t;
+                co_await Engine::NextFrame{};
+            }
+        }(ticks));
+        world.FlushDestroyed();  // asked for again from inside: the running flush goes on
+    });
+    world.Step(Engine::kFixedStep);
+    gLog.clear();
+    dying.Destroy();
+    world.FlushDestroyed();
+
+    // Added under the dying node: destroyed at once, never enabled. Moved under it: dies with it.
+    // The next root lives on.
+    EXPECT_EQ(gLog, (Log{"d.OnDisable", "d.OnDestroy", "n.OnEnable", "late.OnDestroy", "k.OnDestroy",
+                         "s.OnDisable", "s.OnDestroy", "o.OnDisable", "o.OnDestroy"}));
+    EXPECT_FALSE(late);
+    ASSERT_EQ(world.Roots().size(), 1u);
+    EXPECT_EQ(world.Roots()[0]->Name(), "next");
+    EXPECT_EQ(world.Routines().Count(), 0);  // the routine did not outlive its component
+    gLog.clear();
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (Log{"n.Start", "n.Update", "n.LateUpdate"}));
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Lifecycle, ACallbackThatDeactivatesItsParentMidWalkStopsTheRestOfTheWalk) {
+    auto& root = world.CreateNode("root");
+    root.SetActive(false);
+    root.AddComponent<Probe>("a");
+    auto& mid = root.AddChild("mid");
+    mid.AddComponent<Editor>("m", [&](Editor&) { root.SetActive(false); });
+    mid.AddComponent<Probe>("m2");
+    auto& leaf = mid.AddChild("leaf");
+    leaf.AddComponent<Probe>("l");
+    auto& after = root.AddChild("after");
+    after.AddComponent<Probe>("z");
+
+    root.SetActive(true);
+    EXPECT_EQ(gLog, (Log{"a.OnEnable", "m.OnEnable", "a.OnDisable", "m.OnDisable"}));
+    for (Engine::Node* n : {&root, &mid, &leaf, &after}) EXPECT_FALSE(n->ActiveInHierarchy()) << n->Name();
+    gLog.clear();
+    world.Step(Engine::kFixedStep);
+    EXPECT_TRUE(gLog.empty());
+}
+
+TEST_F(Lifecycle, AChildMovedAwayMidWalkDoesNotMakeTheWalkSkipItsSibling) {
+    auto& elsewhere = world.CreateNode("elsewhere");
+    auto& root = world.CreateNode("root");
+    root.SetActive(false);
+    auto& p = root.AddChild("p");
+    p.AddComponent<Probe>("p");
+    root.AddChild("q").AddComponent<Editor>("q", [&](Editor&) { p.SetParent(&elsewhere); });
+    root.AddChild("r").AddComponent<Probe>("r");
+
+    root.SetActive(true);
+    EXPECT_EQ(gLog, (Log{"p.OnEnable", "q.OnEnable", "r.OnEnable"}));
+    EXPECT_TRUE(root.Find("r")->ActiveInHierarchy());
+}
+
+TEST_F(Lifecycle, AFlushAskedForFromUpdateWaitsForTheEndOfTheFrame) {
+    struct Flusher : Engine::Component {
+        void Update() override {
+            if (Engine::Node* later = GetNode().FindChild("later")) {
+                later->Destroy();
+                GetWorld().FlushDestroyed();  // the frame still holds the later component
+            }
+        }
+    };
+    auto& root = world.CreateNode("root");
+    root.AddComponent<Flusher>();
+    root.AddChild("later").AddComponent<Probe>("l");
+    gLog.clear();
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (Log{"l.OnDisable", "l.OnDestroy"}));
+    EXPECT_EQ(root.ChildCount(), 0);
+}
+
+TEST_F(Lifecycle, ClearAlsoClearsRootsMadeByDestroyCallbacks) {
+    world.CreateNode("level").AddComponent<Editor>(
+        "l", nullptr, nullptr, [&](Editor&) { world.CreateNode("leftover").AddComponent<Probe>("x"); });
+    gLog.clear();
+    world.Clear();
+    EXPECT_EQ(gLog, (Log{"l.OnDisable", "l.OnDestroy", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}));
+    EXPECT_TRUE(world.Roots().empty());
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPose) {

@@ -238,10 +238,16 @@ TEST(ObjectPoolLifetime, DestroyingThePoolDestroysItsRootAndCancelsItsTimers) {
 
 TEST(ObjectPoolLifetime, APoolThatOutlivesItsWorldDoesNotTouchIt) {
     auto world = std::make_unique<Engine::World>();
-    Engine::ObjectPool pool(*world);
-    pool.Prefill(kSpark, 1);
-    world.reset();
-    SUCCEED();  // the pool's destructor runs after this without touching the freed World
+    {
+        Engine::ObjectPool pool(*world);
+        pool.Prefill(kSpark, 2);
+        pool.ReleaseAfter(pool.Get(kSpark, {0, 0, 0}, kIdentity), 1.0);
+        world.reset();
+        // The instances and the root went with the World: the pool reads them as gone.
+        EXPECT_EQ(pool.Available(kSpark), 0);
+        EXPECT_EQ(pool.InUse(kSpark), 0);
+        EXPECT_THROW(pool.Root(), std::logic_error);
+    }  // the destructor cancels the pending release and must not reach the freed root
 }
 
 }  // namespace PoolTest

@@ -131,14 +131,20 @@ Engine::Routine RealWait(bool& done) {
 }
 
 TEST(Routine, RealTimeWaitsIgnoreTheTimeScale) {
-    Engine::World world;
-    auto& host = world.CreateNode("n").AddComponent<Host>();
-    bool done = false;
-    world.SetTimeScale(0);
-    host.StartRoutine(RealWait(done));
-    world.StepSeconds(0);  // game time is frozen
-    for (int i = 0; i < 70 && !done; ++i) world.Step(Engine::kFixedStep);
-    EXPECT_TRUE(done);
+    // Frozen, slowed and sped-up game time: the one-second real wait ends after a second of frames.
+    for (float scale : {0.0f, 0.5f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        Engine::World world;
+        auto& host = world.CreateNode("n").AddComponent<Host>();
+        bool done = false;
+        world.SetTimeScale(scale);
+        host.StartRoutine(RealWait(done));
+        EXPECT_FALSE(done);
+        world.StepFrames(57);  // 0.95 s
+        EXPECT_FALSE(done);
+        world.StepFrames(6);  // 1.05 s
+        EXPECT_TRUE(done);
+    }
 }
 
 }  // namespace
