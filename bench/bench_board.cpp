@@ -49,7 +49,8 @@ void BM_ExchangeLargestLevel(benchmark::State& state) {
         benchmark::DoNotOptimize(cabin.CharactersMoveHandler(*level.Floors[7]));
         ++moved;
     }
-    state.counters["cabin"] = static_cast<double>(cabin.Places().size() - cabin.GetElevatorFreePlacesAmount());
+    state.counters["cabin"] =
+        static_cast<double>(cabin.Places().size() - cabin.GetElevatorFreePlacesAmount());
     benchmark::DoNotOptimize(moved);
 }
 BENCHMARK(BM_ExchangeLargestLevel)->Unit(benchmark::kMicrosecond);

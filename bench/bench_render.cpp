@@ -19,12 +19,12 @@
 #include "ScreenshotRunner.h"
 #include "StageSession.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UIDrawList.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
 #include "render/UIFontMetrics.h"
 #include "render/WidgetGallery.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace {
 

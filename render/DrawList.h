@@ -11,9 +11,9 @@
 
 #include <glm/glm.hpp>
 
-#include "render/detail/GameNamespaces.h"
 #include "game/flow/services/shop/ShopBackgroundLook.h"
 #include "render/PrimitiveMeshes.h"
+#include "render/detail/GameNamespaces.h"
 
 namespace Liftwell::Render {
 

@@ -22,13 +22,18 @@ struct Emitter {
 
     void Sphere(const vec3& centre, const vec3& diameter, const vec3& colour) const {
         // Small parts show no facets even coarsely divided; they are most of the spheres drawn.
-        MeshKind mesh = std::max({diameter.x, diameter.y, diameter.z}) < 0.2f ? MeshKind::SmallSphere : MeshKind::Sphere;
-        Out.Of(mesh).push_back({Base * glm::scale(glm::translate(mat4(1), centre), diameter), vec4(colour, 1)});
+        MeshKind mesh =
+            std::max({diameter.x, diameter.y, diameter.z}) < 0.2f ? MeshKind::SmallSphere : MeshKind::Sphere;
+        Out.Of(mesh).push_back(
+            {Base * glm::scale(glm::translate(mat4(1), centre), diameter), vec4(colour, 1)});
     }
-    void Ball(const vec3& centre, float radius, const vec3& colour) const { Sphere(centre, vec3(2 * radius), colour); }
+    void Ball(const vec3& centre, float radius, const vec3& colour) const {
+        Sphere(centre, vec3(2 * radius), colour);
+    }
     void Box(const vec3& centre, const vec3& size, const vec3& colour, const mat4& turn = mat4(1)) const {
-        Out.Of(MeshKind::Box).push_back({Base * glm::translate(mat4(1), centre) * turn * glm::scale(mat4(1), size),
-                                         vec4(colour, 1)});
+        Out.Of(MeshKind::Box)
+            .push_back(
+                {Base * glm::translate(mat4(1), centre) * turn * glm::scale(mat4(1), size), vec4(colour, 1)});
     }
     // A capsule from a to b: a cylinder with a ball at each end.
     void Capsule(const vec3& a, const vec3& b, float radius, const vec3& colour) const {
@@ -36,7 +41,8 @@ struct Emitter {
         float length = glm::length(axis);
         if (length > 1e-5f) {
             mat4 turn = glm::toMat4(glm::rotation(vec3(0, 1, 0), axis / length));
-            mat4 m = glm::translate(mat4(1), (a + b) * 0.5f) * turn * glm::scale(mat4(1), vec3(2 * radius, length, 2 * radius));
+            mat4 m = glm::translate(mat4(1), (a + b) * 0.5f) * turn *
+                     glm::scale(mat4(1), vec3(2 * radius, length, 2 * radius));
             Out.Of(MeshKind::Cylinder).push_back({Base * m, vec4(colour, 1)});
         }
         Ball(a, radius, colour);
@@ -44,7 +50,8 @@ struct Emitter {
     }
     void Symbol(const vec3& centre, float size, const vec3& colour, char32_t glyph) const {
         if (glyph == 0) return;
-        Out.Symbols.push_back({SymbolBase * glm::scale(glm::translate(mat4(1), centre), vec3(size, size, 1)), vec4(colour, 1), glyph});
+        Out.Symbols.push_back({SymbolBase * glm::scale(glm::translate(mat4(1), centre), vec3(size, size, 1)),
+                               vec4(colour, 1), glyph});
     }
 };
 
@@ -62,13 +69,14 @@ void Eyes(const Emitter& e, const FigurePalette& p, float y, float z, float apar
     }
 }
 
-void Stickman(const Emitter& e, const Core::CharacterLook& look, const FigurePose& pose, const FigurePalette& p,
-              const vec3& symbolColour) {
+void Stickman(const Emitter& e, const Core::CharacterLook& look, const FigurePose& pose,
+              const FigurePalette& p, const vec3& symbolColour) {
     const float hipY = 0.46f, legLength = 0.4f;
     for (float side : {-1.0f, 1.0f}) {
         vec3 hip(side * 0.1f, hipY, 0);
-        e.Capsule(hip, hip + LimbDirection(0.05f, side < 0 ? pose.LegSwing : -pose.LegSwing, side) * legLength, 0.075f,
-                  look.Accent);
+        e.Capsule(hip,
+                  hip + LimbDirection(0.05f, side < 0 ? pose.LegSwing : -pose.LegSwing, side) * legLength,
+                  0.075f, look.Accent);
     }
     e.Capsule({0, 0.58f, 0}, {0, 0.88f, 0}, 0.21f, look.Body);
     for (float side : {-1.0f, 1.0f}) {
@@ -155,8 +163,8 @@ glm::vec3 FigureBuilder::SymbolColourOn(const glm::vec3& surface, const glm::vec
     return luminance < 0.6f ? _palette.LightSymbol : accent;
 }
 
-void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pose, const glm::mat4& root, float width,
-                          DrawList& out) const {
+void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pose, const glm::mat4& root,
+                          float width, DrawList& out) const {
     float scale = look.Scale > 0 ? look.Scale : 1.0f;
     mat4 posed = glm::translate(mat4(1), vec3(0, pose.Lift, 0));
     posed = glm::rotate(posed, pose.Yaw, vec3(0, 1, 0));
@@ -167,10 +175,18 @@ void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pos
     Emitter e{out, root * posed, root * unstretched};
     vec3 symbol = SymbolColourOn(look.Body, look.Accent);
     switch (look.Shape) {
-        case Core::FigureShape::Stickman: Stickman(e, look, pose, _palette, symbol); break;
-        case Core::FigureShape::Blob: Blob(e, look, pose, _palette, symbol); break;
-        case Core::FigureShape::Block: Block(e, look, pose, _palette, symbol); break;
-        case Core::FigureShape::Animal: Animal(e, look, pose, _palette, symbol); break;
+        case Core::FigureShape::Stickman:
+            Stickman(e, look, pose, _palette, symbol);
+            break;
+        case Core::FigureShape::Blob:
+            Blob(e, look, pose, _palette, symbol);
+            break;
+        case Core::FigureShape::Block:
+            Block(e, look, pose, _palette, symbol);
+            break;
+        case Core::FigureShape::Animal:
+            Animal(e, look, pose, _palette, symbol);
+            break;
     }
 }
 

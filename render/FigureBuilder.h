@@ -6,11 +6,11 @@
 
 #include <glm/glm.hpp>
 
-#include "render/detail/GameNamespaces.h"
 #include "game/flow/content/CharacterLook.h"
 #include "render/DrawList.h"
 #include "render/FigurePose.h"
 #include "render/SceneStyle.h"
+#include "render/detail/GameNamespaces.h"
 
 namespace Liftwell::Render {
 

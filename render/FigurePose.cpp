@@ -34,7 +34,9 @@ constexpr float kWalkStepsPerSecond = 2.4f;  // full strides; a stride swings ea
 constexpr float kArmsUp = 2.7f;              // a raised arm, just short of straight up
 constexpr float kFallSeconds = 0.6f;         // from standing to lying
 
-float Since(double now, double t) { return static_cast<float>(std::max(0.0, now - t)); }
+float Since(double now, double t) {
+    return static_cast<float>(std::max(0.0, now - t));
+}
 }  // namespace
 
 FigurePose FigurePose::Evaluate(const AnimatorState& s, double now, float seed) {
@@ -94,13 +96,19 @@ FigurePose FigurePose::Evaluate(const AnimatorState& s, double now, float seed) 
         float t = Since(now, s.WavingSince);
         float wave = 0.35f * std::sin(t * kTau * 2.2f);
         switch (s.WaveId) {
-            case 2: p.LeftArmRaise = kArmsUp + wave; break;
-            case 3: p.LeftArmRaise = p.RightArmRaise = kArmsUp + wave; break;
+            case 2:
+                p.LeftArmRaise = kArmsUp + wave;
+                break;
+            case 3:
+                p.LeftArmRaise = p.RightArmRaise = kArmsUp + wave;
+                break;
             case 4:
                 p.LeftArmRaise = p.RightArmRaise = kArmsUp + wave;
                 p.Lift = 0.1f * std::abs(std::sin(t * kTau * 1.4f));
                 break;
-            default: p.RightArmRaise = kArmsUp + wave; break;
+            default:
+                p.RightArmRaise = kArmsUp + wave;
+                break;
         }
     }
     return p;

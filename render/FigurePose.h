@@ -26,15 +26,15 @@ struct AnimatorState {
 };
 
 struct FigurePose {
-    float Lift = 0;           // the whole figure up, model units (bob, bounce, hop)
-    float Yaw = 0;            // extra turn about the vertical axis, radians (a spin)
-    float Roll = 0;           // lean to the side, radians (a sway)
-    float Pitch = 0;          // tip over backwards, radians (a fall)
-    float LegSwing = 0;       // radians; the left leg forward when positive, the right one back
-    float ArmSwing = 0;       // radians; the left arm forward when positive
-    float LeftArmRaise = 0;   // 0 hanging down … pi straight up
+    float Lift = 0;          // the whole figure up, model units (bob, bounce, hop)
+    float Yaw = 0;           // extra turn about the vertical axis, radians (a spin)
+    float Roll = 0;          // lean to the side, radians (a sway)
+    float Pitch = 0;         // tip over backwards, radians (a fall)
+    float LegSwing = 0;      // radians; the left leg forward when positive, the right one back
+    float ArmSwing = 0;      // radians; the left arm forward when positive
+    float LeftArmRaise = 0;  // 0 hanging down … pi straight up
     float RightArmRaise = 0;
-    float Squash = 1;         // vertical scale of the figure (breathing, landing)
+    float Squash = 1;  // vertical scale of the figure (breathing, landing)
 
     // `now` is the game time; `seed` staggers the idle breathing of neighbours.
     static FigurePose Evaluate(const AnimatorState& state, double now, float seed);

@@ -23,10 +23,11 @@ FontFace FontFace::Load(const FontSource& source, const std::string& role) {
     const std::string path = source.File.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source.File, ec))
-        throw std::runtime_error(fmt::format(
-            "the {} font is missing: no file '{}'. Install the Debian package {} (scripts/setup-deps does), or set "
-            "FontSettings to a TrueType file that exists",
-            role, path, source.Package));
+        throw std::runtime_error(
+            fmt::format("the {} font is missing: no file '{}'. Install the Debian package {} "
+                        "(scripts/setup-deps does), or set "
+                        "FontSettings to a TrueType file that exists",
+                        role, path, source.Package));
     std::ifstream in(source.File, std::ios::binary);
     FontFace face;
     face._name = source.File.filename().string();
@@ -35,10 +36,11 @@ FontFace FontFace::Load(const FontSource& source, const std::string& role) {
     int offset = face._impl->Bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
     if (!in.good() && !in.eof()) offset = -1;
     if (offset < 0 || !stbtt_InitFont(&face._impl->Info, data, offset))
-        throw std::runtime_error(fmt::format(
-            "the {} font '{}' is not a TrueType font stb_truetype can read; reinstall the Debian package {} or set "
-            "FontSettings to another .ttf file",
-            role, path, source.Package));
+        throw std::runtime_error(
+            fmt::format("the {} font '{}' is not a TrueType font stb_truetype can read; reinstall the Debian "
+                        "package {} or set "
+                        "FontSettings to another .ttf file",
+                        role, path, source.Package));
     return face;
 }
 
@@ -46,7 +48,9 @@ int FontFace::FindGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&_impl->Info, static_cast<int>(codepoint));
 }
 
-float FontFace::ScaleForHeight(float pixels) const { return stbtt_ScaleForPixelHeight(&_impl->Info, pixels); }
+float FontFace::ScaleForHeight(float pixels) const {
+    return stbtt_ScaleForPixelHeight(&_impl->Info, pixels);
+}
 
 float FontFace::Ascent(float scale) const {
     int ascent = 0, descent = 0, gap = 0;
@@ -79,10 +83,12 @@ float FontFace::Kerning(int left, int right, float scale) const {
 GlyphBitmap FontFace::RenderSdf(int glyph, float scale, int padding, unsigned char onEdge) const {
     GlyphBitmap bitmap;
     float distanceScale = static_cast<float>(onEdge) / static_cast<float>(padding);
-    unsigned char* pixels = stbtt_GetGlyphSDF(&_impl->Info, scale, glyph, padding, onEdge, distanceScale, &bitmap.Width,
-                                              &bitmap.Height, &bitmap.OffsetX, &bitmap.OffsetY);
+    unsigned char* pixels =
+        stbtt_GetGlyphSDF(&_impl->Info, scale, glyph, padding, onEdge, distanceScale, &bitmap.Width,
+                          &bitmap.Height, &bitmap.OffsetX, &bitmap.OffsetY);
     if (!pixels) return {};  // an empty glyph, such as a space
-    bitmap.Pixels.assign(pixels, pixels + static_cast<size_t>(bitmap.Width) * static_cast<size_t>(bitmap.Height));
+    bitmap.Pixels.assign(pixels,
+                         pixels + static_cast<size_t>(bitmap.Width) * static_cast<size_t>(bitmap.Height));
     stbtt_FreeSDF(pixels, nullptr);
     return bitmap;
 }

@@ -14,9 +14,12 @@ constexpr int kRegularOrder[] = {kRegular, kFallback, kIcons};
 
 const int* OrderOf(GlyphRole role) {
     switch (role) {
-        case GlyphRole::Icon: return kIconOrder;
-        case GlyphRole::TextRegular: return kRegularOrder;
-        default: return kTextOrder;
+        case GlyphRole::Icon:
+            return kIconOrder;
+        case GlyphRole::TextRegular:
+            return kRegularOrder;
+        default:
+            return kTextOrder;
     }
 }
 }  // namespace
@@ -61,20 +64,21 @@ AtlasGlyph GlyphAtlas::Make(char32_t codepoint, GlyphRole role) {
     int x = 0, y = 0;
     if (!Pack(bitmap.Width, bitmap.Height, x, y)) {
         if (!_reportedFull)
-            Engine::Log::Errorf("GlyphAtlas: the {0}x{0} glyph atlas is full; further new glyphs are drawn blank "
-                                "(raise GlyphAtlas::kSize)",
-                                kSize);
+            Engine::Log::Errorf(
+                "GlyphAtlas: the {0}x{0} glyph atlas is full; further new glyphs are drawn blank "
+                "(raise GlyphAtlas::kSize)",
+                kSize);
         _reportedFull = true;
         return g;
     }
     for (int row = 0; row < bitmap.Height; ++row)
-        std::copy_n(&bitmap.Pixels[static_cast<size_t>(row) * static_cast<size_t>(bitmap.Width)], bitmap.Width,
-                    &_pixels[static_cast<size_t>(y + row) * kSize + static_cast<size_t>(x)]);
+        std::copy_n(&bitmap.Pixels[static_cast<size_t>(row) * static_cast<size_t>(bitmap.Width)],
+                    bitmap.Width, &_pixels[static_cast<size_t>(y + row) * kSize + static_cast<size_t>(x)]);
     ++_revision;
     const float inv = 1.0f / static_cast<float>(kSize);
     g.HasBitmap = true;
-    g.Uv = {static_cast<float>(x) * inv, static_cast<float>(y) * inv, static_cast<float>(x + bitmap.Width) * inv,
-            static_cast<float>(y + bitmap.Height) * inv};
+    g.Uv = {static_cast<float>(x) * inv, static_cast<float>(y) * inv,
+            static_cast<float>(x + bitmap.Width) * inv, static_cast<float>(y + bitmap.Height) * inv};
     g.Size = {static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)};
     g.Offset = {static_cast<float>(bitmap.OffsetX), static_cast<float>(bitmap.OffsetY)};
     return g;
@@ -105,7 +109,8 @@ glm::vec3 GlyphAtlas::LineMetricsOf(GlyphRole role) const {
 
 float GlyphAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) const {
     if (left.Face != right.Face || !left.Found || !right.Found) return 0;
-    return _faces[static_cast<size_t>(left.Face)].Kerning(left.Index, right.Index, _scales[static_cast<size_t>(left.Face)]);
+    return _faces[static_cast<size_t>(left.Face)].Kerning(left.Index, right.Index,
+                                                          _scales[static_cast<size_t>(left.Face)]);
 }
 
 }  // namespace Liftwell::Render

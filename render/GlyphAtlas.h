@@ -1,8 +1,9 @@
 #pragma once
 // GlyphAtlas: signed-distance glyphs of the fonts packed into one single-channel texture image
 // on the CPU, added on first use. Text looks in Quicksand (bold, or its regular weight for
-// TextRegular), then DejaVu Sans, then Font Awesome; icons in the opposite order, so every code point any font has is drawn from one of them. The GL
-// side uploads Pixels() whenever Revision() moves. Owned by the Renderer (or a test); needs no GL.
+// TextRegular), then DejaVu Sans, then Font Awesome; icons in the opposite order, so every code point any
+// font has is drawn from one of them. The GL side uploads Pixels() whenever Revision() moves. Owned by the
+// Renderer (or a test); needs no GL.
 
 #include <map>
 #include <string>
@@ -32,8 +33,8 @@ struct AtlasGlyph {
 class GlyphAtlas {
 public:
     static constexpr int kSize = 1024;
-    static constexpr float kBakeHeight = 48;    // pixels from ascent to descent when rasterised
-    static constexpr int kPadding = 6;          // distance falloff around each outline, pixels
+    static constexpr float kBakeHeight = 48;       // pixels from ascent to descent when rasterised
+    static constexpr int kPadding = 6;             // distance falloff around each outline, pixels
     static constexpr unsigned char kOnEdge = 128;  // the field's value on an outline
 
     // Loads the fonts; throws naming a missing font and its Debian package.

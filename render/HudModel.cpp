@@ -22,7 +22,8 @@ std::string HudModel::MovesFor(const Core::Level& level) {
 
 HudModel HudModel::For(const Core::Level& level, int levelIndex) {
     HudModel hud;
-    hud.Title = TitleFor(levelIndex, level.Settings ? level.Settings->Sequence : Core::LevelSequenceName::Default);
+    hud.Title =
+        TitleFor(levelIndex, level.Settings ? level.Settings->Sequence : Core::LevelSequenceName::Default);
     hud.Moves = MovesFor(level);
     return hud;
 }

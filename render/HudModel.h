@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "render/detail/GameNamespaces.h"
 #include "game/core/LevelSequenceName.h"
+#include "render/detail/GameNamespaces.h"
 
 namespace Halvex::Core {
 class Level;

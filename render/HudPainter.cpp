@@ -21,16 +21,17 @@ QuadInstance Rect(glm::vec2 centre, glm::vec2 size, float cornerPixels, const gl
 }
 
 // Text centred on `centre`: horizontally by its advance, vertically by the height of capitals.
-void CentredText(GlyphAtlas& atlas, const std::string& text, glm::vec2 centre, float size, const glm::vec4& colour,
-                 std::vector<QuadInstance>& out) {
+void CentredText(GlyphAtlas& atlas, const std::string& text, glm::vec2 centre, float size,
+                 const glm::vec4& colour, std::vector<QuadInstance>& out) {
     const AtlasGlyph& capital = atlas.Get(U'H');
-    float capHeight = std::max(capital.Size.y - 2.0f * GlyphAtlas::kPadding, 1.0f) * size / GlyphAtlas::kBakeHeight;
+    float capHeight =
+        std::max(capital.Size.y - 2.0f * GlyphAtlas::kPadding, 1.0f) * size / GlyphAtlas::kBakeHeight;
     float width = TextLayout::Measure(atlas, text, size);
     TextLayout::Append(atlas, text, {centre.x - width / 2, centre.y - capHeight / 2}, size, colour, out);
 }
 
-void Pill(GlyphAtlas& atlas, const std::string& text, glm::vec2 centre, float size, float unit, const HudPalette& p,
-          std::vector<QuadInstance>& out) {
+void Pill(GlyphAtlas& atlas, const std::string& text, glm::vec2 centre, float size, float unit,
+          const HudPalette& p, std::vector<QuadInstance>& out) {
     if (text.empty()) return;
     float width = TextLayout::Measure(atlas, text, size) + 90 * unit;
     float height = size * 1.25f;
@@ -61,7 +62,8 @@ void HudPainter::Paint(const HudModel& hud, glm::vec2 screen, const Engine::Safe
                                 glm::vec3(130 * unit, 130 * unit, 1));
     out.push_back(TextLayout::CenteredGlyph(atlas, kPlayIcon, icon, _palette.AdAccent));
     CentredText(atlas, "Advertisement", centre + glm::vec2(0, 10 * unit), 86 * unit, _palette.AdTitle, out);
-    CentredText(atlas, hud.Ad->Placement, centre - glm::vec2(0, 90 * unit), 46 * unit, _palette.AdDetail, out);
+    CentredText(atlas, hud.Ad->Placement, centre - glm::vec2(0, 90 * unit), 46 * unit, _palette.AdDetail,
+                out);
     std::string left = fmt::format("{} s left", std::max(hud.Ad->SecondsLeft, 0));
     CentredText(atlas, left, centre - glm::vec2(0, 200 * unit), 58 * unit, _palette.AdAccent, out);
 }

@@ -7,20 +7,22 @@
 
 namespace Liftwell::Render {
 
-InstancedMesh::InstancedMesh(const std::vector<float>& vertices, int components, const std::vector<uint16_t>& indices,
-                             int vec4PerInstance)
+InstancedMesh::InstancedMesh(const std::vector<float>& vertices, int components,
+                             const std::vector<uint16_t>& indices, int vec4PerInstance)
     : _indexCount(static_cast<GLsizei>(indices.size())), _vec4PerInstance(vec4PerInstance) {
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, components, GL_FLOAT, GL_FALSE, components * static_cast<GLsizei>(sizeof(float)), nullptr);
+    glVertexAttribPointer(0, components, GL_FLOAT, GL_FALSE, components * static_cast<GLsizei>(sizeof(float)),
+                          nullptr);
     glGenBuffers(1, &_indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &_instanceBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const GLsizei stride = vec4PerInstance * 4 * static_cast<GLsizei>(sizeof(float));
@@ -43,7 +45,8 @@ InstancedMesh InstancedMesh::Solid(const MeshData& mesh, int vec4PerInstance) {
 }
 
 InstancedMesh InstancedMesh::Quad(int vec4PerInstance) {
-    return InstancedMesh({-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f}, 2, {0, 1, 2, 0, 2, 3}, vec4PerInstance);
+    return InstancedMesh({-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f}, 2, {0, 1, 2, 0, 2, 3},
+                         vec4PerInstance);
 }
 
 InstancedMesh::~InstancedMesh() {
@@ -65,8 +68,9 @@ InstancedMesh::InstancedMesh(InstancedMesh&& other) noexcept
 void InstancedMesh::DrawRaw(const void* data, size_t count, size_t stride) {
     if (count == 0) return;
     if (stride != static_cast<size_t>(_vec4PerInstance) * 4 * sizeof(float))
-        throw std::logic_error(fmt::format("InstancedMesh: instance records of {} bytes for a mesh made for {}", stride,
-                                           _vec4PerInstance * 16));
+        throw std::logic_error(
+            fmt::format("InstancedMesh: instance records of {} bytes for a mesh made for {}", stride,
+                        _vec4PerInstance * 16));
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const size_t bytes = count * stride;
@@ -75,7 +79,8 @@ void InstancedMesh::DrawRaw(const void* data, size_t count, size_t stride) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
-    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(count));
     glBindVertexArray(0);
 }
 

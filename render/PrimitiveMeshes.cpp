@@ -10,8 +10,9 @@ MeshData PrimitiveMeshes::Box() {
     MeshData m;
     // Each face: its outward axis and two in-plane axes u, v with u x v = the outward axis.
     const glm::vec3 faces[6][3] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     for (const auto& f : faces) {
         glm::vec3 c = f[0] * 0.5f, u = f[1] * 0.5f, v = f[2] * 0.5f;
@@ -32,7 +33,8 @@ MeshData PrimitiveMeshes::Sphere(int segments, int rings) {
         float lat = -pi / 2 + pi * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             float lon = 2 * pi * static_cast<float>(s) / static_cast<float>(segments);
-            m.AddVertex(0.5f * glm::vec3(std::cos(lat) * std::cos(lon), std::sin(lat), -std::cos(lat) * std::sin(lon)));
+            m.AddVertex(0.5f * glm::vec3(std::cos(lat) * std::cos(lon), std::sin(lat),
+                                         -std::cos(lat) * std::sin(lon)));
         }
     }
     auto at = [&](int r, int s) { return static_cast<uint16_t>(r * (segments + 1) + s); };
@@ -73,10 +75,14 @@ MeshData PrimitiveMeshes::Cylinder(int segments) {
 
 MeshData PrimitiveMeshes::Of(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return Box();
-        case MeshKind::Sphere: return Sphere();
-        case MeshKind::SmallSphere: return Sphere(8, 6);
-        case MeshKind::Cylinder: return Cylinder();
+        case MeshKind::Box:
+            return Box();
+        case MeshKind::Sphere:
+            return Sphere();
+        case MeshKind::SmallSphere:
+            return Sphere(8, 6);
+        case MeshKind::Cylinder:
+            return Cylinder();
     }
     return Box();
 }

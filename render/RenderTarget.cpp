@@ -12,15 +12,18 @@ GLuint MakeRenderbuffer(GLenum format, glm::ivec2 size, int samples) {
     GLuint id = 0;
     glGenRenderbuffers(1, &id);
     glBindRenderbuffer(GL_RENDERBUFFER, id);
-    if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    else glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    if (samples > 1)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
     return id;
 }
 
 void CheckComplete(const char* what) {
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error(fmt::format("the offscreen {} framebuffer is incomplete (status 0x{:04X})", what, status));
+        throw std::runtime_error(
+            fmt::format("the offscreen {} framebuffer is incomplete (status 0x{:04X})", what, status));
 }
 }  // namespace
 
@@ -29,8 +32,8 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _size(size) {
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize)
-        throw std::invalid_argument(fmt::format("an offscreen frame of {}x{} pixels: each side must be 1 … {}", size.x,
-                                                size.y, maxSize));
+        throw std::invalid_argument(fmt::format(
+            "an offscreen frame of {}x{} pixels: each side must be 1 … {}", size.x, size.y, maxSize));
     _samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
     if (_samples == 1) _samples = 0;
 
@@ -69,7 +72,8 @@ RgbaImage RenderTarget::Read() const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
-    RgbaImage image{_size.x, _size.y, std::vector<uint8_t>(static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y) * 4)};
+    RgbaImage image{_size.x, _size.y,
+                    std::vector<uint8_t>(static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y) * 4)};
     std::vector<uint8_t> rows(image.Pixels.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
@@ -78,7 +82,8 @@ RgbaImage RenderTarget::Read() const {
     // GL reads bottom-up; images are top-down.
     const size_t stride = static_cast<size_t>(_size.x) * 4;
     for (int y = 0; y < _size.y; ++y)
-        std::copy_n(&rows[static_cast<size_t>(_size.y - 1 - y) * stride], stride, &image.Pixels[static_cast<size_t>(y) * stride]);
+        std::copy_n(&rows[static_cast<size_t>(_size.y - 1 - y) * stride], stride,
+                    &image.Pixels[static_cast<size_t>(y) * stride]);
     for (size_t i = 3; i < image.Pixels.size(); i += 4) image.Pixels[i] = 255;
     return image;
 }

@@ -41,12 +41,14 @@ struct Renderer::Gpu {
 
     Gpu() {
         for (int k = 0; k < kMeshKindCount; ++k)
-            Meshes.push_back(InstancedMesh::Solid(PrimitiveMeshes::Of(static_cast<MeshKind>(k)), kSolidVec4s));
-        SolidU = {Solid.Uniform("uViewProjection"), Solid.Uniform("uCameraPosition"), Solid.Uniform("uLightDirection"),
-                  Solid.Uniform("uAmbient"), Solid.Uniform("uDiffuse")};
+            Meshes.push_back(
+                InstancedMesh::Solid(PrimitiveMeshes::Of(static_cast<MeshKind>(k)), kSolidVec4s));
+        SolidU = {Solid.Uniform("uViewProjection"), Solid.Uniform("uCameraPosition"),
+                  Solid.Uniform("uLightDirection"), Solid.Uniform("uAmbient"), Solid.Uniform("uDiffuse")};
         QuadU = {Quad.Uniform("uViewProjection"), Quad.Uniform("uAtlas"), Quad.Uniform("uSdfEdge")};
-        BackdropU = {Backdrop.Uniform("uTop"), Backdrop.Uniform("uBottom"), Backdrop.Uniform("uPatternColour"),
-                     Backdrop.Uniform("uPattern"), Backdrop.Uniform("uResolution")};
+        BackdropU = {Backdrop.Uniform("uTop"), Backdrop.Uniform("uBottom"),
+                     Backdrop.Uniform("uPatternColour"), Backdrop.Uniform("uPattern"),
+                     Backdrop.Uniform("uResolution")};
         glGenVertexArrays(1, &EmptyVao);
         glGenTextures(1, &AtlasTexture);
         glBindTexture(GL_TEXTURE_2D, AtlasTexture);
@@ -54,7 +56,8 @@ struct Renderer::Gpu {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, nullptr);
         detail::CheckGl("creating the renderer");
     }
     ~Gpu() {
@@ -66,8 +69,8 @@ struct Renderer::Gpu {
         if (atlas.Revision() == AtlasRevision) return;
         glBindTexture(GL_TEXTURE_2D, AtlasTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
-                        atlas.Pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
+                        GL_UNSIGNED_BYTE, atlas.Pixels().data());
         AtlasRevision = atlas.Revision();
     }
 
@@ -125,7 +128,8 @@ void Renderer::DrawOverlay(glm::ivec2 size) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+    glm::mat4 pixels =
+        glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
     _gpu->DrawQuads(_overlay, pixels);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -134,7 +138,8 @@ void Renderer::DrawOverlay(glm::ivec2 size) {
 void Renderer::DrawWithoutScene(glm::ivec2 size, const HudModel& hud) {
     _frame.Clear();
     _overlay.clear();
-    _hud.Paint(hud, glm::vec2(size), {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, _atlas, _overlay);
+    _hud.Paint(hud, glm::vec2(size), {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, _atlas,
+               _overlay);
     _gpu->UploadAtlas(_atlas);
     BeginFrame(size);
     DrawBackdrop(_settings.Style.Sky, size);
@@ -142,7 +147,8 @@ void Renderer::DrawWithoutScene(glm::ivec2 size, const HudModel& hud) {
     detail::CheckGl("drawing a frame without a scene");
 }
 
-void Renderer::DrawFrame(Engine::World& world, const Engine::Camera& camera, glm::ivec2 size, const HudModel* hud) {
+void Renderer::DrawFrame(Engine::World& world, const Engine::Camera& camera, glm::ivec2 size,
+                         const HudModel* hud) {
     _collector.Collect(world, camera, _frame);
     _canvases.Collect(world, _metrics);
     _canvasPainter->Prepare(_canvases, _atlas);

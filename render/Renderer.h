@@ -2,15 +2,15 @@
 // Renderer: draws one frame of an engine World under a camera into the bound framebuffer: the
 // backdrop, the building, the characters, lock badges, particles and world symbols, the world-space
 // widget canvases, the screen canvases in sorting order, then the HUD. It only reads the scene
-// (collecting the canvases lays out the widgets that changed, which is why it takes the World). Needs a current OpenGL ES 3.0 context for its whole life; the front end
-// (or test) that made the context owns the Renderer and destroys it before the context.
+// (collecting the canvases lays out the widgets that changed, which is why it takes the World). Needs a
+// current OpenGL ES 3.0 context for its whole life; the front end (or test) that made the context owns the
+// Renderer and destroys it before the context.
 
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "render/detail/GameNamespaces.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/flow/content/CharacterLook.h"
 #include "render/DrawList.h"
@@ -21,6 +21,7 @@
 #include "render/SceneCollector.h"
 #include "render/UIFontMetrics.h"
 #include "render/UIPainter.h"
+#include "render/detail/GameNamespaces.h"
 
 namespace Engine {
 class Camera;

@@ -17,7 +17,8 @@ struct RgbaImage {
     // The pixel at (x, y) counted from the top-left; outside the image, transparent black.
     glm::u8vec4 At(int x, int y) const {
         if (x < 0 || y < 0 || x >= Width || y >= Height) return glm::u8vec4(0);
-        const uint8_t* p = &Pixels[(static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * 4];
+        const uint8_t* p =
+            &Pixels[(static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
 };

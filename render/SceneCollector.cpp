@@ -4,11 +4,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Elevator.h"
@@ -46,7 +46,8 @@ const Engine::Node* ActiveChild(const Engine::Node& node, const char* name) {
 // The active view of a character: the visible child that carries a CharacterView.
 const Engine::Node* ActiveView(const Engine::Node& character) {
     for (const auto& child : character.Children())
-        if (child->ActiveSelf() && !child->IsDestroyed() && child->GetComponent<Core::CharacterView>()) return child.get();
+        if (child->ActiveSelf() && !child->IsDestroyed() && child->GetComponent<Core::CharacterView>())
+            return child.get();
     return nullptr;
 }
 
@@ -57,9 +58,12 @@ std::string LookSetName(const std::string& prefab) {
 
 }  // namespace
 
-SceneCollector::SceneCollector(std::shared_ptr<const Core::CharacterLookLibrary> looks, const SceneStyle& style,
-                               std::string defaultLookSet)
-    : _looks(std::move(looks)), _style(style), _figures(style.Figures), _defaultLookSet(std::move(defaultLookSet)) {
+SceneCollector::SceneCollector(std::shared_ptr<const Core::CharacterLookLibrary> looks,
+                               const SceneStyle& style, std::string defaultLookSet)
+    : _looks(std::move(looks)),
+      _style(style),
+      _figures(style.Figures),
+      _defaultLookSet(std::move(defaultLookSet)) {
     if (!_looks) _looks = std::make_shared<Core::CharacterLookLibrary>();
     _unknownLook.Body = Rgb(0x9E9E9E);
     _unknownLook.Accent = Rgb(0x575757);
@@ -70,9 +74,10 @@ const Core::CharacterLook& SceneCollector::LookFor(const std::string& name, Core
     if (const Core::CharacterLook* look = _looks->Find(name)) return *look;
     std::string fallbackName = _defaultLookSet + "/" + Core::ToString(fallback);
     if (_reported.insert(name).second)
-        Engine::Log::Errorf("Renderer: no character look named '{}' in the content's look sets "
-                            "(content/shop/looks/*.json); drawing it as '{}' instead",
-                            name, fallbackName);
+        Engine::Log::Errorf(
+            "Renderer: no character look named '{}' in the content's look sets "
+            "(content/shop/looks/*.json); drawing it as '{}' instead",
+            name, fallbackName);
     if (const Core::CharacterLook* look = _looks->Find(fallbackName)) return *look;
     return _unknownLook;
 }
@@ -122,11 +127,15 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
             for (const auto& owned : node.Components()) {
                 const Engine::Component* c = owned.get();
                 if (c->IsDestroyed() || !c->Enabled()) continue;
-                if (auto* part = dynamic_cast<const Core::FloorPart*>(c)) AddFloorPart(*part, out);
-                else if (auto* elevator = dynamic_cast<const Core::Elevator*>(c)) AddElevator(*elevator, out);
-                else if (auto* character = dynamic_cast<const Core::Character*>(c)) AddCharacter(*character, now, out);
+                if (auto* part = dynamic_cast<const Core::FloorPart*>(c))
+                    AddFloorPart(*part, out);
+                else if (auto* elevator = dynamic_cast<const Core::Elevator*>(c))
+                    AddElevator(*elevator, out);
+                else if (auto* character = dynamic_cast<const Core::Character*>(c))
+                    AddCharacter(*character, now, out);
                 else if (dynamic_cast<const FrameworkUI::HyperCasual::UILockedElevatorPlaceWorldCanvas*>(c)) {
-                    auto* badge = static_cast<const FrameworkUI::HyperCasual::UILockedElevatorPlaceWorldCanvas*>(c);
+                    auto* badge =
+                        static_cast<const FrameworkUI::HyperCasual::UILockedElevatorPlaceWorldCanvas*>(c);
                     if (!badge->Place() || badge->Place()->Closed) AddLockBadge(node, out);
                 } else if (auto* particles = dynamic_cast<const Engine::ParticleSystem*>(c))
                     AddParticles(*particles, out);
@@ -159,33 +168,37 @@ void SceneCollector::AddFloorPart(const Core::FloorPart& part, DrawList& out) {
         vec3 wall = completed ? glm::mix(b.Wall, look.Body, b.CompletedWallTint) : b.Wall;
         boxes.push_back({BoxAt(f, {0, 0, kWallDepth / 2}, {outer, 2, kWallDepth}), vec4(wall, 1)});
         // The band sits on a frame of the accent colour, so a pale category still stands out on the wall.
-        boxes.push_back({BoxAt(f, {0, kBandY, -0.01f}, {w + 0.08f, kBandHeight + 0.08f, 0.03f}), vec4(look.Accent, 1)});
+        boxes.push_back(
+            {BoxAt(f, {0, kBandY, -0.01f}, {w + 0.08f, kBandHeight + 0.08f, 0.03f}), vec4(look.Accent, 1)});
         boxes.push_back({BoxAt(f, {0, kBandY, -0.02f}, {w, kBandHeight, 0.04f}), vec4(look.Body, 1)});
         // One symbol over each place, so the sign also shows how many belong here.
         vec3 symbol = _figures.SymbolColourOn(look.Body, look.Accent);
         const glm::vec3 backLocal = back->LocalPosition();
         for (const auto& place : part.Places()) {
             vec3 at(place.LocalPosition.x - backLocal.x, kBandY, -0.05f);
-            out.Symbols.push_back({f * glm::scale(glm::translate(mat4(1), at), vec3(0.27f, 0.27f, 1)), vec4(symbol, 1),
-                                   look.Glyph});
+            out.Symbols.push_back({f * glm::scale(glm::translate(mat4(1), at), vec3(0.27f, 0.27f, 1)),
+                                   vec4(symbol, 1), look.Glyph});
         }
     }
     for (const char* slabName : {"Bottom", "Top"}) {
         if (const Engine::Node* slab = ActiveChild(node, slabName)) {
             const mat4& f = slab->LocalToWorld();
             boxes.push_back({BoxAt(f, {0, -kSlab / 2, 0.03f}, {outer, kSlab, 2.06f}), vec4(b.Slab, 1)});
-            boxes.push_back({BoxAt(f, {0, -kSlab / 2, -1.0f}, {outer + 0.02f, kSlab + 0.03f, 0.06f}), vec4(b.SlabEdge, 1)});
+            boxes.push_back({BoxAt(f, {0, -kSlab / 2, -1.0f}, {outer + 0.02f, kSlab + 0.03f, 0.06f}),
+                             vec4(b.SlabEdge, 1)});
         }
     }
     for (const char* borderName : {"LeftBorder", "RightBorder"}) {
         if (const Engine::Node* border = ActiveChild(node, borderName))
-            boxes.push_back({BoxAt(border->LocalToWorld(), {0, 0, 0.03f}, {Core::FloorPart::SizeOfBorder, 2, 2.06f}),
-                             vec4(b.Border, 1)});
+            boxes.push_back(
+                {BoxAt(border->LocalToWorld(), {0, 0, 0.03f}, {Core::FloorPart::SizeOfBorder, 2, 2.06f}),
+                 vec4(b.Border, 1)});
     }
     if (part.IsShowDoors())
         for (const Engine::Node* door : part.Doors())
             if (door && door->ActiveInHierarchy() && !door->IsDestroyed())
-                boxes.push_back({BoxAt(door->LocalToWorld(), {0, -0.2f, 0}, {0.14f, 1.6f, 0.8f}), vec4(b.Door, 1)});
+                boxes.push_back(
+                    {BoxAt(door->LocalToWorld(), {0, -0.2f, 0}, {0.14f, 1.6f, 0.8f}), vec4(b.Door, 1)});
 
     const mat4& partFrame = node.LocalToWorld();
     for (const auto& place : part.Places())
@@ -201,11 +214,14 @@ void SceneCollector::AddElevator(const Core::Elevator& elevator, DrawList& out) 
     auto& boxes = out.Of(MeshKind::Box);
 
     if (const Engine::Node* back = ActiveChild(node, "Back"))
-        boxes.push_back({BoxAt(back->LocalToWorld(), {0, 0, 0.04f}, {outer, 2, 0.08f}), vec4(b.CabinBack, 1)});
+        boxes.push_back(
+            {BoxAt(back->LocalToWorld(), {0, 0, 0.04f}, {outer, 2, 0.08f}), vec4(b.CabinBack, 1)});
     if (const Engine::Node* bottom = ActiveChild(node, "Bottom"))
-        boxes.push_back({BoxAt(bottom->LocalToWorld(), {0, -kSlab / 2, 0}, {outer, kSlab, 2.0f}), vec4(b.CabinFrame, 1)});
+        boxes.push_back(
+            {BoxAt(bottom->LocalToWorld(), {0, -kSlab / 2, 0}, {outer, kSlab, 2.0f}), vec4(b.CabinFrame, 1)});
     if (const Engine::Node* top = ActiveChild(node, "Top"))
-        boxes.push_back({BoxAt(top->LocalToWorld(), {0, kSlab / 2, 0}, {outer, kSlab, 2.0f}), vec4(b.CabinFrame, 1)});
+        boxes.push_back(
+            {BoxAt(top->LocalToWorld(), {0, kSlab / 2, 0}, {outer, kSlab, 2.0f}), vec4(b.CabinFrame, 1)});
     for (const char* wallName : {"LeftBorder", "RightBorder"})
         if (const Engine::Node* wall = ActiveChild(node, wallName))
             boxes.push_back({BoxAt(wall->LocalToWorld(), {0, 0, 0}, {Core::Elevator::BoardWidth, 2, 2.0f}),
@@ -214,7 +230,8 @@ void SceneCollector::AddElevator(const Core::Elevator& elevator, DrawList& out) 
         const mat4& f = buttons->LocalToWorld();
         boxes.push_back({BoxAt(f, {0, 0, 0}, {0.06f, 0.36f, 0.16f}), vec4(b.ButtonPanel, 1)});
         for (float y : {-0.08f, 0.08f})
-            out.Of(MeshKind::SmallSphere).push_back({BoxAt(f, {0.03f, y, 0}, vec3(0.07f)), vec4(b.Button, 1)});
+            out.Of(MeshKind::SmallSphere)
+                .push_back({BoxAt(f, {0.03f, y, 0}, vec3(0.07f)), vec4(b.Button, 1)});
     }
 
     // The shaft runs from the lowest floor of the building to above its highest.
@@ -229,18 +246,22 @@ void SceneCollector::AddElevator(const Core::Elevator& elevator, DrawList& out) 
     const float bottomY = lowest - kSlab, topY = highest + Core::Elevator::kHeight + 0.45f;
     const float x = node.Position().x, midY = (bottomY + topY) / 2, height = topY - bottomY;
     const float z = node.Position().z;
-    boxes.push_back({BoxAt(mat4(1), {x, midY, z + 1.16f}, {outer + 2 * kShaftMargin, height, 0.08f}), vec4(b.Shaft, 1)});
+    boxes.push_back(
+        {BoxAt(mat4(1), {x, midY, z + 1.16f}, {outer + 2 * kShaftMargin, height, 0.08f}), vec4(b.Shaft, 1)});
     for (float side : {-1.0f, 1.0f})
-        boxes.push_back({BoxAt(mat4(1), {x + side * (outer / 2 + 0.05f), midY, z + 1.02f}, {0.06f, height, 0.12f}),
-                         vec4(b.Rail, 1)});
-    boxes.push_back({BoxAt(mat4(1), {x, topY + 0.12f, z + 0.05f}, {outer + 0.5f, 0.24f, 2.2f}), vec4(b.Pulley, 1)});
+        boxes.push_back(
+            {BoxAt(mat4(1), {x + side * (outer / 2 + 0.05f), midY, z + 1.02f}, {0.06f, height, 0.12f}),
+             vec4(b.Rail, 1)});
+    boxes.push_back(
+        {BoxAt(mat4(1), {x, topY + 0.12f, z + 0.05f}, {outer + 0.5f, 0.24f, 2.2f}), vec4(b.Pulley, 1)});
 
     if (const Engine::Node* supporter = ActiveChild(node, "Supporter")) {
         vec3 hook = supporter->Position();
         float cableTop = topY;
         if (cableTop > hook.y) {
             out.Of(MeshKind::Cylinder)
-                .push_back({BoxAt(mat4(1), {hook.x, (hook.y + cableTop) / 2, hook.z}, {0.05f, cableTop - hook.y, 0.05f}),
+                .push_back({BoxAt(mat4(1), {hook.x, (hook.y + cableTop) / 2, hook.z},
+                                  {0.05f, cableTop - hook.y, 0.05f}),
                             vec4(b.Cable, 1)});
         }
         boxes.push_back({BoxAt(mat4(1), hook + vec3(0, -0.08f, 0), {0.3f, 0.12f, 0.3f}), vec4(b.Pulley, 1)});
@@ -259,7 +280,8 @@ void SceneCollector::AddCharacter(const Core::Character& character, double now, 
     if (!view) return;
     const auto* v = view->GetComponent<Core::CharacterView>();
     Core::Category category = character.GetCategory();
-    const Core::CharacterLook& look = LookFor(v->Prefab, category == Core::Category::None ? Core::Category::Unknown : category);
+    const Core::CharacterLook& look =
+        LookFor(v->Prefab, category == Core::Category::None ? Core::Category::Unknown : category);
 
     FigurePose pose;
     vec3 at = node.Position();
@@ -268,7 +290,8 @@ void SceneCollector::AddCharacter(const Core::Character& character, double now, 
         pose = FigurePose::Evaluate(AnimatorState::Of(*animator), now, seed);
     else
         pose = FigurePose::Evaluate({}, now, seed);
-    _figures.Build(look, pose, view->LocalToWorld(), character.Size() >= 2 ? FigureBuilder::kFatWidth : 1.0f, out);
+    _figures.Build(look, pose, view->LocalToWorld(), character.Size() >= 2 ? FigureBuilder::kFatWidth : 1.0f,
+                   out);
 }
 
 void SceneCollector::AddLockBadge(const Engine::Node& badge, DrawList& out) {
@@ -278,7 +301,8 @@ void SceneCollector::AddLockBadge(const Engine::Node& badge, DrawList& out) {
     plate.Colour = _style.Badges.LockPlate;
     plate.Shape = {static_cast<float>(QuadShape::RoundedRect), 0.28f, 1.0f, 0};
     out.Plates.push_back(plate);
-    out.Symbols.push_back({Billboard(centre - _cameraForward * 0.01f, 0.34f, 0.34f), _style.Badges.LockGlyph, kLockGlyph});
+    out.Symbols.push_back(
+        {Billboard(centre - _cameraForward * 0.01f, 0.34f, 0.34f), _style.Badges.LockGlyph, kLockGlyph});
 }
 
 void SceneCollector::AddParticles(const Engine::ParticleSystem& system, DrawList& out) {

@@ -12,12 +12,12 @@
 
 #include <glm/glm.hpp>
 
-#include "render/detail/GameNamespaces.h"
 #include "game/core/board/Category.h"
 #include "game/flow/content/CharacterLook.h"
 #include "render/DrawList.h"
 #include "render/FigureBuilder.h"
 #include "render/SceneStyle.h"
+#include "render/detail/GameNamespaces.h"
 
 namespace Engine {
 class Camera;

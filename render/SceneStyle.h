@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "render/detail/GameNamespaces.h"
 #include "game/flow/services/shop/ShopBackgroundLook.h"
+#include "render/detail/GameNamespaces.h"
 
 namespace Liftwell::Render {
 
@@ -15,16 +15,18 @@ constexpr glm::vec3 Rgb(unsigned hex) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
             static_cast<float>(hex & 0xFF) / 255.0f};
 }
-constexpr glm::vec4 Rgba(unsigned hex, float alpha) { return {Rgb(hex), alpha}; }
+constexpr glm::vec4 Rgba(unsigned hex, float alpha) {
+    return {Rgb(hex), alpha};
+}
 
 struct BuildingPalette {
-    glm::vec3 Wall = Rgb(0xFFF3DF);        // back wall of a floor
-    glm::vec3 Slab = Rgb(0xD9CBC4);        // floor and ceiling slabs
-    glm::vec3 SlabEdge = Rgb(0xBFA9A0);    // the slab's front lip
-    glm::vec3 Border = Rgb(0xC7B3AA);      // side posts of a floor part
+    glm::vec3 Wall = Rgb(0xFFF3DF);      // back wall of a floor
+    glm::vec3 Slab = Rgb(0xD9CBC4);      // floor and ceiling slabs
+    glm::vec3 SlabEdge = Rgb(0xBFA9A0);  // the slab's front lip
+    glm::vec3 Border = Rgb(0xC7B3AA);    // side posts of a floor part
     glm::vec3 Door = Rgb(0x8D6E63);
-    glm::vec3 PlaceMark = Rgb(0xC9B8B0);   // the spot a character stands on
-    float CompletedWallTint = 0.35f;       // how far a completed floor's wall takes its category colour
+    glm::vec3 PlaceMark = Rgb(0xC9B8B0);  // the spot a character stands on
+    float CompletedWallTint = 0.35f;      // how far a completed floor's wall takes its category colour
     glm::vec3 Shaft = Rgb(0x5B7381);
     glm::vec3 Rail = Rgb(0x9EB1BC);
     glm::vec3 CabinFrame = Rgb(0xFFC23D);
@@ -58,7 +60,8 @@ struct HudPalette {
 };
 
 struct Lighting {
-    glm::vec3 TowardsLight = glm::normalize(glm::vec3(-0.35f, 0.6f, -0.75f));  // from the upper left, in front
+    glm::vec3 TowardsLight =
+        glm::normalize(glm::vec3(-0.35f, 0.6f, -0.75f));  // from the upper left, in front
     float Ambient = 0.62f;
     float Diffuse = 0.45f;
 };

@@ -11,11 +11,15 @@ namespace Liftwell::Render {
 namespace {
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (isProgram)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1), '\0');
-    if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-    else glGetShaderInfoLog(object, length, nullptr, text.data());
+    if (isProgram)
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, text.data());
     return std::string(text.data());
 }
 
@@ -28,8 +32,8 @@ GLuint Compile(const std::string& program, GLenum kind, const char* source) {
     if (!ok) {
         std::string log = InfoLog(shader, false);
         glDeleteShader(shader);
-        throw std::runtime_error(fmt::format("shader program '{}': the {} shader does not compile: {}", program,
-                                             kind == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
+        throw std::runtime_error(fmt::format("shader program '{}': the {} shader does not compile: {}",
+                                             program, kind == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
     }
     return shader;
 }
@@ -80,8 +84,8 @@ ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
 GLint ShaderProgram::Uniform(const char* name) const {
     GLint location = glGetUniformLocation(_id, name);
     if (location < 0)
-        throw std::runtime_error(
-            fmt::format("shader program '{}' has no active uniform '{}' (misspelt, or optimised away)", _name, name));
+        throw std::runtime_error(fmt::format(
+            "shader program '{}' has no active uniform '{}' (misspelt, or optimised away)", _name, name));
     return location;
 }
 

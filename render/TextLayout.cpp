@@ -12,7 +12,11 @@ std::u32string TextLayout::DecodeUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xE  ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
         bool truncated = extra > 0 && i + static_cast<size_t>(extra) >= text.size();
         if (extra < 0 || truncated) {
             out.push_back(kReplacement);

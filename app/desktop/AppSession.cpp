@@ -34,14 +34,18 @@ AppSession::AppSession(const Settings& s) {
 
 AppSession::~AppSession() = default;
 
-Engine::World& AppSession::World() { return _app->GetWorld(); }
+Engine::World& AppSession::World() {
+    return _app->GetWorld();
+}
 
 Engine::Camera* AppSession::Camera() {
     Core::GameplayCamera* camera = _app->Camera();
     return camera ? camera->GetCamera() : nullptr;
 }
 
-Core::Level* AppSession::CurrentLevel() { return _app->Game() ? _app->Game()->CurrentLevel() : nullptr; }
+Core::Level* AppSession::CurrentLevel() {
+    return _app->Game() ? _app->Game()->CurrentLevel() : nullptr;
+}
 
 int AppSession::LevelIndex() {
     Engine::Node* scene = _app->GetWorld().FindRoot(Core::AppLoader::kGameplayScene);
@@ -50,7 +54,9 @@ int AppSession::LevelIndex() {
     return scope->Scope().Resolve<Core::ILevelIndex>().GetValue();
 }
 
-std::shared_ptr<const Core::CharacterLookLibrary> AppSession::Looks() const { return _app->Content().Looks; }
+std::shared_ptr<const Core::CharacterLookLibrary> AppSession::Looks() const {
+    return _app->Content().Looks;
+}
 
 std::optional<Liftwell::Render::AdPanel> AppSession::Ad() {
     auto shown = _app->Publisher().Ads().Current();
@@ -69,6 +75,8 @@ void AppSession::BeginPlay() {
     });
 }
 
-void AppSession::Quit() { _app->Quit(); }
+void AppSession::Quit() {
+    _app->Quit();
+}
 
 }  // namespace Liftwell::Desktop

@@ -19,7 +19,7 @@ public:
     struct Settings {
         std::filesystem::path ContentDir;
         std::filesystem::path DataDir;
-        bool InMemory = false;           // screenshots leave the player's records alone
+        bool InMemory = false;          // screenshots leave the player's records alone
         std::optional<int> StartIndex;  // zero-based position in the main line
         int ScreenWidth = 1080;
         int ScreenHeight = 1920;

@@ -80,11 +80,16 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                    a == "--screen") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (a == "--level-file") o.LevelFile = *v;
-            else if (a == "--data-dir") o.DataDir = *v;
-            else if (a == "--content-dir") o.ContentDir = *v;
-            else if (a == "--screen") o.Screen = *v;
-            else o.Screenshot = *v;
+            if (a == "--level-file")
+                o.LevelFile = *v;
+            else if (a == "--data-dir")
+                o.DataDir = *v;
+            else if (a == "--content-dir")
+                o.ContentDir = *v;
+            else if (a == "--screen")
+                o.Screen = *v;
+            else
+                o.Screenshot = *v;
         } else if (a == "--frames") {
             const std::string* v = value();
             int n = 0;
@@ -101,10 +106,12 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             size_t start = 0;
             while (true) {
                 size_t comma = v->find(',', start);
-                std::string item = v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                std::string item =
+                    v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                 int floor = 0;
                 if (!ParseInt(item, floor) || floor < 0) {
-                    error = "--taps: '" + item + "' is not a floor index (whole numbers from 0, e.g. --taps 2,1)";
+                    error =
+                        "--taps: '" + item + "' is not a floor index (whole numbers from 0, e.g. --taps 2,1)";
                     return std::nullopt;
                 }
                 o.Taps.push_back(floor);
@@ -135,7 +142,9 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         return std::nullopt;
     }
     if (o.Screenshot.empty() && (sizeGiven || tapsGiven || o.Frames || o.Gallery || !o.Screen.empty())) {
-        error = "--size, --taps, --frames, --gallery and --screen belong to a screenshot; add --screenshot OUT.png";
+        error =
+            "--size, --taps, --frames, --gallery and --screen belong to a screenshot; add --screenshot "
+            "OUT.png";
         return std::nullopt;
     }
     return o;

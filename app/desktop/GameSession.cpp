@@ -9,7 +9,8 @@ namespace Liftwell::Desktop {
 
 Liftwell::Render::HudModel GameSession::Hud() {
     Liftwell::Render::HudModel hud;
-    if (Halvex::Core::Level* level = CurrentLevel()) hud = Liftwell::Render::HudModel::For(*level, LevelIndex());
+    if (Halvex::Core::Level* level = CurrentLevel())
+        hud = Liftwell::Render::HudModel::For(*level, LevelIndex());
     hud.Ad = Ad();
     return hud;
 }

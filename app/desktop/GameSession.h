@@ -50,6 +50,7 @@ struct DesktopOptions;
 // The session the command line asks for: one level file on its own (--level-file), else the whole
 // game at --level. A screenshot keeps the player's records in memory only. `screen` is the size in
 // pixels the World starts with.
-std::unique_ptr<GameSession> MakeGameSession(const DesktopOptions& options, glm::ivec2 screen, bool screenshot);
+std::unique_ptr<GameSession> MakeGameSession(const DesktopOptions& options, glm::ivec2 screen,
+                                             bool screenshot);
 
 }  // namespace Liftwell::Desktop

@@ -36,9 +36,12 @@ GlWindow::GlWindow(const Config& config) {
     std::string failures;
     std::vector<const char*> drivers;
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (chosen && *chosen) drivers.push_back(chosen);  // the user's choice, and only that
-    else if (config.WindowMode == Mode::Offscreen) drivers = {"offscreen", nullptr};
-    else drivers = {nullptr};
+    if (chosen && *chosen)
+        drivers.push_back(chosen);  // the user's choice, and only that
+    else if (config.WindowMode == Mode::Offscreen)
+        drivers = {"offscreen", nullptr};
+    else
+        drivers = {nullptr};
 
     for (const char* driver : drivers) {
         int samples = config.WindowMode == Mode::Shown ? config.Samples : 0;
@@ -49,10 +52,10 @@ GlWindow::GlWindow(const Config& config) {
         failures += fmt::format("\n  video driver '{}': {}", driver ? driver : "default", failure);
     }
     if (config.WindowMode == Mode::Offscreen)
-        throw std::runtime_error(
-            "no OpenGL ES 3.0 context for offscreen drawing:" + failures +
-            "\nInstall the Debian packages libgl1-mesa-dri, libegl-dev and libgles-dev (scripts/setup-deps), or run "
-            "under a virtual display: xvfb-run -a liftwell --screenshot OUT.png");
+        throw std::runtime_error("no OpenGL ES 3.0 context for offscreen drawing:" + failures +
+                                 "\nInstall the Debian packages libgl1-mesa-dri, libegl-dev and libgles-dev "
+                                 "(scripts/setup-deps), or run "
+                                 "under a virtual display: xvfb-run -a liftwell --screenshot OUT.png");
     throw std::runtime_error("cannot open the game window with OpenGL ES 3.0:" + failures +
                              "\nWithout a display, take a screenshot instead: liftwell --screenshot OUT.png");
 }
@@ -82,8 +85,8 @@ bool GlWindow::TryOpen(const Config& config, const char* driver, int samples, st
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.WindowMode == Mode::Shown ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
-    _window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.Size.x,
-                               config.Size.y, flags);
+    _window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config.Size.x, config.Size.y, flags);
     if (!_window) {
         failure = SDL_GetError();
         Close();
@@ -96,8 +99,10 @@ bool GlWindow::TryOpen(const Config& config, const char* driver, int samples, st
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
-    if (config.WindowMode == Mode::Shown && config.Vsync) SDL_GL_SetSwapInterval(1);
-    else SDL_GL_SetSwapInterval(0);
+    if (config.WindowMode == Mode::Shown && config.Vsync)
+        SDL_GL_SetSwapInterval(1);
+    else
+        SDL_GL_SetSwapInterval(0);
     _driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "unknown";
     PinGraphicsDrivers();
     return true;
@@ -111,7 +116,9 @@ void GlWindow::Close() {
     SDL_Quit();
 }
 
-GlWindow::~GlWindow() { Close(); }
+GlWindow::~GlWindow() {
+    Close();
+}
 
 glm::ivec2 GlWindow::DrawableSize() const {
     glm::ivec2 size(0);
@@ -125,7 +132,9 @@ glm::ivec2 GlWindow::WindowSize() const {
     return size;
 }
 
-void GlWindow::Swap() { SDL_GL_SwapWindow(_window); }
+void GlWindow::Swap() {
+    SDL_GL_SwapWindow(_window);
+}
 
 std::string GlWindow::Description() const {
     auto text = [](GLenum name) {

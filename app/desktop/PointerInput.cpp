@@ -14,13 +14,15 @@ using Halvex::Core::InputEventArgs;
 using Halvex::Core::InputManager;
 
 glm::vec2 WindowToScreen(glm::vec2 window, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
-    glm::vec2 scale(windowSize.x > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(windowSize.x) : 1.0f,
-                    windowSize.y > 0 ? static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y) : 1.0f);
+    glm::vec2 scale(
+        windowSize.x > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(windowSize.x) : 1.0f,
+        windowSize.y > 0 ? static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y) : 1.0f);
     return {window.x * scale.x, static_cast<float>(drawableSize.y) - window.y * scale.y};
 }
 
 glm::vec2 TouchToScreen(glm::vec2 normalised, glm::ivec2 drawableSize) {
-    return {normalised.x * static_cast<float>(drawableSize.x), (1.0f - normalised.y) * static_cast<float>(drawableSize.y)};
+    return {normalised.x * static_cast<float>(drawableSize.x),
+            (1.0f - normalised.y) * static_cast<float>(drawableSize.y)};
 }
 
 void PointerInput::Send(Phase phase, int pointerId, glm::vec2 screen) {
@@ -29,9 +31,15 @@ void PointerInput::Send(Phase phase, int pointerId, glm::vec2 screen) {
         // Looked up when the input runs: scenes come and go between frames.
         if (Engine::UI::EventSystem* events = Engine::UI::EventSystem::Find(world)) {
             switch (phase) {
-                case Phase::Down: events->PointerDown(pointerId, screen); break;
-                case Phase::Drag: events->PointerMove(pointerId, screen); break;
-                case Phase::Up: events->PointerUp(pointerId, screen); break;
+                case Phase::Down:
+                    events->PointerDown(pointerId, screen);
+                    break;
+                case Phase::Drag:
+                    events->PointerMove(pointerId, screen);
+                    break;
+                case Phase::Up:
+                    events->PointerUp(pointerId, screen);
+                    break;
             }
             return;
         }
@@ -39,9 +47,15 @@ void PointerInput::Send(Phase phase, int pointerId, glm::vec2 screen) {
         args.PointerId = pointerId;
         args.ScreenPosition = screen;
         switch (phase) {
-            case Phase::Down: InputManager::OnPointerDownRawHandler(args); break;
-            case Phase::Drag: InputManager::OnDragRawHandler(args); break;
-            case Phase::Up: InputManager::OnPointerUpRawHandler(args); break;
+            case Phase::Down:
+                InputManager::OnPointerDownRawHandler(args);
+                break;
+            case Phase::Drag:
+                InputManager::OnDragRawHandler(args);
+                break;
+            case Phase::Up:
+                InputManager::OnPointerUpRawHandler(args);
+                break;
         }
     });
 }
@@ -77,7 +91,8 @@ bool PointerInput::Handle(const SDL_Event& e, glm::ivec2 windowSize, glm::ivec2 
             _finger.reset();
             Send(Phase::Up, 0, TouchToScreen({e.tfinger.x, e.tfinger.y}, drawableSize));
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -39,13 +39,15 @@ void SendCabin(Core::Level& level, int floor) {
 void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& request) {
     Engine::World& world = session.World();
     if (!world.StepUntil([&] { return session.CurrentLevel() && session.Camera(); }, kMaxLoadSeconds, kStep))
-        throw std::runtime_error(fmt::format("the game showed no level within {} s of starting", kMaxLoadSeconds));
+        throw std::runtime_error(
+            fmt::format("the game showed no level within {} s of starting", kMaxLoadSeconds));
     Core::Level* level = session.CurrentLevel();
     const int floors = static_cast<int>(level->Floors.size());
     for (int tap : request.Taps)
         if (tap >= floors)
-            throw std::invalid_argument(fmt::format("--taps: floor {} does not exist; this level has {} floors (0 … {})",
-                                                    tap, floors, floors - 1));
+            throw std::invalid_argument(
+                fmt::format("--taps: floor {} does not exist; this level has {} floors (0 … {})", tap, floors,
+                            floors - 1));
 
     session.BeginPlay();
     if (!world.StepUntil([&] { return level->IsStarted(); }, 5, kStep))

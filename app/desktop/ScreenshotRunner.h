@@ -36,8 +36,8 @@ public:
     static void Advance(GameSession& session, const ScreenshotRequest& request);
     // Draws the session's current frame offscreen, with the HUD or without it. The World's screen
     // must have the request's size.
-    static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer, glm::ivec2 size,
-                                            bool withHud = true);
+    static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
+                                            glm::ivec2 size, bool withHud = true);
 };
 
 }  // namespace Liftwell::Desktop

@@ -15,7 +15,8 @@ namespace Liftwell::Desktop {
 using namespace Halvex;
 
 StageSession::StageSession(const Settings& s) : _index(s.LevelIndex) {
-    std::filesystem::path contentDir = s.ContentDir.empty() ? Core::ContentLoader::DefaultContentDir() : s.ContentDir;
+    std::filesystem::path contentDir =
+        s.ContentDir.empty() ? Core::ContentLoader::DefaultContentDir() : s.ContentDir;
     _stage = std::make_unique<Core::LevelStage>(Core::AppContent::Load(contentDir), s.Seed);
     _stage->GetWorld().GetScreen().SetSize(s.ScreenWidth, s.ScreenHeight);
     if (s.Level) {
@@ -35,11 +36,17 @@ StageSession::StageSession(const Settings& s) : _index(s.LevelIndex) {
 
 StageSession::~StageSession() = default;
 
-Engine::World& StageSession::World() { return _stage->GetWorld(); }
+Engine::World& StageSession::World() {
+    return _stage->GetWorld();
+}
 
-Engine::Camera* StageSession::Camera() { return _stage->Camera().GetCamera(); }
+Engine::Camera* StageSession::Camera() {
+    return _stage->Camera().GetCamera();
+}
 
-std::shared_ptr<const Core::CharacterLookLibrary> StageSession::Looks() const { return _stage->Content().Looks; }
+std::shared_ptr<const Core::CharacterLookLibrary> StageSession::Looks() const {
+    return _stage->Content().Looks;
+}
 
 void StageSession::BeginPlay() {
     if (_level && !_level->IsStarted()) _level->StartGame();

@@ -1,7 +1,7 @@
 #pragma once
 // StageSession: one level on its own, built by LevelStage from a record, a level file or from the
-// main line's catalogue, with the game's real composition but no menus, records or advertisements. Screenshots
-// of single levels, the render tests and level authors use it. Owns the LevelStage.
+// main line's catalogue, with the game's real composition but no menus, records or advertisements.
+// Screenshots of single levels, the render tests and level authors use it. Owns the LevelStage.
 
 #include <filesystem>
 #include <memory>
@@ -19,9 +19,9 @@ namespace Liftwell::Desktop {
 class StageSession : public GameSession {
 public:
     struct Settings {
-        std::filesystem::path ContentDir;  // empty: the source tree's content/
+        std::filesystem::path ContentDir;                    // empty: the source tree's content/
         std::shared_ptr<Halvex::Core::LevelSettings> Level;  // a record made in code (benchmarks), else:
-        std::filesystem::path LevelFile;   // empty: the main line's level at LevelIndex
+        std::filesystem::path LevelFile;                     // empty: the main line's level at LevelIndex
         int LevelIndex = 0;
         int ScreenWidth = 1080;
         int ScreenHeight = 1920;

@@ -47,7 +47,8 @@ int WindowLoop::Run(const DesktopOptions& options) {
         if (!running) break;
 
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0f, kMaxFrameSeconds);
+        float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0f,
+                              kMaxFrameSeconds);
         last = now;
         if (world.GetScreen().Width() != drawable.x || world.GetScreen().Height() != drawable.y)
             world.GetScreen().SetSize(drawable.x, drawable.y);

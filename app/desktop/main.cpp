@@ -13,15 +13,15 @@
 #include "GlWindow.h"
 #include "ScreenshotRunner.h"
 #include "WindowLoop.h"
+#include "engine/core/World.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
-#include "engine/core/World.h"
-#include "render/PngFile.h"
-#include "render/Renderer.h"
-#include "render/WidgetGallery.h"
 #include "game/ui/framework/UIComponentRegistry.h"
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
+#include "render/PngFile.h"
+#include "render/Renderer.h"
+#include "render/WidgetGallery.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ int Screenshot(const DesktopOptions& o) {
 
     GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
     Liftwell::Render::Renderer renderer(session->Looks());
-    Liftwell::Render::RgbaImage image = ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery && o.Screen.empty());
+    Liftwell::Render::RgbaImage image =
+        ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery && o.Screen.empty());
     Liftwell::Render::PngFile::Write(o.Screenshot, image);
     std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), image.Width, image.Height);
     return 0;

@@ -1,8 +1,8 @@
 #include "SimOptions.h"
 
 #include <charconv>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 
 namespace Liftwell::Sim {
 
@@ -52,7 +52,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             size_t start = 0;
             while (start <= v->size()) {
                 size_t comma = v->find(',', start);
-                std::string item = v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                std::string item =
+                    v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                 int floor = 0;
                 if (!ParseInt(item, floor) || floor < 0) {
                     error = "--taps: '" + item + "' is not a floor index (a whole number from 0)";
@@ -93,7 +94,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             try {
                 size_t used = 0;
                 o.Step = std::stof(*v, &used);
-                if (used != v->size() || !std::isfinite(o.Step) || o.Step <= 0 || o.Step > 1) throw std::invalid_argument("");
+                if (used != v->size() || !std::isfinite(o.Step) || o.Step <= 0 || o.Step > 1)
+                    throw std::invalid_argument("");
             } catch (const std::exception&) {
                 error = "--step: '" + *v + "' is not a frame step in seconds (above 0, at most 1)";
                 return std::nullopt;
@@ -116,7 +118,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         return std::nullopt;
     }
     if (positional.size() != 2) {
-        error = positional.size() < 2 ? "level: missing the level file" : "level: only one level file is taken";
+        error =
+            positional.size() < 2 ? "level: missing the level file" : "level: only one level file is taken";
         return std::nullopt;
     }
     o.File = positional[1];

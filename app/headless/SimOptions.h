@@ -9,10 +9,10 @@
 namespace Liftwell::Sim {
 
 struct SimOptions {
-    std::string Mode;       // "level"
-    std::string File;       // the level file
+    std::string Mode;        // "level"
+    std::string File;        // the level file
     std::string ContentDir;  // empty: the installed content, or the source tree's in a build tree
-    std::vector<int> Taps;  // floor indices
+    std::vector<int> Taps;   // floor indices
     std::optional<int> StartFloor;
     unsigned long long Seed = 1;
     float Step = 1.0f / 60.0f;

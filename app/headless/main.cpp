@@ -26,7 +26,9 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-void Print(const BoardState::Json& line) { std::cout << line.dump() << "\n" << std::flush; }
+void Print(const BoardState::Json& line) {
+    std::cout << line.dump() << "\n" << std::flush;
+}
 
 int RunLevel(const Liftwell::Sim::SimOptions& options) {
     std::shared_ptr<LevelSettings> settings;
@@ -48,11 +50,12 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
     int floors = static_cast<int>(level->Floors.size());
     auto outside = [&](int f) { return f < 0 || f >= floors; };
     if (options.StartFloor && outside(*options.StartFloor))
-        return Fail("--start-floor " + std::to_string(*options.StartFloor) + " is outside the level's floors 0.." +
-                    std::to_string(floors - 1));
+        return Fail("--start-floor " + std::to_string(*options.StartFloor) +
+                    " is outside the level's floors 0.." + std::to_string(floors - 1));
     for (int tap : options.Taps)
         if (outside(tap))
-            return Fail("tap " + std::to_string(tap) + " is outside the level's floors 0.." + std::to_string(floors - 1));
+            return Fail("tap " + std::to_string(tap) + " is outside the level's floors 0.." +
+                        std::to_string(floors - 1));
 
     ScenarioRunner runner(stage->GetWorld(), *level, options.Step);
     auto emit = [&](const std::string& after, bool settled) {

@@ -33,6 +33,8 @@ void Animator::Rebind() {
     _changedAt.clear();
 }
 
-void Animator::EvaluateAt(float seconds) { _poseClockStart = GetWorld().GetTime().GameTime - seconds; }
+void Animator::EvaluateAt(float seconds) {
+    _poseClockStart = GetWorld().GetTime().GameTime - seconds;
+}
 
 }  // namespace Engine

@@ -7,7 +7,17 @@
 
 namespace Engine {
 
-enum class HapticType { Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact, Selection };
+enum class HapticType {
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
+    Selection
+};
 
 const char* ToString(HapticType type);
 

@@ -14,7 +14,9 @@ class Screen {
 public:
     int Width() const { return _width; }
     int Height() const { return _height; }
-    float Aspect() const { return _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f; }
+    float Aspect() const {
+        return _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f;
+    }
     void SetSize(int width, int height) {
         _width = width;
         _height = height;

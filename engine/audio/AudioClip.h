@@ -9,16 +9,16 @@
 namespace Engine {
 
 struct ToneNote {
-    float Frequency = 440;  // Hz; 0 is a rest
-    float Duration = 0.1f;  // seconds
-    float Volume = 1;       // 0 … 1
+    float Frequency = 440;      // Hz; 0 is a rest
+    float Duration = 0.1f;      // seconds
+    float Volume = 1;           // 0 … 1
     std::string Wave = "sine";  // sine, triangle, square, noise
 };
 
 struct AudioClip {
     std::string Name;
-    std::string Path;              // a file the backend reads; empty when synthesised
-    std::vector<ToneNote> Notes;   // synthesised content
+    std::string Path;             // a file the backend reads; empty when synthesised
+    std::vector<ToneNote> Notes;  // synthesised content
     float Length() const {
         float t = 0;
         for (auto& n : Notes) t += n.Duration;

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-float Camera::Aspect() const { return GetWorld().GetScreen().Aspect(); }
+float Camera::Aspect() const {
+    return GetWorld().GetScreen().Aspect();
+}
 
 glm::vec2 Camera::ScreenSize() const {
     const Screen& s = GetWorld().GetScreen();

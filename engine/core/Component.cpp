@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-World& Component::GetWorld() const { return _node->GetWorld(); }
+World& Component::GetWorld() const {
+    return _node->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyPending && _node && _node->ActiveInHierarchy() && !_node->IsDestroyed();

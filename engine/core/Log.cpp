@@ -21,10 +21,14 @@ LogState& State() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -38,7 +42,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (auto& [id, sink] : s.sinks) sink(record);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
 
 int Log::AddSink(Sink sink) {
     auto& s = State();
@@ -47,7 +53,9 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 CaptureLog::CaptureLog() {
     ++State().captures;
@@ -65,7 +73,9 @@ bool CaptureLog::Contains(std::string_view text, LogLevel level) const {
     return false;
 }
 
-bool CaptureLog::Contains(std::string_view text) const { return Count(text) > 0; }
+bool CaptureLog::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int CaptureLog::Count(std::string_view text) const {
     int n = 0;

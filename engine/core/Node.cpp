@@ -50,8 +50,10 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
         self = _world->ReleaseRoot(*this);
     }
     _parent = newParent;
-    if (newParent) newParent->_children.push_back(std::move(self));
-    else _world->AdoptRoot(std::move(self));
+    if (newParent)
+        newParent->_children.push_back(std::move(self));
+    else
+        _world->AdoptRoot(std::move(self));
 
     if (worldPositionStays) {
         glm::mat4 parentInv = newParent ? newParent->WorldToLocal() : glm::mat4(1);
@@ -149,7 +151,9 @@ void Node::Attach(std::unique_ptr<Component> component) {
     if (_activeInHierarchy && c._enabled) c.SetActiveState(true);
 }
 
-bool Node::ComponentDestroyed(const Component& c) { return c._destroyPending; }
+bool Node::ComponentDestroyed(const Component& c) {
+    return c._destroyPending;
+}
 
 void Node::SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
@@ -163,7 +167,9 @@ void Node::SetLocalScale(const glm::vec3& s) {
     _localScale = s;
     MarkDirty();
 }
-void Node::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
+void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
+}
 
 void Node::MarkDirty() {
     // A dirty node's subtree is dirty too: a child's matrix is computed through its parent's.
@@ -186,13 +192,17 @@ void Node::SetPosition(const glm::vec3& world) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
-glm::quat Node::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+glm::quat Node::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
 void Node::SetRotation(const glm::quat& world) {
     SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : world);
 }
 
-glm::vec3 Node::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+glm::vec3 Node::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
 void Node::Destroy() {
     if (IsDestroyed()) return;

@@ -62,7 +62,9 @@ public:
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 LossyScale() const;
-    glm::vec3 TransformPoint(const glm::vec3& local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
+    glm::vec3 TransformPoint(const glm::vec3& local) const {
+        return glm::vec3(LocalToWorld() * glm::vec4(local, 1));
+    }
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const {
         return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
     }

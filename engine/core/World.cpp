@@ -73,7 +73,9 @@ Node* World::Find(const std::string& path) const {
     return root->Find(path.substr(slash + 1));
 }
 
-void World::AdoptRoot(std::unique_ptr<Node> node) { _roots.push_back(std::move(node)); }
+void World::AdoptRoot(std::unique_ptr<Node> node) {
+    _roots.push_back(std::move(node));
+}
 
 std::unique_ptr<Node> World::ReleaseRoot(Node& node) {
     auto it = std::find_if(_roots.begin(), _roots.end(), [&](auto& r) { return r.get() == &node; });
@@ -82,7 +84,9 @@ std::unique_ptr<Node> World::ReleaseRoot(Node& node) {
     return owned;
 }
 
-void World::Post(std::function<void()> action) { _posted.push_back(std::move(action)); }
+void World::Post(std::function<void()> action) {
+    _posted.push_back(std::move(action));
+}
 
 void World::CollectLive(std::vector<Component*>& out) const {
     out.clear();
@@ -95,7 +99,9 @@ void World::CollectLive(std::vector<Component*>& out) const {
     }
 }
 
-void World::Step(float dt) { Step(dt, dt); }
+void World::Step(float dt) {
+    Step(dt, dt);
+}
 
 void World::Step(float dt, float realDt) {
     _inFrame = true;

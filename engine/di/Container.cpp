@@ -23,10 +23,14 @@ std::string Demangle(const std::type_info& type) {
 
 const char* ToString(Lifetime lifetime) {
     switch (lifetime) {
-        case Lifetime::Instance: return "instance";
-        case Lifetime::Singleton: return "singleton";
-        case Lifetime::Scoped: return "scoped";
-        case Lifetime::Transient: return "transient";
+        case Lifetime::Instance:
+            return "instance";
+        case Lifetime::Singleton:
+            return "singleton";
+        case Lifetime::Scoped:
+            return "scoped";
+        case Lifetime::Transient:
+            return "transient";
     }
     return "?";
 }
@@ -59,11 +63,17 @@ Container::Container(std::string name)
 Container::Container(std::string name, Container* parent, std::shared_ptr<ResolutionState> state)
     : _name(std::move(name)), _parent(parent), _state(std::move(state)) {}
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
-std::string Container::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+std::string Container::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
 
-std::string Container::Where() const { return "Container '" + Path() + "': "; }
+std::string Container::Where() const {
+    return "Container '" + Path() + "': ";
+}
 
 void Container::ThrowIfDisposed(const std::string& what) const {
     if (_disposed)
@@ -158,7 +168,9 @@ std::shared_ptr<void> Container::ResolveVoid(std::type_index key, std::string (*
 
     detail::Made made;
     switch (r.lifetime) {
-        case detail::Lifetime::Instance: made = r.instance; break;
+        case detail::Lifetime::Instance:
+            made = r.instance;
+            break;
         case detail::Lifetime::Singleton:
             if (!r.instance.object) {
                 Container& owner = *r.owner;

@@ -115,15 +115,16 @@ public:
         static_assert(!std::is_const_v<T>,
                       "Container: register a non-const object; a method that must not change it "
                       "takes const X&");
-        if (!instance) throw std::invalid_argument(Where() + "RegisterInstance<" + detail::TypeName<T>() +
-                                                   ">: the instance is empty");
+        if (!instance)
+            throw std::invalid_argument(Where() + "RegisterInstance<" + detail::TypeName<T>() +
+                                        ">: the instance is empty");
         return RegisterMade<T, T>(detail::Lifetime::Instance, {}, detail::MakeRecord<T>(std::move(instance)));
     }
     // A non-owning instance (a scene component, a settings record owned elsewhere). It must outlive
     // the scope; if it is an Engine::Object that is freed first, resolving it throws.
     template <class T>
-        requires(!detail::IsSharedPtr<std::remove_cv_t<T>>::value)
-    RegistrationBuilder<T> RegisterInstance(T& instance) {
+    requires(!detail::IsSharedPtr<std::remove_cv_t<T>>::value)
+        RegistrationBuilder<T> RegisterInstance(T& instance) {
         return RegisterInstance<T>(Unowned(instance));
     }
 
@@ -178,14 +179,12 @@ public:
 
     // Calls obj.method(...) with every parameter resolved from this scope, left to right.
     template <class T, class C, class R, class... Args>
-        requires std::is_base_of_v<C, T>
-    R Call(T& obj, R (C::*method)(Args...)) {
+    requires std::is_base_of_v<C, T> R Call(T& obj, R (C::*method)(Args...)) {
         return WithResolved<Args...>(
             [&](auto&&... a) -> R { return (obj.*method)(std::forward<decltype(a)>(a)...); });
     }
     template <class T, class C, class R, class... Args>
-        requires std::is_base_of_v<C, std::remove_const_t<T>>
-    R Call(T& obj, R (C::*method)(Args...) const) {
+    requires std::is_base_of_v<C, std::remove_const_t<T>> R Call(T& obj, R (C::*method)(Args...) const) {
         return WithResolved<Args...>(
             [&](auto&&... a) -> R { return (obj.*method)(std::forward<decltype(a)>(a)...); });
     }
@@ -286,10 +285,10 @@ private:
 
     std::string _name;
     Container* _parent = nullptr;
-    std::vector<Container*> _children;  // live child scopes, in creation order
+    std::vector<Container*> _children;        // live child scopes, in creation order
     std::shared_ptr<ResolutionState> _state;  // shared by the whole tree of scopes
     std::unordered_map<std::type_index, detail::Binding> _bindings;
-    std::vector<std::shared_ptr<detail::Registration>> _registrations;  // in registration order
+    std::vector<std::shared_ptr<detail::Registration>> _registrations;      // in registration order
     std::unordered_map<const detail::Registration*, detail::Made> _scoped;  // this scope's scoped objects
     std::vector<std::shared_ptr<void>> _owned;  // what this scope made, in creation order
     bool _disposed = false;

@@ -15,7 +15,9 @@ void ParticleSystem::Play() {
     if (Burst > 0) Emit(Burst);
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() {
+    _playing = false;
+}
 
 void ParticleSystem::Clear() {
     _particles.clear();

@@ -22,15 +22,15 @@ struct Particle {
 // The emitter's configuration (an effect's content data).
 struct EmitterSettings {
     glm::vec3 ShapeScale{1};
-    float EmissionRate = 10;        // particles per second while emitting
-    int Burst = 0;                  // particles emitted at once on Play
-    float Duration = 1;             // seconds of emission per play
+    float EmissionRate = 10;  // particles per second while emitting
+    int Burst = 0;            // particles emitted at once on Play
+    float Duration = 1;       // seconds of emission per play
     bool Looping = false;
     float StartLifetime = 1;
     float StartSpeed = 2;
     float StartSize = 0.15f;
     glm::vec3 Direction{0, 1, 0};  // main direction of flight (local)
-    float Spread = 0.6f;            // 0: straight along Direction, 1: any direction
+    float Spread = 0.6f;           // 0: straight along Direction, 1: any direction
     float Gravity = 4;
     glm::vec4 StartColor{1};
     glm::vec4 EndColor{1, 1, 1, 0};

@@ -55,8 +55,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
                 Bounds b = box->WorldBounds();
                 auto t = IntersectRayBox(ray, b.Min(), b.Max());
                 if (!t || *t > maxDistance) continue;
-                if (!best || *t < best->Distance)
-                    best = RaycastHit{box, &box->GetNode(), *t, ray.At(*t)};
+                if (!best || *t < best->Distance) best = RaycastHit{box, &box->GetNode(), *t, ray.At(*t)};
             }
             return true;
         });

@@ -130,7 +130,11 @@ int ObjectPool::Count(const Prefab& prefab, bool inUse) const {
                                           [&](const Instance& i) { return i.node && i.inUse == inUse; }));
 }
 
-int ObjectPool::Available(const Prefab& prefab) const { return Count(prefab, false); }
-int ObjectPool::InUse(const Prefab& prefab) const { return Count(prefab, true); }
+int ObjectPool::Available(const Prefab& prefab) const {
+    return Count(prefab, false);
+}
+int ObjectPool::InUse(const Prefab& prefab) const {
+    return Count(prefab, true);
+}
 
 }  // namespace Engine

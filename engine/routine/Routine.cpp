@@ -83,9 +83,13 @@ RoutinePromise::WaitAwaiter RoutinePromise::await_transform(Routine c) {
 void RoutineHandle::Stop() {
     if (_service) _service->Stop(_id);
 }
-bool RoutineHandle::IsRunning() const { return _service && _service->IsRunning(_id); }
+bool RoutineHandle::IsRunning() const {
+    return _service && _service->IsRunning(_id);
+}
 
-RoutineService::~RoutineService() { StopEverything(); }
+RoutineService::~RoutineService() {
+    StopEverything();
+}
 
 RoutineHandle RoutineService::Start(Component* owner, Routine routine) {
     auto root = routine.Release();
@@ -138,18 +142,27 @@ int RoutineService::Count() const {
 bool RoutineService::Ready(const detail::WaitState& w, bool endOfFrame) const {
     using detail::WaitKind;
     switch (w.kind) {
-        case WaitKind::None: return true;
-        case WaitKind::EndOfFrame: return endOfFrame && w.eofPass < _eofPass;
-        case WaitKind::Child: return false;
-        default: break;
+        case WaitKind::None:
+            return true;
+        case WaitKind::EndOfFrame:
+            return endOfFrame && w.eofPass < _eofPass;
+        case WaitKind::Child:
+            return false;
+        default:
+            break;
     }
     if (endOfFrame || w.frame >= _time.FrameCount) return false;
     switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return _time.Now(w.clock) >= w.until;
-        case WaitKind::Condition: return !w.condition || w.condition();
-        case WaitKind::Tween: return !w.tween.IsActive();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return _time.Now(w.clock) >= w.until;
+        case WaitKind::Condition:
+            return !w.condition || w.condition();
+        case WaitKind::Tween:
+            return !w.tween.IsActive();
+        default:
+            return false;
     }
 }
 

@@ -95,7 +95,7 @@ struct WaitState {
 struct RoutinePromise {
     RoutineService* service = nullptr;
     WaitState wait;
-    RoutineCoro child;        // a routine this one waits for
+    RoutineCoro child;  // a routine this one waits for
     RoutinePromise* parent = nullptr;
     bool done = false;
 
@@ -179,7 +179,7 @@ private:
     std::vector<Entry> _entries;
     uint64_t _nextId = 0;
     int64_t _eofPass = 0;
-    int _running = 0;  // nesting depth of resumes in progress; compaction waits for 0
+    int _running = 0;     // nesting depth of resumes in progress; compaction waits for 0
     bool _dirty = false;  // some entry stopped or finished since the last compaction
 };
 

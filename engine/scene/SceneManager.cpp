@@ -30,13 +30,16 @@ void SceneManager::Load(int index) {
     if (index < 0 || index >= SceneCount())
         throw std::out_of_range("SceneManager::Load: no scene with index " + std::to_string(index) +
                                 "; register it first");
-    if (_world.InFrame()) _pending = index;
-    else Activate(index);
+    if (_world.InFrame())
+        _pending = index;
+    else
+        Activate(index);
 }
 
 void SceneManager::Load(const std::string& name) {
     int index = IndexOf(name);
-    if (index < 0) throw std::out_of_range("SceneManager::Load: no scene named '" + name + "'; register it first");
+    if (index < 0)
+        throw std::out_of_range("SceneManager::Load: no scene named '" + name + "'; register it first");
     Load(index);
 }
 
@@ -55,9 +58,10 @@ void SceneManager::EndOfFrame() {
         if (_asyncFramesLeft > 0) {
             --_asyncFramesLeft;
             // Exactly 0.9 once loaded: callers compare against it.
-            _async->_progress = _asyncFramesLeft == 0
-                                    ? 0.9f
-                                    : 0.9f * static_cast<float>(_asyncFrames - _asyncFramesLeft) / _asyncFrames;
+            _async->_progress =
+                _asyncFramesLeft == 0
+                    ? 0.9f
+                    : 0.9f * static_cast<float>(_asyncFrames - _asyncFramesLeft) / _asyncFrames;
         }
         if (_asyncFramesLeft == 0 && _async->_allowActivation) {
             auto load = _async;

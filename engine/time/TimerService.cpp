@@ -13,11 +13,21 @@ void TimerHandle::Pause() {
 void TimerHandle::Resume() {
     if (_state) _state->paused = false;
 }
-bool TimerHandle::IsDone() const { return !_state || _state->done || _state->cancelled; }
-bool TimerHandle::IsCancelled() const { return _state && _state->cancelled; }
-bool TimerHandle::IsPaused() const { return _state && _state->paused; }
-double TimerHandle::Elapsed() const { return _state ? _state->elapsed : 0; }
-double TimerHandle::Duration() const { return _state ? _state->duration : 0; }
+bool TimerHandle::IsDone() const {
+    return !_state || _state->done || _state->cancelled;
+}
+bool TimerHandle::IsCancelled() const {
+    return _state && _state->cancelled;
+}
+bool TimerHandle::IsPaused() const {
+    return _state && _state->paused;
+}
+double TimerHandle::Elapsed() const {
+    return _state ? _state->elapsed : 0;
+}
+double TimerHandle::Duration() const {
+    return _state ? _state->duration : 0;
+}
 
 TimerHandle TimerService::Register(double seconds, std::function<void()> onComplete, TimerOptions options) {
     auto s = std::make_shared<TimerHandle::State>();

@@ -19,7 +19,7 @@ public:
     void Cancel();
     void Pause();
     void Resume();
-    bool IsDone() const;       // fired (one-shot) or cancelled; true for an empty handle
+    bool IsDone() const;  // fired (one-shot) or cancelled; true for an empty handle
     bool IsCancelled() const;
     bool IsPaused() const;
     double Elapsed() const;

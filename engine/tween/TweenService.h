@@ -28,7 +28,8 @@ public:
     TweenService& operator=(const TweenService&) = delete;
 
     // Generic tweens: the getter is read when the tween starts, the setter gets each new value.
-    TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+    TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float to,
+                   float duration);
     TweenHandle To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 to,
                    float duration);
     TweenHandle To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to,

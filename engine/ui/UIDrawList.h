@@ -4,11 +4,11 @@
 // earlier), then world canvases. Within a canvas the items are grouped into batches of one
 // material and one clip rect, so a screen is a handful of draw calls: an item moves ahead of
 // earlier items whose bounds it does not overlap to join a batch of its material, so what overlaps
-// keeps its tree order (a parent before its children) and the picture is the one tree order draws. Shapes are quads for a distance-field shape shader; text and
-// icons are glyph quads for the glyph atlas. All positions are canvas space (reference pixels for
-// screen canvases; CanvasToWorld places a world canvas). Colours have the canvas groups' alpha
-// applied. Collect() reuses its buffers: a steady screen allocates nothing. Owned by its user
-// (the renderer keeps one and collects into it each frame).
+// keeps its tree order (a parent before its children) and the picture is the one tree order draws. Shapes are
+// quads for a distance-field shape shader; text and icons are glyph quads for the glyph atlas. All positions
+// are canvas space (reference pixels for screen canvases; CanvasToWorld places a world canvas). Colours have
+// the canvas groups' alpha applied. Collect() reuses its buffers: a steady screen allocates nothing. Owned by
+// its user (the renderer keeps one and collects into it each frame).
 
 #include <array>
 #include <cstdint>

@@ -64,7 +64,8 @@ std::shared_ptr<RaceEventSettings> EventSettingsLoader::LoadRace(const std::file
 std::shared_ptr<TournamentEventSettings> EventSettingsLoader::LoadTournament(
     const std::filesystem::path& file) {
     const std::filesystem::path path = _content.Resolve(file);
-    return std::make_shared<TournamentEventSettings>(ParseTournament(ContentLoader::ReadText(path), path.string()));
+    return std::make_shared<TournamentEventSettings>(
+        ParseTournament(ContentLoader::ReadText(path), path.string()));
 }
 
 std::shared_ptr<DuelSettings> EventSettingsLoader::LoadDuel(const std::filesystem::path& file) {

@@ -8,7 +8,9 @@
 
 namespace Halvex::Publisher {
 
-AdPlayer::~AdPlayer() { _timer.Cancel(); }
+AdPlayer::~AdPlayer() {
+    _timer.Cancel();
+}
 
 std::optional<ShownAd> AdPlayer::Current() const {
     if (!_current) return std::nullopt;
@@ -21,7 +23,8 @@ bool AdPlayer::Play(AdKind kind, std::string placement, double seconds, OnEnd on
     if (_current) return false;
     _current = ShownAd{kind, std::move(placement), seconds};
     _onEnd = std::move(onEnd);
-    _timer = _world.Timers().Register(seconds, [this] { End(true); }, {false, Engine::TimeKind::Real, nullptr, {}});
+    _timer = _world.Timers().Register(seconds, [this] { End(true); },
+                                      {false, Engine::TimeKind::Real, nullptr, {}});
     _core.PauseGameMusicEvent.Raise(true);
     return true;
 }

@@ -49,9 +49,10 @@ void NvkAnalytics::Append(const std::string& line) {
     }
     if (!_out.is_open() || !_out) {
         if (!_reportedFailure)
-            Engine::Log::Errorf("NvkAnalytics: cannot append to {} ({}); check that the data folder exists and is "
-                                "writable. Events are counted but not kept until it is.",
-                                _file.string(), std::strerror(errno));
+            Engine::Log::Errorf(
+                "NvkAnalytics: cannot append to {} ({}); check that the data folder exists and is "
+                "writable. Events are counted but not kept until it is.",
+                _file.string(), std::strerror(errno));
         _reportedFailure = true;
         _out.close();
         return;

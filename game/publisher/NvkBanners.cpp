@@ -4,9 +4,13 @@
 
 namespace Halvex::Publisher {
 
-void NvkBanners::Show() { SetHeight(_settings.AdsOff ? 0 : _settings.BannerHeight); }
+void NvkBanners::Show() {
+    SetHeight(_settings.AdsOff ? 0 : _settings.BannerHeight);
+}
 
-void NvkBanners::Hide() { SetHeight(0); }
+void NvkBanners::Hide() {
+    SetHeight(0);
+}
 
 void NvkBanners::SetHeight(int height) {
     if (height == _height) return;

@@ -19,19 +19,20 @@ NvkBilling::~NvkBilling() {
     _confirmTimer.Cancel();
 }
 
-std::string NvkBilling::PurchasedKey(std::string_view itemId) { return "purchased:" + std::string(itemId); }
+std::string NvkBilling::PurchasedKey(std::string_view itemId) {
+    return "purchased:" + std::string(itemId);
+}
 
 void NvkBilling::Initialize() {
     if (_initStarted) return;
     _initStarted = true;
-    _initTimer = _world.Timers().Register(
-        0,
-        [this] {
-            const BillerErrors error = _settings.BillingInitError;
-            _ready = error == BillerErrors::NO_ERROR;
-            OnBillingInitEvent.Raise(error);
-        },
-        {false, Engine::TimeKind::Real, nullptr, {}});
+    _initTimer = _world.Timers().Register(0,
+                                          [this] {
+                                              const BillerErrors error = _settings.BillingInitError;
+                                              _ready = error == BillerErrors::NO_ERROR;
+                                              OnBillingInitEvent.Raise(error);
+                                          },
+                                          {false, Engine::TimeKind::Real, nullptr, {}});
 }
 
 void NvkBilling::PurchaseItem(const std::string& itemId, OnPurchased onPurchased) {
@@ -44,11 +45,12 @@ void NvkBilling::PurchaseItem(const std::string& itemId, OnPurchased onPurchased
     if (!_ready) return refuse("billing is not ready (NvkCore::Setup starts it; it may have failed to init)");
     if (itemId != _productId) return refuse("unknown product; this store sells \"" + _productId + "\"");
     if (_pending) return refuse("another purchase is waiting for its confirmation");
-    _pending = PendingPurchase{itemId, _settings.LocalPrice, _settings.CurrencyCode, _settings.PurchaseConfirmSeconds};
+    _pending = PendingPurchase{itemId, _settings.LocalPrice, _settings.CurrencyCode,
+                               _settings.PurchaseConfirmSeconds};
     _pendingHandler = std::move(onPurchased);
-    _confirmTimer = _world.Timers().Register(
-        _settings.PurchaseConfirmSeconds, [this] { Finish(_settings.PurchaseOutcome); },
-        {false, Engine::TimeKind::Real, nullptr, {}});
+    _confirmTimer = _world.Timers().Register(_settings.PurchaseConfirmSeconds,
+                                             [this] { Finish(_settings.PurchaseOutcome); },
+                                             {false, Engine::TimeKind::Real, nullptr, {}});
 }
 
 std::optional<PendingPurchase> NvkBilling::Pending() const {
@@ -86,7 +88,8 @@ void NvkBilling::RestorePurchases(std::function<void(bool)> onRestored) {
         if (onRestored) onRestored(false);
         return;
     }
-    if (IsPurchased(_productId)) OnItemPurchasedEvent.Raise(PurchaseIAPResult{PurchaseResult::Success, _productId});
+    if (IsPurchased(_productId))
+        OnItemPurchasedEvent.Raise(PurchaseIAPResult{PurchaseResult::Success, _productId});
     if (onRestored) onRestored(true);
 }
 
@@ -102,8 +105,12 @@ std::string NvkBilling::GetISOCurrencySymbol(std::string_view itemId) const {
     return itemId == _productId ? _settings.CurrencyCode : std::string();
 }
 
-std::string NvkBilling::GetSubscriptionInfo(std::string_view) const { return {}; }
+std::string NvkBilling::GetSubscriptionInfo(std::string_view) const {
+    return {};
+}
 
-bool NvkBilling::IsConsumable(std::string_view) const { return false; }
+bool NvkBilling::IsConsumable(std::string_view) const {
+    return false;
+}
 
 }  // namespace Halvex::Publisher

@@ -61,7 +61,7 @@ public:
     void RestorePurchases(std::function<void(bool)> onRestored);
 
     bool IsPurchased(std::string_view itemId) const;
-    double GetPriceInLocalCurrency(std::string_view itemId) const;  // 0 for an unknown product
+    double GetPriceInLocalCurrency(std::string_view itemId) const;    // 0 for an unknown product
     std::string GetISOCurrencySymbol(std::string_view itemId) const;  // empty for an unknown product
     std::string GetSubscriptionInfo(std::string_view itemId) const;   // empty: nothing is a subscription
     bool IsConsumable(std::string_view itemId) const;                 // false: the product is permanent

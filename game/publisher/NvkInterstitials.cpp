@@ -13,9 +13,10 @@ void NvkInterstitials::Show(const std::string& location, std::function<void()> o
         if (onContinue) onContinue();
     };
     if (!_core.IsSetUp()) {
-        Engine::Log::Warningf("NvkInterstitials: \"{}\" skipped: the services are not set up; call NvkCore::Setup "
-                              "(Analytics::Initialize does) at loading",
-                              location);
+        Engine::Log::Warningf(
+            "NvkInterstitials: \"{}\" skipped: the services are not set up; call NvkCore::Setup "
+            "(Analytics::Initialize does) at loading",
+            location);
         go(true);
         return;
     }

@@ -14,7 +14,8 @@ ConsentType NvkPrivacySettings::CustomConsentGetConsent() const {
 
 void NvkPrivacySettings::ShowPrivacySettings(std::function<void()> onClosed) {
     ++_shown;
-    const ConsentType next = CustomConsentGetConsent() == ConsentType::PA ? ConsentType::NPA : ConsentType::PA;
+    const ConsentType next =
+        CustomConsentGetConsent() == ConsentType::PA ? ConsentType::NPA : ConsentType::PA;
     _store.WriteInt(kConsentKey, static_cast<int>(next));
     _store.Flush();
     if (onClosed) onClosed();

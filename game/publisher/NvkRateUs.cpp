@@ -6,6 +6,8 @@
 
 namespace Halvex::Publisher {
 
-void NvkRateUs::Button() { _world.GetApplication().OpenUrl(_settings.RateUsUrl); }
+void NvkRateUs::Button() {
+    _world.GetApplication().OpenUrl(_settings.RateUsUrl);
+}
 
 }  // namespace Halvex::Publisher

@@ -17,7 +17,8 @@ void NvkRewardedAds::Show(const std::string& location, std::function<void(bool)>
         if (onResult) onResult(earned);
     };
     if (!IsReady()) {
-        Engine::Log::Warningf("NvkRewardedAds: nothing ready for \"{}\"; ask IsReady() before Show", location);
+        Engine::Log::Warningf("NvkRewardedAds: nothing ready for \"{}\"; ask IsReady() before Show",
+                              location);
         report(false);
         return;
     }

@@ -37,8 +37,8 @@ public:
     static constexpr const char* kStoreFileName = "publisher-store";
 
     // `productId` is the one product the store sells (the game's no-ads purchase).
-    PublisherServices(Engine::World& world, PublisherSettings settings, const std::filesystem::path& dataFolder,
-                      std::string productId);
+    PublisherServices(Engine::World& world, PublisherSettings settings,
+                      const std::filesystem::path& dataFolder, std::string productId);
     ~PublisherServices();
     PublisherServices(const PublisherServices&) = delete;
     PublisherServices& operator=(const PublisherServices&) = delete;

@@ -41,8 +41,8 @@ bool ReadBool(const Json& value, bool& out, std::string& fault) {
 bool ReadSeconds(const Json& value, double& out, std::string& fault) {
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0 ||
         value.get<double>() > PublisherSettings::kMaxSeconds) {
-        fault = fmt::format("expected a number of seconds from 0 to {}, found {}", PublisherSettings::kMaxSeconds,
-                            Shown(value));
+        fault = fmt::format("expected a number of seconds from 0 to {}, found {}",
+                            PublisherSettings::kMaxSeconds, Shown(value));
         return false;
     }
     out = value.get<double>();
@@ -50,8 +50,8 @@ bool ReadSeconds(const Json& value, double& out, std::string& fault) {
 }
 
 template <class E>
-bool ReadEnum(const Json& value, E& out, std::optional<E> (*parse)(std::string_view), std::string_view accepted,
-              std::string& fault) {
+bool ReadEnum(const Json& value, E& out, std::optional<E> (*parse)(std::string_view),
+              std::string_view accepted, std::string& fault) {
     std::optional<E> parsed;
     if (value.is_string()) parsed = parse(value.get_ref<const std::string&>());
     if (!parsed) {
@@ -63,18 +63,26 @@ bool ReadEnum(const Json& value, E& out, std::optional<E> (*parse)(std::string_v
 }
 
 const Field kFields[] = {
-    {"AdsOff", TextKind::Bool, [](PublisherSettings& s, const Json& v, std::string& f) { return ReadBool(v, s.AdsOff, f); }},
+    {"AdsOff", TextKind::Bool,
+     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadBool(v, s.AdsOff, f); }},
     {"RewardedReady", TextKind::Bool,
      [](PublisherSettings& s, const Json& v, std::string& f) { return ReadBool(v, s.RewardedReady, f); }},
     {"RewardedClosesEarly", TextKind::Bool,
-     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadBool(v, s.RewardedClosesEarly, f); }},
+     [](PublisherSettings& s, const Json& v, std::string& f) {
+         return ReadBool(v, s.RewardedClosesEarly, f);
+     }},
     {"RewardedSeconds", TextKind::Number,
-     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadSeconds(v, s.RewardedSeconds, f); }},
+     [](PublisherSettings& s, const Json& v, std::string& f) {
+         return ReadSeconds(v, s.RewardedSeconds, f);
+     }},
     {"InterstitialSeconds", TextKind::Number,
-     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadSeconds(v, s.InterstitialSeconds, f); }},
+     [](PublisherSettings& s, const Json& v, std::string& f) {
+         return ReadSeconds(v, s.InterstitialSeconds, f);
+     }},
     {"BannerHeight", TextKind::Number,
      [](PublisherSettings& s, const Json& v, std::string& f) {
-         if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > PublisherSettings::kMaxBannerHeight) {
+         if (!v.is_number_integer() || v.get<int64_t>() < 0 ||
+             v.get<int64_t>() > PublisherSettings::kMaxBannerHeight) {
              f = fmt::format("expected a whole number of pixels from 0 to {}, found {}",
                              PublisherSettings::kMaxBannerHeight, Shown(v));
              return false;
@@ -91,10 +99,13 @@ const Field kFields[] = {
          return ReadEnum(v, s.PurchaseOutcome, &ParsePurchaseResult, "Success, Cancelled, Failed", f);
      }},
     {"PurchaseConfirmSeconds", TextKind::Number,
-     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadSeconds(v, s.PurchaseConfirmSeconds, f); }},
+     [](PublisherSettings& s, const Json& v, std::string& f) {
+         return ReadSeconds(v, s.PurchaseConfirmSeconds, f);
+     }},
     {"LocalPrice", TextKind::Number,
      [](PublisherSettings& s, const Json& v, std::string& f) {
-         if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e6) {
+         if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 ||
+             v.get<double>() > 1e6) {
              f = fmt::format("expected a price from 0 to 1000000, found {}", Shown(v));
              return false;
          }
@@ -107,7 +118,8 @@ const Field kFields[] = {
          if (ok)
              for (char c : v.get_ref<const std::string&>()) ok = ok && c >= 'A' && c <= 'Z';
          if (!ok) {
-             f = fmt::format("expected an ISO 4217 code of three capital letters such as \"EUR\", found {}", Shown(v));
+             f = fmt::format("expected an ISO 4217 code of three capital letters such as \"EUR\", found {}",
+                             Shown(v));
              return false;
          }
          s.CurrencyCode = v.get<std::string>();
@@ -121,7 +133,8 @@ const Field kFields[] = {
      [](PublisherSettings& s, const Json& v, std::string& f) {
          if (!v.is_string() || v.get_ref<const std::string&>().rfind("https://", 0) != 0 ||
              v.get_ref<const std::string&>().size() <= 8) {
-             f = fmt::format("expected an https address such as \"https://example.com/rate\", found {}", Shown(v));
+             f = fmt::format("expected an https address such as \"https://example.com/rate\", found {}",
+                             Shown(v));
              return false;
          }
          s.RateUsUrl = v.get<std::string>();
@@ -130,7 +143,8 @@ const Field kFields[] = {
     {"RemoteValues", TextKind::Text,
      [](PublisherSettings& s, const Json& v, std::string& f) {
          if (!v.is_object()) {
-             f = fmt::format("expected an object of texts such as {{\"key\": \"value\"}}, found {}", Shown(v));
+             f = fmt::format("expected an object of texts such as {{\"key\": \"value\"}}, found {}",
+                             Shown(v));
              return false;
          }
          std::map<std::string, std::string, std::less<>> values;
@@ -182,20 +196,23 @@ std::optional<Json> FromText(TextKind kind, std::string_view text, std::string& 
             fault = fmt::format("expected a number, found \"{}\"", text);
             return std::nullopt;
         }
-        case TextKind::Text: return Json(std::string(text));
+        case TextKind::Text:
+            return Json(std::string(text));
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<PublisherSettings> PublisherSettings::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<PublisherSettings> PublisherSettings::Load(const std::filesystem::path& file,
+                                                         std::string& error) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec) && !ec) return PublisherSettings{};
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = fmt::format("{}: cannot be read; check its permissions, or delete it to use the default switches",
-                            file.string());
+        error =
+            fmt::format("{}: cannot be read; check its permissions, or delete it to use the default switches",
+                        file.string());
         return std::nullopt;
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -210,8 +227,9 @@ std::optional<PublisherSettings> PublisherSettings::Parse(std::string_view json,
         return std::nullopt;
     }
     if (!document.is_object()) {
-        error = fmt::format("{}: expected one JSON object of switches such as {{\"RewardedReady\": false}}, found {}",
-                            source, Shown(document));
+        error = fmt::format(
+            "{}: expected one JSON object of switches such as {{\"RewardedReady\": false}}, found {}", source,
+            Shown(document));
         return std::nullopt;
     }
     PublisherSettings settings;
@@ -238,8 +256,9 @@ bool PublisherSettings::Set(std::string_view name, std::string_view value, std::
     }
     const Field* field = FindField(name);
     if (!field) {
-        error = fmt::format("publisher switch \"{}\" is unknown; the switches are {} (and RemoteValues.<key>)", name,
-                            FieldNames());
+        error =
+            fmt::format("publisher switch \"{}\" is unknown; the switches are {} (and RemoteValues.<key>)",
+                        name, FieldNames());
         return false;
     }
     std::string fault;
@@ -256,7 +275,8 @@ bool PublisherSettings::Set(std::string_view name, std::string_view value, std::
 bool PublisherSettings::ApplyFlag(std::string_view assignment, std::string& error) {
     size_t eq = assignment.find('=');
     if (eq == std::string_view::npos || eq == 0) {
-        error = fmt::format("publisher switch \"{}\": write it as Name=value, e.g. RewardedReady=false", assignment);
+        error = fmt::format("publisher switch \"{}\": write it as Name=value, e.g. RewardedReady=false",
+                            assignment);
         return false;
     }
     return Set(assignment.substr(0, eq), assignment.substr(eq + 1), error);

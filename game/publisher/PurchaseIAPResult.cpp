@@ -4,9 +4,12 @@ namespace Halvex::Publisher {
 
 std::string_view ToString(PurchaseResult result) {
     switch (result) {
-        case PurchaseResult::Success: return "Success";
-        case PurchaseResult::Cancelled: return "Cancelled";
-        case PurchaseResult::Failed: return "Failed";
+        case PurchaseResult::Success:
+            return "Success";
+        case PurchaseResult::Cancelled:
+            return "Cancelled";
+        case PurchaseResult::Failed:
+            return "Failed";
     }
     return "Failed";
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -20,14 +20,16 @@ struct SimRun {
     std::string Err;
 };
 
-std::string Fixture(const std::string& name) { return std::string(LIFTWELL_FIXTURES_DIR) + "/sim/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(LIFTWELL_FIXTURES_DIR) + "/sim/" + name;
+}
 std::string Broken(const std::string& name) {
     return std::string(LIFTWELL_FIXTURES_DIR) + "/content/broken/" + name;
 }
 
 SimRun Sim(const std::string& args) {
-    std::filesystem::path err = std::filesystem::temp_directory_path() /
-                                ("liftwell-sim-test-" + std::to_string(::getpid()) + ".err");
+    std::filesystem::path err =
+        std::filesystem::temp_directory_path() / ("liftwell-sim-test-" + std::to_string(::getpid()) + ".err");
     std::string command = std::string(LIFTWELL_SIM) + " " + args + " 2>" + err.string();
     SimRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -44,16 +46,19 @@ SimRun Sim(const std::string& args) {
     return run;
 }
 
-nlohmann::ordered_json Parse(const std::string& line) { return nlohmann::ordered_json::parse(line); }
+nlohmann::ordered_json Parse(const std::string& line) {
+    return nlohmann::ordered_json::parse(line);
+}
 
 TEST(Sim, FourPlaceCabinExchangeAtTheStart) {
     SimRun run = Sim("level " + Fixture("four-place-cabin.json"));
     ASSERT_EQ(run.Exit, 0) << run.Err;
     ASSERT_EQ(run.Lines.size(), 2u);
-    EXPECT_EQ(run.Lines[0],
-              R"({"after":"start","steps":10,"floors":[{"category":"Group2","completed":false,"places":[["Group2","Group2","Group2",null]]},)"
-              R"({"category":"Group5","completed":false,"places":[[null,"Group7"]]}],"cabin":["Group7","Group5",null,null],)"
-              R"("sorted":0,"events":["OnStepsChanged","OnMoveStarted","OnMoveCompleted"]})");
+    EXPECT_EQ(
+        run.Lines[0],
+        R"({"after":"start","steps":10,"floors":[{"category":"Group2","completed":false,"places":[["Group2","Group2","Group2",null]]},)"
+        R"({"category":"Group5","completed":false,"places":[[null,"Group7"]]}],"cabin":["Group7","Group5",null,null],)"
+        R"("sorted":0,"events":["OnStepsChanged","OnMoveStarted","OnMoveCompleted"]})");
     EXPECT_EQ(Parse(run.Lines[1])["result"], "playing");
 }
 
@@ -74,7 +79,8 @@ TEST_P(WorkedExchanges, MatchTheRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sim, WorkedExchanges,
-                         ::testing::Values(WorkedCase{"fat-character.json", R"([[null,"Group3*","Group3*","Group3"]])",
+                         ::testing::Values(WorkedCase{"fat-character.json",
+                                                      R"([[null,"Group3*","Group3*","Group3"]])",
                                                       R"(["Group1","Group1",null,null])"},
                                            WorkedCase{"boarding-only.json", R"([[null,"Group1",null]])",
                                                       R"(["Group3","Group3",null])"}));
@@ -107,7 +113,8 @@ TEST(Sim, StartFloorStartsWhereTheFirstTouchLands) {
 }
 
 TEST(Sim, ShippedFirstLevelRunsFromTheRepositoryRoot) {
-    SimRun run = Sim("level " + std::string(LIFTWELL_SOURCE_DIR) + "/content/levels/default/001.json --taps 1,0");
+    SimRun run =
+        Sim("level " + std::string(LIFTWELL_SOURCE_DIR) + "/content/levels/default/001.json --taps 1,0");
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_GE(run.Lines.size(), 2u);
 }
@@ -130,26 +137,27 @@ TEST_P(SimBadInput, ExitsTwoWithOneLineAndNothingOnStdout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sim, SimBadInput,
-    ::testing::Values(BadInput{"MissingFile", "level /nonexistent/level.json", "does not exist"},
-                      BadInput{"BrokenFile", "level " + std::string(LIFTWELL_FIXTURES_DIR) + "/sim/../sim/broken.txt",
-                               "broken.txt"},
-                      BadInput{"TapOutside", "level " + Fixture("boarding-only.json") + " --taps 1,7", "tap 7 is outside"},
-                      BadInput{"TapNotANumber", "level " + Fixture("boarding-only.json") + " --taps 1,two", "'two'"},
-                      BadInput{"StartFloorOutside", "level " + Fixture("boarding-only.json") + " --start-floor 9",
-                               "--start-floor 9"},
-                      BadInput{"NoMode", "", "missing the mode"},
-                      BadInput{"UnknownOption", "level " + Fixture("boarding-only.json") + " --fast", "unknown option"},
-                      BadInput{"BadStep", "level " + Fixture("boarding-only.json") + " --step 0", "--step"},
-                      BadInput{"NumberBeyondADouble", "level " + Broken("number_overflow.json"),
-                               "number_overflow.json at /Id: the number 1e999"},
-                      BadInput{"NestedTooDeep", "level " + Broken("deep_solution.json"),
-                               "deep_solution.json at /Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"},
-                      BadInput{"FarPlace", "level " + Broken("far_place.json"),
-                               "far_place.json at /Template/floors/0/parts/0/places/0/position/0"},
-                      BadInput{"WidePart", "level " + Broken("wide_part.json"),
-                               "wide_part.json at /Template/floors/1/parts/0/width"},
-                      BadInput{"NegativeCount", "level " + Broken("negative_count.json"),
-                               "negative_count.json at /TotalCharacters"}),
+    ::testing::Values(
+        BadInput{"MissingFile", "level /nonexistent/level.json", "does not exist"},
+        BadInput{"BrokenFile", "level " + std::string(LIFTWELL_FIXTURES_DIR) + "/sim/../sim/broken.txt",
+                 "broken.txt"},
+        BadInput{"TapOutside", "level " + Fixture("boarding-only.json") + " --taps 1,7", "tap 7 is outside"},
+        BadInput{"TapNotANumber", "level " + Fixture("boarding-only.json") + " --taps 1,two", "'two'"},
+        BadInput{"StartFloorOutside", "level " + Fixture("boarding-only.json") + " --start-floor 9",
+                 "--start-floor 9"},
+        BadInput{"NoMode", "", "missing the mode"},
+        BadInput{"UnknownOption", "level " + Fixture("boarding-only.json") + " --fast", "unknown option"},
+        BadInput{"BadStep", "level " + Fixture("boarding-only.json") + " --step 0", "--step"},
+        BadInput{"NumberBeyondADouble", "level " + Broken("number_overflow.json"),
+                 "number_overflow.json at /Id: the number 1e999"},
+        BadInput{"NestedTooDeep", "level " + Broken("deep_solution.json"),
+                 "deep_solution.json at /Solution/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"},
+        BadInput{"FarPlace", "level " + Broken("far_place.json"),
+                 "far_place.json at /Template/floors/0/parts/0/places/0/position/0"},
+        BadInput{"WidePart", "level " + Broken("wide_part.json"),
+                 "wide_part.json at /Template/floors/1/parts/0/width"},
+        BadInput{"NegativeCount", "level " + Broken("negative_count.json"),
+                 "negative_count.json at /TotalCharacters"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Sim, HelpExplainsTheCommandLine) {

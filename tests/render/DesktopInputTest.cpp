@@ -22,7 +22,8 @@ std::optional<DesktopOptions> Parse(std::vector<std::string> args, std::string& 
 
 TEST(DesktopOptions, ReadsAScreenshotRequest) {
     std::string error;
-    auto o = Parse({"--screenshot", "out.png", "--level", "3", "--taps", "2,1,0", "--frames", "20", "--size", "720x1280"},
+    auto o = Parse({"--screenshot", "out.png", "--level", "3", "--taps", "2,1,0", "--frames", "20", "--size",
+                    "720x1280"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->Screenshot, "out.png");
@@ -65,7 +66,8 @@ TEST(DesktopOptions, RefusesBadInputSayingWhatIsWrong) {
          }) {
         std::string error;
         EXPECT_FALSE(Parse(c.Args, error)) << c.Args.front();
-        EXPECT_NE(error.find(c.Mentions), std::string::npos) << "'" << error << "' should mention " << c.Mentions;
+        EXPECT_NE(error.find(c.Mentions), std::string::npos)
+            << "'" << error << "' should mention " << c.Mentions;
     }
 }
 

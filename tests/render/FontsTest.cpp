@@ -41,8 +41,8 @@ TEST(Fonts, EveryGlyphTheGameShowsIsFound) {
     // Text comes from Quicksand; the infinity sign from whichever font has it.
     EXPECT_EQ(atlas.FaceName(atlas.Get(U'L').Face), "Quicksand-Bold.ttf");
     // The category symbols, the lock and the advertisement's icon come from Font Awesome.
-    for (char32_t icon : {0xF004, 0xF185, 0xF005, 0xF06C, 0xF2DC, 0xF186, 0xF219, 0xF001, 0xF1BB, 0xF0E7, 0xF024,
-                          0xF0F3, 0xF128, 0xF023, 0xF144}) {
+    for (char32_t icon : {0xF004, 0xF185, 0xF005, 0xF06C, 0xF2DC, 0xF186, 0xF219, 0xF001, 0xF1BB, 0xF0E7,
+                          0xF024, 0xF0F3, 0xF128, 0xF023, 0xF144}) {
         const AtlasGlyph& g = atlas.Get(icon, GlyphRole::Icon);
         EXPECT_TRUE(g.Found && g.HasBitmap) << "U+" << std::hex << static_cast<unsigned>(icon);
         EXPECT_EQ(atlas.FaceName(g.Face), "fontawesome-webfont.ttf");
@@ -59,9 +59,9 @@ TEST(Fonts, ACodePointNoFontHasIsDrawnAsTheMissingBox) {
 
 TEST(TextLayout, DecodesUtf8AndReplacesWhatIsMalformed) {
     EXPECT_EQ(TextLayout::DecodeUtf8("MOVES \u221E"), U"MOVES \u221E");
-    EXPECT_EQ(TextLayout::DecodeUtf8("\xC3\xA9t\xC3"), U"\u00E9t\uFFFD");          // cut short at the end
-    EXPECT_EQ(TextLayout::DecodeUtf8("a\x80z"), U"a\uFFFDz");                      // a stray continuation byte
-    EXPECT_EQ(TextLayout::DecodeUtf8("\xE2\x88x"), U"\uFFFD\uFFFDx");              // a broken three-byte sequence
+    EXPECT_EQ(TextLayout::DecodeUtf8("\xC3\xA9t\xC3"), U"\u00E9t\uFFFD");  // cut short at the end
+    EXPECT_EQ(TextLayout::DecodeUtf8("a\x80z"), U"a\uFFFDz");              // a stray continuation byte
+    EXPECT_EQ(TextLayout::DecodeUtf8("\xE2\x88x"), U"\uFFFD\uFFFDx");      // a broken three-byte sequence
 }
 
 TEST(TextLayout, WiderTextMeasuresWiderAndSizeScales) {

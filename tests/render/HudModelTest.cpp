@@ -17,10 +17,11 @@ TEST(HudModel, TitleCountsFromOneWithALeadingZeroBelowTen) {
         LevelSequenceName Sequence;
         const char* Title;
     };
-    for (const Case& c : {Case{0, LevelSequenceName::Default, "LEVEL 01"}, Case{8, LevelSequenceName::Default, "LEVEL 09"},
-                          Case{9, LevelSequenceName::Default, "LEVEL 10"}, Case{123, LevelSequenceName::Default, "LEVEL 124"},
-                          Case{2, LevelSequenceName::Tournament, "STAGE 03"}, Case{4, LevelSequenceName::Bonus, "EXTRA LEVEL"},
-                          Case{0, LevelSequenceName::PvP, "LEVEL 01"}})
+    for (const Case& c :
+         {Case{0, LevelSequenceName::Default, "LEVEL 01"}, Case{8, LevelSequenceName::Default, "LEVEL 09"},
+          Case{9, LevelSequenceName::Default, "LEVEL 10"}, Case{123, LevelSequenceName::Default, "LEVEL 124"},
+          Case{2, LevelSequenceName::Tournament, "STAGE 03"},
+          Case{4, LevelSequenceName::Bonus, "EXTRA LEVEL"}, Case{0, LevelSequenceName::PvP, "LEVEL 01"}})
         EXPECT_EQ(HudModel::TitleFor(c.Index, c.Sequence), c.Title) << c.Index;
 }
 

@@ -59,16 +59,21 @@ TEST_P(PrimitiveMeshesTest, IsClosedAndWoundOutward) {
 
 std::string NameOf(const ::testing::TestParamInfo<MeshKind>& info) {
     switch (info.param) {
-        case MeshKind::Box: return "Box";
-        case MeshKind::Sphere: return "Sphere";
-        case MeshKind::SmallSphere: return "SmallSphere";
-        case MeshKind::Cylinder: return "Cylinder";
+        case MeshKind::Box:
+            return "Box";
+        case MeshKind::Sphere:
+            return "Sphere";
+        case MeshKind::SmallSphere:
+            return "SmallSphere";
+        case MeshKind::Cylinder:
+            return "Cylinder";
     }
     return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySolid, PrimitiveMeshesTest,
-                         ::testing::Values(MeshKind::Box, MeshKind::Sphere, MeshKind::SmallSphere, MeshKind::Cylinder),
+                         ::testing::Values(MeshKind::Box, MeshKind::Sphere, MeshKind::SmallSphere,
+                                           MeshKind::Cylinder),
                          NameOf);
 
 }  // namespace

@@ -60,8 +60,10 @@ protected:
     }
     static void TearDownTestSuite() {
         const auto* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
-        if (suite && suite->Failed()) std::cout << "the frame is kept for a look: " << png.string() << "\n";
-        else std::filesystem::remove(png);
+        if (suite && suite->Failed())
+            std::cout << "the frame is kept for a look: " << png.string() << "\n";
+        else
+            std::filesystem::remove(png);
         window.reset();
         session.reset();
     }
@@ -73,7 +75,8 @@ protected:
         glm::vec3 screen = session->Camera()->WorldToScreenPoint(world);
         int x = static_cast<int>(screen.x), y = image.Height - 1 - static_cast<int>(screen.y);
         std::array<glm::ivec3, 9> samples;
-        for (int i = 0; i < 9; ++i) samples[static_cast<size_t>(i)] = glm::ivec3(image.At(x + i % 3 - 1, y + i / 3 - 1));
+        for (int i = 0; i < 9; ++i)
+            samples[static_cast<size_t>(i)] = glm::ivec3(image.At(x + i % 3 - 1, y + i / 3 - 1));
         auto median = [&](int channel) {
             std::array<int, 9> v;
             for (size_t i = 0; i < 9; ++i) v[i] = samples[i][channel];
@@ -138,7 +141,8 @@ TEST_F(RenderedLevelTest, WritesAPngThatIsNotBlank) {
             likeCorner += glm::all(glm::equal(p, corner)) ? 1 : 0;
         }
     EXPECT_GT(colours.size(), 50u) << "a frame of one or two colours: the scene was not drawn";
-    EXPECT_LT(likeCorner, (image.Width / 3) * (image.Height / 3) / 2) << "half the frame is the backdrop's corner colour";
+    EXPECT_LT(likeCorner, (image.Width / 3) * (image.Height / 3) / 2)
+        << "half the frame is the backdrop's corner colour";
 }
 
 // One character in the cabin, one on the bottom floor, one on the top floor, of three categories.
@@ -147,17 +151,21 @@ TEST_F(RenderedLevelTest, CharactersShowTheirLooksBodyColour) {
     std::set<Category> categories;
     auto pick = [&](auto where) {
         for (const Character* c : Level().AllCharacters)
-            if (c->Size() == 1 && c->GetCategory() != Category::Unknown && where(*c) && !categories.count(c->GetCategory())) {
+            if (c->Size() == 1 && c->GetCategory() != Category::Unknown && where(*c) &&
+                !categories.count(c->GetCategory())) {
                 chosen.push_back(c);
                 categories.insert(c->GetCategory());
                 return;
             }
     };
     const int top = static_cast<int>(Level().Floors.size()) - 1;
-    pick([](const Character& c) { return c.GetNode().GetComponentInParent<Halvex::Core::Elevator>() != nullptr; });
+    pick([](const Character& c) {
+        return c.GetNode().GetComponentInParent<Halvex::Core::Elevator>() != nullptr;
+    });
     pick([&](const Character& c) { return FloorIndexOf(c) == 0; });
     pick([&](const Character& c) { return FloorIndexOf(c) == top; });
-    ASSERT_EQ(chosen.size(), 3u) << "the fixture should have a single character in the cabin and on both end floors";
+    ASSERT_EQ(chosen.size(), 3u)
+        << "the fixture should have a single character in the cabin and on both end floors";
 
     std::vector<glm::ivec3> bodies;
     for (const auto& [name, look] : session->Looks()->Looks())
@@ -165,12 +173,14 @@ TEST_F(RenderedLevelTest, CharactersShowTheirLooksBodyColour) {
     for (const Character* c : chosen) {
         glm::ivec3 want = Bytes(LookOf(*c).Body);
         glm::ivec3 got = ColourAt(Belly(*c));
-        EXPECT_TRUE(Near(got, want)) << c->GetNode().Name() << " (" << Halvex::Core::ToString(c->GetCategory())
-                                     << ") shows rgb(" << got.x << "," << got.y << "," << got.z << "), its look is rgb("
-                                     << want.x << "," << want.y << "," << want.z << ")";
+        EXPECT_TRUE(Near(got, want)) << c->GetNode().Name() << " ("
+                                     << Halvex::Core::ToString(c->GetCategory()) << ") shows rgb(" << got.x
+                                     << "," << got.y << "," << got.z << "), its look is rgb(" << want.x << ","
+                                     << want.y << "," << want.z << ")";
         // And no other category's colour is closer: the player can tell them apart.
         auto distance = [&](const glm::ivec3& b) { return glm::length(glm::vec3(got - b)); };
-        for (const glm::ivec3& other : bodies) EXPECT_LE(distance(want), distance(other)) << c->GetNode().Name();
+        for (const glm::ivec3& other : bodies)
+            EXPECT_LE(distance(want), distance(other)) << c->GetNode().Name();
     }
 }
 
@@ -207,18 +217,21 @@ TEST_F(RenderedLevelTest, ClosedCabinPlaceShowsTheLockPlate) {
     Render::BadgePalette palette;
     // Beside the lock glyph, on the plate.
     glm::ivec3 got = ColourAt(badge->Position() + glm::vec3(-0.22f, 0, 0));
-    EXPECT_TRUE(Close(got, Bytes(glm::vec3(palette.LockPlate)))) << "rgb(" << got.x << "," << got.y << "," << got.z << ")";
+    EXPECT_TRUE(Close(got, Bytes(glm::vec3(palette.LockPlate))))
+        << "rgb(" << got.x << "," << got.y << "," << got.z << ")";
 }
 
 TEST_F(RenderedLevelTest, EachFloorsSignWearsItsCategoryColour) {
     for (const Halvex::Core::Floor* floor : Level().Floors) {
         const Halvex::Core::FloorPart* part = floor->Parts().front();
-        const auto* look = session->Looks()->Find(std::string("classic/") + Halvex::Core::ToString(floor->GetCategory()));
+        const auto* look =
+            session->Looks()->Find(std::string("classic/") + Halvex::Core::ToString(floor->GetCategory()));
         ASSERT_NE(look, nullptr);
         // Between the first two symbols on the band across the back wall.
         glm::vec3 between = part->GetNode().TransformPoint(
             {(part->Places()[0].LocalPosition.x + part->Places()[1].LocalPosition.x) / 2, 1.6f, 0.96f});
-        EXPECT_TRUE(Near(ColourAt(between), Bytes(look->Body))) << Halvex::Core::ToString(floor->GetCategory());
+        EXPECT_TRUE(Near(ColourAt(between), Bytes(look->Body)))
+            << Halvex::Core::ToString(floor->GetCategory());
     }
 }
 

@@ -3,9 +3,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxTrigger.h"
-#include "engine/animation/Animator.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/ElevatorInputHandler.h"
 #include "game/core/board/FloorPart.h"
@@ -25,17 +25,21 @@ std::vector<std::string> Tokens(const std::string& row) {
     return out;
 }
 
-Category Group(const std::string& token) { return static_cast<Category>(std::stoi(token.substr(1)) - 1); }
+Category Group(const std::string& token) {
+    return static_cast<Category>(std::stoi(token.substr(1)) - 1);
+}
 
 std::string Token(const Character* c) {
     if (!c) return ".";
     std::string n = std::to_string(CategoryValue(c->GetCategory()) + 1);
-    if (c->GetCategory() == Category::Unknown) return "U" + std::to_string(CategoryValue(c->PreviousCategory()) + 1);
+    if (c->GetCategory() == Category::Unknown)
+        return "U" + std::to_string(CategoryValue(c->PreviousCategory()) + 1);
     return (c->Size() == 2 ? "F" : "G") + n;
 }
 }  // namespace
 
-TestBoard::TestBoard() : Data(std::make_unique<DataStorer>()), Effects(std::make_unique<RecordingEffects>(World)) {
+TestBoard::TestBoard()
+    : Data(std::make_unique<DataStorer>()), Effects(std::make_unique<RecordingEffects>(World)) {
     LevelSettings.MaxSteps = -1;
     Settings.LevelUpFX = "LevelUp";
     Settings.FloorMatchCompletedFX = "FloorCompleted";
@@ -53,8 +57,10 @@ Character& TestBoard::MakeCharacter(Engine::Node& root, const std::string& token
     Engine::Node& n = root.AddChild("Character" + std::to_string(Characters.size()));
     auto& c = n.AddComponent<SimpleCharacter>();
     n.AddChild("Model").AddComponent<Engine::Animator>();
-    if (token[0] == 'U') c.SetCategories(Category::Unknown, Group(token));
-    else c.SetCategories(Group(token), Category::None);
+    if (token[0] == 'U')
+        c.SetCategories(Category::Unknown, Group(token));
+    else
+        c.SetCategories(Group(token), Category::None);
     if (token[0] == 'F') c.SetSize(2);
     Characters.push_back(&c);
     return c;
@@ -100,7 +106,8 @@ Floor& TestBoard::AddFloor(Category category, const std::vector<std::string>& pa
         // Right parts start beside the cabin; left parts stand beyond it.
         pn.SetLocalPosition({right ? 0.1f + width / 2 : -10.0f - width / 2, 0, 0});
         auto& part = pn.AddComponent<FloorPart>();
-        part.Setup(right ? Location::Right : Location::Left, width, MakePlaces(pn, partRows[p], -(width - 1) / 2));
+        part.Setup(right ? Location::Right : Location::Left, width,
+                   MakePlaces(pn, partRows[p], -(width - 1) / 2));
         auto& trigger = pn.AddComponent<Engine::BoxTrigger>();
         trigger.Center = {0, 1, 0};
         trigger.Size = {width, 2, 2};
@@ -130,7 +137,8 @@ SimpleLevel& TestBoard::Build() {
     for (Floor* f : Floors) f->Construct(Settings, *Effects);
     for (Character* c : Characters) c->Construct(Settings, *Camera, Sound);
     Cabin->Construct(Settings, Floors, *Camera, *Data, Badges, Sound, Ads, *Effects);
-    Level->Construct(LevelSettings, *Data, Settings, *Camera, Floors, Characters, {Cabin}, *ShopRecord, *Shop);
+    Level->Construct(LevelSettings, *Data, Settings, *Camera, Floors, Characters, {Cabin}, *ShopRecord,
+                     *Shop);
     LevelNode->SetActive(true);
     return *Level;
 }
@@ -154,7 +162,9 @@ std::string TestBoard::Describe(const Floor& floor) const {
     return out;
 }
 
-std::string TestBoard::DescribeCabin() const { return Row(Cabin->Places()); }
+std::string TestBoard::DescribeCabin() const {
+    return Row(Cabin->Places());
+}
 
 bool TestBoard::Settle(double maxSeconds) {
     return World.StepUntil([&] { return ScenarioRunner::IsIdle(*Level); }, maxSeconds);

@@ -17,13 +17,13 @@
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/board/SimpleLevel.h"
+#include "game/events/RaceEventStorer.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelSettings.h"
-#include "game/events/RaceEventStorer.h"
-#include "game/flow/services/time/DateTimeExt.h"
-#include "game/flow/services/time/ManualClock.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/shop/ShopStorer.h"
+#include "game/flow/services/time/DateTimeExt.h"
+#include "game/flow/services/time/ManualClock.h"
 #include "game/flow/storage/DataStorer.h"
 #include "support/Recorders.h"
 
@@ -77,7 +77,8 @@ public:
     std::vector<Halvex::Core::Character*> Characters;
 
 private:
-    std::vector<Halvex::Core::CharacterPlace> MakePlaces(Engine::Node& root, const std::string& row, float x0);
+    std::vector<Halvex::Core::CharacterPlace> MakePlaces(Engine::Node& root, const std::string& row,
+                                                         float x0);
     Halvex::Core::Character& MakeCharacter(Engine::Node& root, const std::string& token);
     std::string Row(const std::vector<Halvex::Core::CharacterPlace>& places) const;
 };

@@ -54,7 +54,9 @@ float LevelLayout::Shift() const {
     return (b - a) / 2 - middle;
 }
 
-glm::vec3 LevelLayout::CabinPosition() const { return {Shift(), 0, 0}; }
+glm::vec3 LevelLayout::CabinPosition() const {
+    return {Shift(), 0, 0};
+}
 
 glm::vec3 LevelLayout::PartPosition(int part) const {
     const float x = CabinWidth() / 2 + PartWidth() / 2 + kClearance;

@@ -27,8 +27,10 @@ struct InjectedArg {
     using Storage = D*;
     using Passed = std::conditional_t<std::is_lvalue_reference_v<P>, P, D>;
     static Storage Fetch(TContainer& c) {
-        if constexpr (std::is_same_v<D, TContainer>) return &c;
-        else return &c.template Resolve<D>();
+        if constexpr (std::is_same_v<D, TContainer>)
+            return &c;
+        else
+            return &c.template Resolve<D>();
     }
     static Passed Pass(Storage& s) { return *s; }
 };
@@ -39,8 +41,10 @@ struct InjectedArg<P, TContainer, X*> {
     using Storage = Target*;
     using Passed = Target*;
     static Storage Fetch(TContainer& c) {
-        if constexpr (std::is_same_v<Target, TContainer>) return &c;
-        else return &c.template Resolve<Target>();
+        if constexpr (std::is_same_v<Target, TContainer>)
+            return &c;
+        else
+            return &c.template Resolve<Target>();
     }
     static Passed Pass(Storage& s) { return s; }
 };

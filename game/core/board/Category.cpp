@@ -5,8 +5,8 @@
 namespace Halvex::Core {
 
 namespace {
-constexpr std::array<const char*, 14> kNames = {"None",   "Group1",  "Group2",  "Group3", "Group4",
-                                                "Group5", "Group6",  "Group7",  "Group8", "Group9",
+constexpr std::array<const char*, 14> kNames = {"None",    "Group1",  "Group2",  "Group3", "Group4",
+                                                "Group5",  "Group6",  "Group7",  "Group8", "Group9",
                                                 "Group10", "Group11", "Group12", "Unknown"};
 }
 

@@ -9,8 +9,18 @@ namespace Halvex::Core {
 
 enum class Category {
     None = -1,
-    Group1 = 0, Group2, Group3, Group4, Group5, Group6,
-    Group7, Group8, Group9, Group10, Group11, Group12,
+    Group1 = 0,
+    Group2,
+    Group3,
+    Group4,
+    Group5,
+    Group6,
+    Group7,
+    Group8,
+    Group9,
+    Group10,
+    Group11,
+    Group12,
     Unknown = 12,
 };
 
@@ -18,6 +28,8 @@ inline constexpr int kCategoryGroupCount = 12;
 
 const char* ToString(Category category);
 std::optional<Category> CategoryFromName(std::string_view name);
-inline int CategoryValue(Category c) { return static_cast<int>(c); }
+inline int CategoryValue(Category c) {
+    return static_cast<int>(c);
+}
 
 }  // namespace Halvex::Core

@@ -1,16 +1,18 @@
 #include "game/core/board/Character.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
-#include "engine/animation/Animator.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/services/sound/ISoundManager.h"
 
 namespace Halvex::Core {
 
-void Character::Inject(Engine::Container& c) { c.Call(*this, &Character::Construct); }
+void Character::Inject(Engine::Container& c) {
+    c.Call(*this, &Character::Construct);
+}
 
 void Character::Construct(GameSettings& settings, GameplayCamera& camera, ISoundManager& sound) {
     gameSettings = &settings;
@@ -28,7 +30,8 @@ void Character::Initialize() {
         if (animator) return false;
         if (&n != &GetNode() && !n.ActiveSelf()) return true;
         bool ancestorsOn = true;
-        for (const Engine::Node* a = n.Parent(); a && a != &GetNode(); a = a->Parent()) ancestorsOn &= a->ActiveSelf();
+        for (const Engine::Node* a = n.Parent(); a && a != &GetNode(); a = a->Parent())
+            ancestorsOn &= a->ActiveSelf();
         if (ancestorsOn) animator = n.GetComponent<Engine::Animator>();
         return animator == nullptr;
     });

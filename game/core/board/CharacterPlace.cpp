@@ -12,12 +12,15 @@ CharacterPlace::CharacterPlace(glm::vec3 localPosition, Engine::Node* root, bool
     if (character) character->GetNode().SetLocalPosition(LocalPosition);
 }
 
-glm::vec3 CharacterPlace::Position() const { return Root ? Root->TransformPoint(LocalPosition) : LocalPosition; }
+glm::vec3 CharacterPlace::Position() const {
+    return Root ? Root->TransformPoint(LocalPosition) : LocalPosition;
+}
 
 void CharacterPlace::SetCharacter(Halvex::Core::Character* character) {
     Character = character;
     Busy = character != nullptr;
-    if (character && Root && character->GetNode().Parent() != Root) character->GetNode().SetParent(Root, true);
+    if (character && Root && character->GetNode().Parent() != Root)
+        character->GetNode().SetParent(Root, true);
 }
 
 }  // namespace Halvex::Core

@@ -14,11 +14,11 @@ namespace Halvex::Core {
 class Character;
 
 struct CharacterPlace {
-    glm::vec3 LocalPosition{0};              // where an occupant stands, in Root's space
+    glm::vec3 LocalPosition{0};                    // where an occupant stands, in Root's space
     Halvex::Core::Character* Character = nullptr;  // the occupant, if any
-    Engine::Node* Root = nullptr;            // the part or elevator node that owns the place
-    bool Busy = false;                       // exactly when Character is set
-    bool Closed = false;                     // a locked cabin place: never receives anybody
+    Engine::Node* Root = nullptr;                  // the part or elevator node that owns the place
+    bool Busy = false;                             // exactly when Character is set
+    bool Closed = false;                           // a locked cabin place: never receives anybody
 
     CharacterPlace() = default;
     // Busy follows the character (the busy argument is ignored); a given character is placed at once.

@@ -53,7 +53,8 @@ void CharacterPlaceBundle::Clear() {
     Characters.clear();
 }
 
-std::optional<CharacterPlaceBundle> FindFreeRun(std::vector<CharacterPlace>& places, int size, bool skipClosed) {
+std::optional<CharacterPlaceBundle> FindFreeRun(std::vector<CharacterPlace>& places, int size,
+                                                bool skipClosed) {
     CharacterPlaceBundle run;
     int last = -2;
     for (int j = 0; j < static_cast<int>(places.size()); ++j) {

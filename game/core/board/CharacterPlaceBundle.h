@@ -32,6 +32,7 @@ struct CharacterPlaceBundle {
 // run when the run is empty or it directly follows the last taken index; a free place after a gap
 // empties the run and is itself not taken. Busy places (and closed ones when skipClosed) are skipped.
 // Returns the first run of `size` places, with no characters.
-std::optional<CharacterPlaceBundle> FindFreeRun(std::vector<CharacterPlace>& places, int size, bool skipClosed);
+std::optional<CharacterPlaceBundle> FindFreeRun(std::vector<CharacterPlace>& places, int size,
+                                                bool skipClosed);
 
 }  // namespace Halvex::Core

@@ -13,7 +13,9 @@
 
 namespace Halvex::Core {
 
-void ElevatorInputHandler::Inject(Engine::Container& c) { c.Call(*this, &ElevatorInputHandler::Initialize); }
+void ElevatorInputHandler::Inject(Engine::Container& c) {
+    c.Call(*this, &ElevatorInputHandler::Initialize);
+}
 
 void ElevatorInputHandler::Initialize(GameSettings& gameSettings, GameplayCamera& gameplayCamera) {
     _gameSettings = &gameSettings;

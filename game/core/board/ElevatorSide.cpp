@@ -4,9 +4,12 @@ namespace Halvex::Core {
 
 const char* ToString(ElevatorSide side) {
     switch (side) {
-        case ElevatorSide::Left: return "Left";
-        case ElevatorSide::Right: return "Right";
-        case ElevatorSide::Center: return "Center";
+        case ElevatorSide::Left:
+            return "Left";
+        case ElevatorSide::Right:
+            return "Right";
+        case ElevatorSide::Center:
+            return "Center";
     }
     return "?";
 }

@@ -12,7 +12,9 @@
 
 namespace Halvex::Core {
 
-void Floor::Inject(Engine::Container& c) { c.Call(*this, &Floor::Construct); }
+void Floor::Inject(Engine::Container& c) {
+    c.Call(*this, &Floor::Construct);
+}
 
 void Floor::Construct(GameSettings& settings, IEffectPool& effects) {
     _gameSettings = &settings;
@@ -113,8 +115,9 @@ void Floor::ShowCompletedFX() {
     if (!_effects || !_gameSettings) return;
     for (FloorPart* part : _parts) {
         Engine::Node& partNode = part->GetNode();
-        Engine::Node* fx = _effects->Get(_gameSettings->FloorMatchCompletedFX, partNode.TransformPoint({0, 1.5f, 0}),
-                                         glm::quat(1, 0, 0, 0), &partNode);
+        Engine::Node* fx =
+            _effects->Get(_gameSettings->FloorMatchCompletedFX, partNode.TransformPoint({0, 1.5f, 0}),
+                          glm::quat(1, 0, 0, 0), &partNode);
         if (!fx) continue;
         fx->SetLocalPosition({0, 1.5f, 0});
         for (auto* ps : fx->GetComponentsInChildren<Engine::ParticleSystem>(true)) {

@@ -9,7 +9,8 @@ void FloorPart::Setup(Location location, float width, std::vector<CharacterPlace
     _width = width;
     _places = std::move(places);
     _placesAmount = static_cast<int>(_places.size());
-    if (_places.size() >= 2) _distanceBetweenPlaces = std::abs(_places[1].LocalPosition.x - _places[0].LocalPosition.x);
+    if (_places.size() >= 2)
+        _distanceBetweenPlaces = std::abs(_places[1].LocalPosition.x - _places[0].LocalPosition.x);
 }
 
 void FloorPart::SetVisuals(Engine::Node* back, Engine::Node* top, Engine::Node* bottom, Engine::Node* left,
@@ -22,7 +23,9 @@ void FloorPart::SetVisuals(Engine::Node* back, Engine::Node* top, Engine::Node* 
     _doors = std::move(doors);
 }
 
-glm::vec3 FloorPart::BackPosition() const { return _back ? _back->Position() : GetNode().Position(); }
+glm::vec3 FloorPart::BackPosition() const {
+    return _back ? _back->Position() : GetNode().Position();
+}
 
 Engine::Bounds FloorPart::GetBounds() const {
     return {GetNode().Position() + glm::vec3(0, 1, 0), glm::vec3(_width, kHeight, 2)};

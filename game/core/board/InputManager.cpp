@@ -7,9 +7,13 @@ InputManager::InputEvent InputManager::OnDrag;
 InputManager::InputEvent InputManager::OnPointerUp;
 InputManager::InputEvent InputManager::OnClick;
 
-void InputManager::OnPointerDownRawHandler(const InputEventArgs& eventData) { OnPointerDown.Raise(eventData); }
+void InputManager::OnPointerDownRawHandler(const InputEventArgs& eventData) {
+    OnPointerDown.Raise(eventData);
+}
 
-void InputManager::OnDragRawHandler(const InputEventArgs& eventData) { OnDrag.Raise(eventData); }
+void InputManager::OnDragRawHandler(const InputEventArgs& eventData) {
+    OnDrag.Raise(eventData);
+}
 
 void InputManager::OnPointerUpRawHandler(const InputEventArgs& eventData) {
     // Every release counts as a click: no distance, time or drag threshold.
@@ -29,7 +33,9 @@ void InputManager::HandlePointerDown(Engine::UI::PointerEventData& eventData) {
     OnPointerDownRawHandler(ToArgs(eventData));
 }
 
-void InputManager::HandleDrag(Engine::UI::PointerEventData& eventData) { OnDragRawHandler(ToArgs(eventData)); }
+void InputManager::HandleDrag(Engine::UI::PointerEventData& eventData) {
+    OnDragRawHandler(ToArgs(eventData));
+}
 
 void InputManager::HandlePointerUp(Engine::UI::PointerEventData& eventData) {
     OnPointerUpRawHandler(ToArgs(eventData));

@@ -8,17 +8,19 @@
 #include "game/core/board/Character.h"
 #include "game/core/board/Elevator.h"
 #include "game/core/board/Floor.h"
+#include "game/core/camera/GameplayCamera.h"
 #include "game/flow/content/CharacterCategoryTemplate.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelSettings.h"
-#include "game/core/camera/GameplayCamera.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/shop/ShopStorer.h"
 #include "game/flow/storage/DataStorer.h"
 
 namespace Halvex::Core {
 
-void Level::Inject(Engine::Container& c) { c.Call(*this, &Level::Construct); }
+void Level::Inject(Engine::Container& c) {
+    c.Call(*this, &Level::Construct);
+}
 
 void Level::Construct(LevelSettings& levelSettings, DataStorer& data, GameSettings& settings,
                       GameplayCamera& camera, const std::vector<Floor*>& floors,
@@ -44,9 +46,10 @@ void Level::UpdateCharacterTemplates() {
     const ShopElement* skin = shopSettings->FindSkin(shopStorer->CurrentSkinId());
     if (!skin || !skin->TemplateBundle) {
         // ShopStorer falls back to skin 0 on loading, so only a bad selection made since gets here.
-        Engine::Log::Errorf("Level: the selected skin {} has no character looks in the shop catalogue; the "
-                            "characters keep their template's look",
-                            shopStorer->CurrentSkinId());
+        Engine::Log::Errorf(
+            "Level: the selected skin {} has no character looks in the shop catalogue; the "
+            "characters keep their template's look",
+            shopStorer->CurrentSkinId());
         return;
     }
     for (Character* character : AllCharacters) {
@@ -58,9 +61,13 @@ void Level::UpdateCharacterTemplates() {
     }
 }
 
-void Level::StartGame() { StartLevel(Floors.empty() ? nullptr : Floors[0]); }
+void Level::StartGame() {
+    StartLevel(Floors.empty() ? nullptr : Floors[0]);
+}
 
-void Level::StartGame(Floor* floor) { StartLevel(floor); }
+void Level::StartGame(Floor* floor) {
+    StartLevel(floor);
+}
 
 bool Level::StartLevel(Floor* floor) {
     if (floor && std::find(Floors.begin(), Floors.end(), floor) == Floors.end()) {

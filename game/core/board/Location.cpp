@@ -2,7 +2,9 @@
 
 namespace Halvex::Core {
 
-const char* ToString(Location location) { return location == Location::Left ? "Left" : "Right"; }
+const char* ToString(Location location) {
+    return location == Location::Left ? "Left" : "Right";
+}
 
 std::optional<Location> LocationFromName(std::string_view name) {
     if (name == "Left") return Location::Left;

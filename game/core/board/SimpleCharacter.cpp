@@ -3,11 +3,11 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/animation/Animator.h"
 #include "engine/time/TimerService.h"
 #include "engine/tween/TweenService.h"
 #include "game/flow/content/GameSettings.h"
@@ -26,7 +26,9 @@ float HeadingDegrees(const glm::vec3& dir) {
 const glm::quat kIdentity(1, 0, 0, 0);
 }  // namespace
 
-Engine::Node* SimpleCharacter::Model() const { return animator ? &animator->GetNode() : nullptr; }
+Engine::Node* SimpleCharacter::Model() const {
+    return animator ? &animator->GetNode() : nullptr;
+}
 
 float SimpleCharacter::WalkSpeed() const {
     return gameSettings && gameSettings->StickmanSpeed > 0 ? gameSettings->StickmanSpeed : 5.0f;
@@ -87,15 +89,15 @@ void SimpleCharacter::PlayRandomDance() {
 
 void SimpleCharacter::PlayRandomWave() {
     float delay = GetWorld().GetRandom().Range(0.0f, 0.5f);
-    GetWorld().Timers().Register(
-        delay,
-        [this] {
-            if (!animator) return;
-            animator->SetBool(DancingAnimParameter, false);
-            animator->SetBool(WavingAnimParameter, true);
-            animator->SetInteger(WaveIdAnimParameter, GetWorld().GetRandom().Range(1, 5));
-        },
-        {false, Engine::TimeKind::Game, this, nullptr});
+    GetWorld().Timers().Register(delay,
+                                 [this] {
+                                     if (!animator) return;
+                                     animator->SetBool(DancingAnimParameter, false);
+                                     animator->SetBool(WavingAnimParameter, true);
+                                     animator->SetInteger(WaveIdAnimParameter,
+                                                          GetWorld().GetRandom().Range(1, 5));
+                                 },
+                                 {false, Engine::TimeKind::Game, this, nullptr});
 }
 
 void SimpleCharacter::PlayFalling() {
@@ -116,12 +118,12 @@ void SimpleCharacter::PlayFalling() {
                     body->AddImpulse(GetNode().Up() * 2.5f + GetNode().Forward() * 1.5f);
                 },
                 {false, Engine::TimeKind::Game, this, nullptr});
-            GetWorld().Timers().Register(
-                3.0,
-                [this] {
-                    if (auto* body = GetNode().GetComponent<Engine::RigidBody>()) body->SetKinematic(true);
-                },
-                {false, Engine::TimeKind::Game, this, nullptr});
+            GetWorld().Timers().Register(3.0,
+                                         [this] {
+                                             if (auto* body = GetNode().GetComponent<Engine::RigidBody>())
+                                                 body->SetKinematic(true);
+                                         },
+                                         {false, Engine::TimeKind::Game, this, nullptr});
         },
         {false, Engine::TimeKind::Game, this, nullptr});
 }

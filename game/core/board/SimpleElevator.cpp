@@ -16,20 +16,22 @@
 #include "game/core/board/IDancingCharacter.h"
 #include "game/core/board/ILockedElevatorPlaceCanvasFactory.h"
 #include "game/core/board/SimpleCharacter.h"
+#include "game/core/camera/GameplayCamera.h"
 #include "game/flow/content/CharacterCategoryTemplate.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/services/ads/IAdsManager.h"
 #include "game/flow/services/effects/IEffectPool.h"
 #include "game/flow/services/sound/ISoundManager.h"
 #include "game/flow/storage/DataStorer.h"
-#include "game/core/camera/GameplayCamera.h"
 
 namespace Halvex::Core {
 
 const std::vector<int> SimpleElevator::InLevelAdLocations = {23, 28, 33, 38, 42, 43, 47, 68, 73, 77,
                                                              78, 82, 83, 86, 87, 88, 91, 92, 93};
 
-void SimpleElevator::Inject(Engine::Container& c) { c.Call(*this, &SimpleElevator::Construct); }
+void SimpleElevator::Inject(Engine::Container& c) {
+    c.Call(*this, &SimpleElevator::Construct);
+}
 
 void SimpleElevator::Construct(GameSettings& settings, const std::vector<Floor*>& levelFloors,
                                GameplayCamera& camera, DataStorer& data,
@@ -78,18 +80,18 @@ void SimpleElevator::StartGame(Floor* startingFloor) {
     // The cabin starts at the first floor: exchange there without an arrival.
     float d0 = CharactersMoveHandler(*floors[0]);
     _isLock = true;
-    _firstElevatorMoveTimer = GetWorld().Timers().Register(
-        d0,
-        [this, startingFloor] {
-            _isLock = false;
-            if (_isHalted) return;  // the level ended before the cabin set off
-            prevFloorIndex = currentFloorIndex;
-            currentFloorIndex = IndexOf(startingFloor);
-            Floor* target = startingFloor;
-            StartTrip(*target, [this, target] { Arrive(*target); });
-            OnMoveStarted.Raise(this, ElevatorMoveEventArgs(target, target));
-        },
-        {false, Engine::TimeKind::Game, this, nullptr});
+    _firstElevatorMoveTimer =
+        GetWorld().Timers().Register(d0,
+                                     [this, startingFloor] {
+                                         _isLock = false;
+                                         if (_isHalted) return;  // the level ended before the cabin set off
+                                         prevFloorIndex = currentFloorIndex;
+                                         currentFloorIndex = IndexOf(startingFloor);
+                                         Floor* target = startingFloor;
+                                         StartTrip(*target, [this, target] { Arrive(*target); });
+                                         OnMoveStarted.Raise(this, ElevatorMoveEventArgs(target, target));
+                                     },
+                                     {false, Engine::TimeKind::Game, this, nullptr});
     for (Floor* f : floors) CheckFloorCompletion(*f);
     _sortedFloors = 0;
 }
@@ -156,8 +158,10 @@ std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoing(Category c) {
         if (!p.Busy || !p.Character || p.Character->GetCategory() != c) continue;
         auto it = std::find_if(result.begin(), result.end(),
                                [&](const CharacterPlaceBundle& b) { return b.Contains(p.Character); });
-        if (it != result.end()) it->Places.push_back(&p);
-        else result.push_back({{&p}, {p.Character}});
+        if (it != result.end())
+            it->Places.push_back(&p);
+        else
+            result.push_back({{&p}, {p.Character}});
     }
     return result;
 }
@@ -177,7 +181,8 @@ std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoingInPairs(Category c)
             continue;
         }
         CharacterPlaceBundle pair{{li.Places[0]}, {li.Characters[0]}};
-        if (i + 1 < list.size() && (list[i + 1].Characters[0] == nullptr || list[i + 1].Characters[0]->Size() == 1)) {
+        if (i + 1 < list.size() &&
+            (list[i + 1].Characters[0] == nullptr || list[i + 1].Characters[0]->Size() == 1)) {
             pair.Places.push_back(list[i + 1].Places[0]);
             pair.Characters.push_back(list[i + 1].Characters[0]);
             i += 2;
@@ -224,8 +229,9 @@ void SimpleElevator::ShiftEveryoneOnElevatorToEdge() {
                 p.SetCharacter(q.Character);
                 NoteMoved(moved, q.Character);
                 q.SetCharacter(nullptr);
-            } else if (p.Busy && q.Busy && CategoryValue(p.Character->GetCategory()) <
-                                               CategoryValue(q.Character->GetCategory())) {
+            } else if (p.Busy && q.Busy &&
+                       CategoryValue(p.Character->GetCategory()) <
+                           CategoryValue(q.Character->GetCategory())) {
                 Character* a = p.Character;
                 Character* b = q.Character;
                 p.SetCharacter(b);
@@ -379,7 +385,8 @@ void SimpleElevator::ElevatorMoveCompletedHandler(Floor& floor, float duration) 
     StartRoutine(SettleRoutine(
         GetWorld(), std::max(duration, 0.1f), [this, id, f] { SettleFrameStep(id, *f); },
         [this, id, f] {
-            if (std::find(_moveTimers.begin(), _moveTimers.end(), id) != _moveTimers.end()) CompleteMove(id, *f);
+            if (std::find(_moveTimers.begin(), _moveTimers.end(), id) != _moveTimers.end())
+                CompleteMove(id, *f);
             UnlockIfSettled();
         }));
     _moveTimers.push_back(id);

@@ -28,8 +28,8 @@ public:
     void Inject(Engine::Container& c) override;
     virtual void Construct(GameSettings& gameSettings, const std::vector<Floor*>& floors,
                            GameplayCamera& gameplayCamera, DataStorer& dataStorer,
-                           ILockedElevatorPlaceCanvasFactory& lockedElevatorPlaceCanvasFactory, ISoundManager& sound,
-                           IAdsManager& adsManager, IEffectPool& effects);
+                           ILockedElevatorPlaceCanvasFactory& lockedElevatorPlaceCanvasFactory,
+                           ISoundManager& sound, IAdsManager& adsManager, IEffectPool& effects);
 
     void OnEnable() override;
     void StartGame(Floor* startingFloor) override;

@@ -13,8 +13,8 @@ void SimpleLevel::OnEnable() {
     if (!_simpleElevator) return;
     _moveStartedSubscription = _simpleElevator->OnMoveStarted.Connect(
         [this](Elevator*, const ElevatorMoveEventArgs& args) { OnMoveStarted(args); });
-    _moveCompletedSubscription =
-        _simpleElevator->OnMoveCompleted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) { OnMoveCompleted(); });
+    _moveCompletedSubscription = _simpleElevator->OnMoveCompleted.Connect(
+        [this](Elevator*, const ElevatorMoveEventArgs&) { OnMoveCompleted(); });
 }
 
 void SimpleLevel::OnDisable() {
@@ -34,19 +34,21 @@ void SimpleLevel::StartGame(Floor* floor) {
 void SimpleLevel::StartPlaytimeClock() {
     if (!Settings || Settings->Duration == -1) return;
     _playtimeTimer.Cancel();
-    _playtimeTimer = GetWorld().Timers().Register(
-        1.0,
-        [this] {
-            SetPlaytime(Playtime() + 1);
-            if (Playtime() >= Settings->Duration && !HasEnded()) Fail();
-        },
-        {true, Engine::TimeKind::Game, this, nullptr});
+    _playtimeTimer = GetWorld().Timers().Register(1.0,
+                                                  [this] {
+                                                      SetPlaytime(Playtime() + 1);
+                                                      if (Playtime() >= Settings->Duration && !HasEnded())
+                                                          Fail();
+                                                  },
+                                                  {true, Engine::TimeKind::Game, this, nullptr});
 }
 
 void SimpleLevel::PausePlaytimeTimer(bool isPause) {
     if (!_playtimeTimer) return;
-    if (isPause) _playtimeTimer.Pause();
-    else _playtimeTimer.Resume();
+    if (isPause)
+        _playtimeTimer.Pause();
+    else
+        _playtimeTimer.Resume();
 }
 
 // A revived level continues with 5 moves and, when it has a time limit, with its clock running again

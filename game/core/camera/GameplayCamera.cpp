@@ -24,9 +24,9 @@ glm::vec3 ComputeCameraPosition(const CameraFraming& f) {
     const float r = f.ScreenHeight > 0 ? f.ScreenWidth / f.ScreenHeight : 1.0f;
     const bool tall = r <= 0.5f;
 
-    float c = tall ? 8.4f : 6.9f;   // width factor
-    float d = tall ? 0.5f : 0.35f;  // height offset
-    float e = tall ? 5.4f : 5.1f;   // height factor
+    float c = tall ? 8.4f : 6.9f;        // width factor
+    float d = tall ? 0.5f : 0.35f;       // height offset
+    float e = tall ? 5.4f : 5.1f;        // height factor
     const float t = tall ? 0.6f : 0.7f;  // shape threshold
 
     if (f.RaceJoined && f.Sequence == LevelSequenceName::Default) {
@@ -59,9 +59,12 @@ glm::vec3 ComputeCameraPosition(const CameraFraming& f) {
     return {x0 + f.LevelPosition.x, y, z};
 }
 
-void GameplayCamera::Inject(Engine::Container& c) { c.Call(*this, &GameplayCamera::Initialize); }
+void GameplayCamera::Inject(Engine::Container& c) {
+    c.Call(*this, &GameplayCamera::Initialize);
+}
 
-void GameplayCamera::Initialize(GameSettings& gameSettings, DataStorer& dataStorer, RaceEventStorer& raceEventStorer) {
+void GameplayCamera::Initialize(GameSettings& gameSettings, DataStorer& dataStorer,
+                                RaceEventStorer& raceEventStorer) {
     _camera = GetNode().GetComponent<Engine::Camera>();
     if (!_camera) _camera = &GetNode().AddComponent<Engine::Camera>();
     _settings = &gameSettings;
@@ -92,7 +95,9 @@ CameraFraming GameplayCamera::FramingOf(const Level& level) const {
     return f;
 }
 
-glm::vec3 GameplayCamera::GetCameraPosition(const Level& level) const { return ComputeCameraPosition(FramingOf(level)); }
+glm::vec3 GameplayCamera::GetCameraPosition(const Level& level) const {
+    return ComputeCameraPosition(FramingOf(level));
+}
 
 void GameplayCamera::LookAt(const Level& level) {
     _move.Kill(false);

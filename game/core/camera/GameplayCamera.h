@@ -9,9 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/board/ElevatorSide.h"
-#include "game/core/LevelType.h"
 #include "game/core/LevelSequenceName.h"
+#include "game/core/LevelType.h"
+#include "game/core/board/ElevatorSide.h"
 
 namespace Engine {
 class Camera;

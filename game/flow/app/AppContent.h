@@ -2,7 +2,8 @@
 // AppContent: every content record of the game, read once at start-up from content/: the game
 // settings with their level catalogues, the event and duel settings, the shop catalogue with the
 // character looks, the sound catalogue, the effects and the screen assets (every one built once in
-// a scratch world as a check). Broken content throws ContentError (the game never starts on it). The composer owns it for the whole run; the records are shared.
+// a scratch world as a check). Broken content throws ContentError (the game never starts on it). The composer
+// owns it for the whole run; the records are shared.
 
 #include <filesystem>
 #include <memory>

@@ -20,7 +20,8 @@ AppEnvironment AppEnvironment::InMemory(std::chrono::system_clock::time_point no
 AppEnvironment AppEnvironment::OnDisk(const std::filesystem::path& dataDir) {
     AppEnvironment env;
     env.DataDir = dataDir;
-    env.Records = std::make_unique<Engine::EncryptedKeyValueStore>(dataDir / "records.dat", dataDir / "records.key");
+    env.Records =
+        std::make_unique<Engine::EncryptedKeyValueStore>(dataDir / "records.dat", dataDir / "records.key");
     env.Options = std::make_unique<Engine::PlainKeyValueStore>(dataDir / "options.dat");
     env.Clock = std::make_unique<Tools::SystemClock>();
     env.Time = std::make_unique<Tools::DateTimeExt>(*env.Clock);

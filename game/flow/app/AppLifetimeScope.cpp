@@ -36,7 +36,8 @@ std::shared_ptr<T> Unowned(T& object) {
 }
 }  // namespace
 
-void AppLifetimeScope::Provide(AppContent& content, AppEnvironment& environment, Publisher::PublisherServices& publisher) {
+void AppLifetimeScope::Provide(AppContent& content, AppEnvironment& environment,
+                               Publisher::PublisherServices& publisher) {
     _content = &content;
     _environment = &environment;
     _publisher = &publisher;
@@ -44,7 +45,8 @@ void AppLifetimeScope::Provide(AppContent& content, AppEnvironment& environment,
 
 void AppLifetimeScope::Configure(Engine::Container& scope) {
     if (!_content || !_environment || !_publisher)
-        throw std::logic_error("AppLifetimeScope: call Provide(content, environment, publisher) before Build");
+        throw std::logic_error(
+            "AppLifetimeScope: call Provide(content, environment, publisher) before Build");
     AppContent& content = *_content;
     AppEnvironment& env = *_environment;
     Publisher::PublisherServices& publisher = *_publisher;
@@ -78,7 +80,8 @@ void AppLifetimeScope::Configure(Engine::Container& scope) {
         return std::shared_ptr<ShopStorer>(ShopStorer::Load(records, content.Shop));
     });
     scope.RegisterSingleton<TournamentEventStorer>([&records, &content, &env](Engine::Container&) {
-        return std::shared_ptr<TournamentEventStorer>(TournamentEventStorer::Load(records, content.Tournament, *env.Time));
+        return std::shared_ptr<TournamentEventStorer>(
+            TournamentEventStorer::Load(records, content.Tournament, *env.Time));
     });
     scope.RegisterSingleton<DuelStorer>([&records, &content](Engine::Container&) {
         return std::shared_ptr<DuelStorer>(DuelStorer::Load(records, content.Duel));

@@ -12,7 +12,8 @@ namespace Halvex::Core {
 
 Engine::Ref<AppLifetimeScope> AppLoader::_appScopeInstance;
 
-void AppLoader::Setup(AppContent& content, AppEnvironment& environment, Publisher::PublisherServices& publisher) {
+void AppLoader::Setup(AppContent& content, AppEnvironment& environment,
+                      Publisher::PublisherServices& publisher) {
     _content = &content;
     _environment = &environment;
     _publisher = &publisher;
@@ -20,7 +21,8 @@ void AppLoader::Setup(AppContent& content, AppEnvironment& environment, Publishe
 
 void AppLoader::Start() {
     if (!_content || !_environment || !_publisher) {
-        Engine::Log::Error("AppLoader: Setup(content, environment, publisher) was not called; nothing is loaded");
+        Engine::Log::Error(
+            "AppLoader: Setup(content, environment, publisher) was not called; nothing is loaded");
         return;
     }
     StartRoutine(Loading());

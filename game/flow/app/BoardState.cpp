@@ -43,7 +43,8 @@ BoardState::Json BoardState::Floors(const Level& level) {
     return floors;
 }
 
-BoardState::Json BoardState::Line(const Level& level, const std::string& after, const std::vector<std::string>& events) {
+BoardState::Json BoardState::Line(const Level& level, const std::string& after,
+                                  const std::vector<std::string>& events) {
     Json line = Json::object();
     line["after"] = after;
     line["steps"] = level.Steps();
@@ -51,12 +52,15 @@ BoardState::Json BoardState::Line(const Level& level, const std::string& after, 
     line["cabin"] = level.Elevators.empty() ? Json::array() : Cabin(*level.Elevators[0]);
     int sorted = 0;
     if (!level.Elevators.empty())
-        if (auto* simple = dynamic_cast<const SimpleElevator*>(level.Elevators[0])) sorted = simple->SortedFloors();
+        if (auto* simple = dynamic_cast<const SimpleElevator*>(level.Elevators[0]))
+            sorted = simple->SortedFloors();
     line["sorted"] = sorted;
     line["events"] = events;
     return line;
 }
 
-double BoardState::Round4(double value) { return std::round(value * 10000.0) / 10000.0; }
+double BoardState::Round4(double value) {
+    return std::round(value * 10000.0) / 10000.0;
+}
 
 }  // namespace Halvex::Core

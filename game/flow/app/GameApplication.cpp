@@ -53,13 +53,15 @@ struct GameApplication::State {
 GameApplication::GameApplication(Options options) : _state(std::make_unique<State>()) {
     State& s = *_state;
     s.Opts = std::move(options);
-    s.Content = AppContent::Load(s.Opts.ContentDir.empty() ? ContentLoader::DefaultContentDir() : s.Opts.ContentDir);
+    s.Content =
+        AppContent::Load(s.Opts.ContentDir.empty() ? ContentLoader::DefaultContentDir() : s.Opts.ContentDir);
     std::filesystem::path dataDir;
     if (s.Opts.InMemory) {
         s.Environment = AppEnvironment::InMemory(std::chrono::system_clock::now());
     } else {
         std::string error;
-        auto folder = Engine::DataFolder::Open(s.Opts.DataDir, Engine::DataFolder::Environment::FromProcess(), error);
+        auto folder =
+            Engine::DataFolder::Open(s.Opts.DataDir, Engine::DataFolder::Environment::FromProcess(), error);
         if (!folder) throw std::runtime_error(error);
         dataDir = folder->Path();
         std::string problem;
@@ -79,18 +81,21 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
     Publisher::PublisherSettings publisherSettings;
     if (!dataDir.empty()) {
         std::string error;
-        auto loaded = Publisher::PublisherSettings::Load(dataDir / Publisher::PublisherSettings::kFileName, error);
+        auto loaded =
+            Publisher::PublisherSettings::Load(dataDir / Publisher::PublisherSettings::kFileName, error);
         if (!loaded) throw std::runtime_error(error);
         publisherSettings = *loaded;
     }
-    s.Publisher = std::make_unique<Publisher::PublisherServices>(*s.World, publisherSettings, dataDir, IAPManager::NoAdsId);
+    s.Publisher = std::make_unique<Publisher::PublisherServices>(*s.World, publisherSettings, dataDir,
+                                                                 IAPManager::NoAdsId);
 
     // A new run: no application scope yet.
     AppLoader::_appScopeInstance.Reset();
     GameManager::Sequence = LevelSequenceName::Default;
     State* state = _state.get();
     s.World->Scenes().Register(kLoaderScene, [state](Engine::World&) { state->BuildLoaderScene(); });
-    s.World->Scenes().Register(AppLoader::kGameplayScene, [state](Engine::World&) { state->BuildGameplayScene(); });
+    s.World->Scenes().Register(AppLoader::kGameplayScene,
+                               [state](Engine::World&) { state->BuildGameplayScene(); });
 }
 
 GameApplication::~GameApplication() {
@@ -110,7 +115,8 @@ void GameApplication::State::BuildLoaderScene() {
 
 void GameApplication::State::BuildGameplayScene() {
     if (!AppLoader::_appScopeInstance)
-        throw std::logic_error("GameplayScene: the application scope does not exist; start from the loader scene");
+        throw std::logic_error(
+            "GameplayScene: the application scope does not exist; start from the loader scene");
     Engine::Container& app = AppLoader::_appScopeInstance->Scope();
     if (Opts.StartLevel && !StartLevelApplied) {
         app.Resolve<DataStorer>().SetCurrentBasicLevel(*Opts.StartLevel);
@@ -142,7 +148,9 @@ void GameApplication::State::BuildGameplayScene() {
     Backdrop = Engine::Ref<Background>(&background);
 }
 
-void GameApplication::Start() { _state->World->Scenes().Load(kLoaderScene); }
+void GameApplication::Start() {
+    _state->World->Scenes().Load(kLoaderScene);
+}
 
 void GameApplication::Quit() {
     State& s = *_state;
@@ -154,17 +162,35 @@ void GameApplication::Quit() {
     s.World->GetApplication().RequestQuit();
 }
 
-Engine::World& GameApplication::GetWorld() { return *_state->World; }
-const AppContent& GameApplication::Content() const { return _state->Content; }
-Publisher::PublisherServices& GameApplication::Publisher() { return *_state->Publisher; }
-Engine::IKeyValueStore& GameApplication::Records() { return *_state->Environment.Records; }
+Engine::World& GameApplication::GetWorld() {
+    return *_state->World;
+}
+const AppContent& GameApplication::Content() const {
+    return _state->Content;
+}
+Publisher::PublisherServices& GameApplication::Publisher() {
+    return *_state->Publisher;
+}
+Engine::IKeyValueStore& GameApplication::Records() {
+    return *_state->Environment.Records;
+}
 const std::optional<std::string>& GameApplication::StorageProblem() const {
     return _state->StorageProblem;
 }
-GameManager* GameApplication::Game() const { return _state->Game.Get(); }
-GameplayCamera* GameApplication::Camera() const { return _state->Camera.Get(); }
-Background* GameApplication::Backdrop() const { return _state->Backdrop.Get(); }
-float GameApplication::LoadingProgress() const { return _state->Loader ? _state->Loader->FillAmount() : 1.0f; }
-bool GameApplication::IsLoading() const { return static_cast<bool>(_state->Loader); }
+GameManager* GameApplication::Game() const {
+    return _state->Game.Get();
+}
+GameplayCamera* GameApplication::Camera() const {
+    return _state->Camera.Get();
+}
+Background* GameApplication::Backdrop() const {
+    return _state->Backdrop.Get();
+}
+float GameApplication::LoadingProgress() const {
+    return _state->Loader ? _state->Loader->FillAmount() : 1.0f;
+}
+bool GameApplication::IsLoading() const {
+    return static_cast<bool>(_state->Loader);
+}
 
 }  // namespace Halvex::Core

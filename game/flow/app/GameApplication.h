@@ -30,10 +30,10 @@ class Background;
 class GameApplication {
 public:
     struct Options {
-        std::filesystem::path ContentDir;    // empty: the source tree's content/
-        std::filesystem::path DataDir;       // empty: $XDG_DATA_HOME/liftwell or ~/.local/share/liftwell
-        bool InMemory = false;               // stores in memory only (tests, screenshots)
-        std::optional<int> StartLevel;       // start the Default sequence at this index (for reviewers)
+        std::filesystem::path ContentDir;  // empty: the source tree's content/
+        std::filesystem::path DataDir;     // empty: $XDG_DATA_HOME/liftwell or ~/.local/share/liftwell
+        bool InMemory = false;             // stores in memory only (tests, screenshots)
+        std::optional<int> StartLevel;     // start the Default sequence at this index (for reviewers)
         uint64_t Seed = 1;
         int ScreenWidth = 1080;
         int ScreenHeight = 1920;

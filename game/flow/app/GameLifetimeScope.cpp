@@ -21,7 +21,8 @@ namespace Halvex::Core {
 
 void GameLifetimeScope::Configure(Engine::Container& scope) {
     if (!_mainCamera || !_background || !_gameManager)
-        throw std::logic_error("GameLifetimeScope: SetSceneObjects(camera, background, gameManager) before Build");
+        throw std::logic_error(
+            "GameLifetimeScope: SetSceneObjects(camera, background, gameManager) before Build");
     auto& gameSettings = scope.Resolve<GameSettings>();
     auto& tournamentSettings = scope.Resolve<TournamentEventSettings>();
     auto& duelSettings = scope.Resolve<DuelSettings>();
@@ -36,10 +37,18 @@ void GameLifetimeScope::Configure(Engine::Container& scope) {
 
     std::shared_ptr<LevelDatabase> database;
     switch (GameManager::Sequence) {
-        case LevelSequenceName::Default: database = gameSettings.DefaultLevelDatabase; break;
-        case LevelSequenceName::Bonus: database = gameSettings.BonusLevelDatabase; break;
-        case LevelSequenceName::Tournament: database = tournamentSettings.Database; break;
-        case LevelSequenceName::PvP: database = duelSettings.Database; break;
+        case LevelSequenceName::Default:
+            database = gameSettings.DefaultLevelDatabase;
+            break;
+        case LevelSequenceName::Bonus:
+            database = gameSettings.BonusLevelDatabase;
+            break;
+        case LevelSequenceName::Tournament:
+            database = tournamentSettings.Database;
+            break;
+        case LevelSequenceName::PvP:
+            database = duelSettings.Database;
+            break;
     }
     if (!database)
         throw std::runtime_error(std::string("GameLifetimeScope: the ") + ToString(GameManager::Sequence) +
@@ -48,21 +57,23 @@ void GameLifetimeScope::Configure(Engine::Container& scope) {
 
     LifetimeScope* self = this;
     scope.RegisterSingleton<LevelFactory>([self, database](Engine::Container& c) {
-        return std::make_shared<LevelFactory>(*self, c, database, c.Resolve<DataStorer>(), c.Resolve<GameSettings>(),
-                                              c.Resolve<GameplayCamera>());
+        return std::make_shared<LevelFactory>(*self, c, database, c.Resolve<DataStorer>(),
+                                              c.Resolve<GameSettings>(), c.Resolve<GameplayCamera>());
     });
     switch (GameManager::Sequence) {
         case LevelSequenceName::Default:
         case LevelSequenceName::Bonus:
-            scope.RegisterSingleton<LevelSequenceService, DefaultLevelSequenceService>([database](Engine::Container& c) {
-                return std::make_shared<DefaultLevelSequenceService>(database, c.Resolve<LevelFactory>(),
-                                                                     c.Resolve<ILevelIndex>());
-            });
+            scope.RegisterSingleton<LevelSequenceService, DefaultLevelSequenceService>(
+                [database](Engine::Container& c) {
+                    return std::make_shared<DefaultLevelSequenceService>(database, c.Resolve<LevelFactory>(),
+                                                                         c.Resolve<ILevelIndex>());
+                });
             break;
         case LevelSequenceName::Tournament:
         case LevelSequenceName::PvP:
             // Their own sequence services arrive with the tournament and the duel.
-            throw std::runtime_error(std::string("GameLifetimeScope: the ") + ToString(GameManager::Sequence) +
+            throw std::runtime_error(std::string("GameLifetimeScope: the ") +
+                                     ToString(GameManager::Sequence) +
                                      " sequence cannot be played in this build yet");
     }
 }

@@ -24,10 +24,10 @@
 #include "game/flow/content/LevelFactory.h"
 #include "game/flow/content/LevelSequenceService.h"
 #include "game/flow/content/LevelSettings.h"
-#include "game/flow/services/analytics/Analytics.h"
 #include "game/flow/services/ads/IAdsManager.h"
-#include "game/flow/services/sound/ISoundManager.h"
+#include "game/flow/services/analytics/Analytics.h"
 #include "game/flow/services/shop/ShopStorer.h"
+#include "game/flow/services/sound/ISoundManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/flow/storage/StoredRecords.h"
 
@@ -41,14 +41,17 @@ bool IsFloorOf(const Level& level, const Floor* floor) {
 }
 }  // namespace
 
-void GameManager::Inject(Engine::Container& c) { c.Call(*this, &GameManager::Construct); }
+void GameManager::Inject(Engine::Container& c) {
+    c.Call(*this, &GameManager::Construct);
+}
 
-void GameManager::Construct(LevelFactory& levelFactory, DataStorer& dataStorer, RaceEventStorer& raceEventStorer,
-                            RaceEventSettings& raceEventSettings, IAdsManager& ads, GameplayCamera& gameplayCamera,
-                            ISoundManager& sound, LevelDatabase& levelDatabase, ShopStorer& shopStorer,
-                            TournamentEventStorer& tournamentEventStorer, LevelSequenceService& sequenceService,
-                            GameSettings& gameSettings, DuelStorer& duelStorer, Background& background,
-                            StoredRecords& storedRecords) {
+void GameManager::Construct(LevelFactory& levelFactory, DataStorer& dataStorer,
+                            RaceEventStorer& raceEventStorer, RaceEventSettings& raceEventSettings,
+                            IAdsManager& ads, GameplayCamera& gameplayCamera, ISoundManager& sound,
+                            LevelDatabase& levelDatabase, ShopStorer& shopStorer,
+                            TournamentEventStorer& tournamentEventStorer,
+                            LevelSequenceService& sequenceService, GameSettings& gameSettings,
+                            DuelStorer& duelStorer, Background& background, StoredRecords& storedRecords) {
     _levelFactory = &levelFactory;
     _dataStorer = &dataStorer;
     _raceEventStorer = &raceEventStorer;
@@ -66,8 +69,12 @@ void GameManager::Construct(LevelFactory& levelFactory, DataStorer& dataStorer, 
     _storedRecords = &storedRecords;
 }
 
-Level* GameManager::CurrentLevel() const { return _sequenceService ? _sequenceService->CurrentLevel : nullptr; }
-Level* GameManager::NextLevel() const { return _sequenceService ? _sequenceService->NextLevel : nullptr; }
+Level* GameManager::CurrentLevel() const {
+    return _sequenceService ? _sequenceService->CurrentLevel : nullptr;
+}
+Level* GameManager::NextLevel() const {
+    return _sequenceService ? _sequenceService->NextLevel : nullptr;
+}
 
 void GameManager::OnEnable() {
     auto& app = GetWorld().GetApplication();
@@ -100,7 +107,9 @@ void GameManager::OnDisable() {
     _quitting.Reset();
 }
 
-void GameManager::OnDestroy() { _pointerDown.Reset(); }
+void GameManager::OnDestroy() {
+    _pointerDown.Reset();
+}
 
 void GameManager::OnApplicationFocus(bool focus) {
     if (!focus) SaveDataToStore();
@@ -113,20 +122,27 @@ void GameManager::OnPointerDown(const InputEventArgs& args) {
     Floor* floor = nullptr;
     if (Engine::Camera* camera = _gameplayCamera ? _gameplayCamera->GetCamera() : nullptr) {
         auto& physics = GetWorld().GetPhysics();
-        auto hit = physics.Raycast(camera->ScreenPointToRay(args.ScreenPosition), ElevatorInputHandler::kRayLength,
-                                   physics.LayerBit(ElevatorInputHandler::kRaycastLayer));
+        auto hit =
+            physics.Raycast(camera->ScreenPointToRay(args.ScreenPosition), ElevatorInputHandler::kRayLength,
+                            physics.LayerBit(ElevatorInputHandler::kRaycastLayer));
         if (hit) floor = hit->HitNode->GetComponentInParent<Floor>();
     }
     // The next level stands above the current one; a touch on it is a touch on no floor.
     if (floor && !IsFloorOf(*level, floor)) floor = nullptr;
-    if (floor) StartGame(floor);
-    else StartGame();
+    if (floor)
+        StartGame(floor);
+    else
+        StartGame();
     if (_gameplayCamera) _gameplayCamera->ZoomIn(*level);
 }
 
-void GameManager::StartGame() { Begin(nullptr, false); }
+void GameManager::StartGame() {
+    Begin(nullptr, false);
+}
 
-void GameManager::StartGame(Floor* floor) { Begin(floor, true); }
+void GameManager::StartGame(Floor* floor) {
+    Begin(floor, true);
+}
 
 void GameManager::Begin(Floor* floor, bool withFloor) {
     Level* level = CurrentLevel();
@@ -139,8 +155,10 @@ void GameManager::Begin(Floor* floor, bool withFloor) {
     }
     _isStarted = true;
     _isRevive = false;
-    if (withFloor) level->StartGame(floor);
-    else level->StartGame();
+    if (withFloor)
+        level->StartGame(floor);
+    else
+        level->StartGame();
     ReportStart();
     OnGameStarted.Raise(this);
 }
@@ -151,12 +169,15 @@ void GameManager::ReportStart() {
             Analytics::TrackLevelStarted(_dataStorer->CurrentBasicLevel(), "default");
             break;
         case LevelSequenceName::Bonus:
-            Analytics::TrackOptionalLevelStart(_dataStorer->CurrentBonusLevel(), _dataStorer->CurrentBasicLevel());
+            Analytics::TrackOptionalLevelStart(_dataStorer->CurrentBonusLevel(),
+                                               _dataStorer->CurrentBasicLevel());
             break;
         case LevelSequenceName::Tournament:
             Analytics::TrackTournamentLevelStarted(_tournamentEventStorer->LastFinishedLevel());
             break;
-        case LevelSequenceName::PvP: _duelStorer->SetMatches(_duelStorer->Matches() + 1); break;
+        case LevelSequenceName::PvP:
+            _duelStorer->SetMatches(_duelStorer->Matches() + 1);
+            break;
     }
 }
 

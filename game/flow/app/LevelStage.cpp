@@ -1,7 +1,7 @@
 #include "game/flow/app/LevelStage.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/di/LifetimeScope.h"
@@ -29,8 +29,8 @@ protected:
         scope.RegisterInstance<GameplayCamera>(_camera);
         LifetimeScope* self = this;
         scope.RegisterSingleton<LevelFactory>([self](Engine::Container& c) {
-            return std::make_shared<LevelFactory>(*self, c, nullptr, c.Resolve<DataStorer>(), c.Resolve<GameSettings>(),
-                                                  c.Resolve<GameplayCamera>());
+            return std::make_shared<LevelFactory>(*self, c, nullptr, c.Resolve<DataStorer>(),
+                                                  c.Resolve<GameSettings>(), c.Resolve<GameplayCamera>());
         });
     }
 
@@ -51,10 +51,12 @@ struct LevelStage::Services {
 };
 
 LevelStage::LevelStage(AppContent content, uint64_t seed)
-    : _content(std::move(content)), _world(std::make_unique<Engine::World>(seed)), _services(std::make_unique<Services>()) {
+    : _content(std::move(content)),
+      _world(std::make_unique<Engine::World>(seed)),
+      _services(std::make_unique<Services>()) {
     _world->GetScreen().SetSize(1080, 1920);
-    _services->Publisher = std::make_unique<Publisher::PublisherServices>(*_world, QuietPublisher(), std::filesystem::path(),
-                                                                          IAPManager::NoAdsId);
+    _services->Publisher = std::make_unique<Publisher::PublisherServices>(
+        *_world, QuietPublisher(), std::filesystem::path(), IAPManager::NoAdsId);
     Engine::Node& appNode = _world->CreateNode(AppLifetimeScope::kNodeName);
     appNode.SetKeepAcrossLoads(true);
     _appScope = &appNode.AddComponent<AppLifetimeScope>();

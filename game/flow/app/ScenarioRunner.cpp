@@ -22,11 +22,13 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
     _subscriptions.push_back(_level.OnStepsChanged.Connect(note("OnStepsChanged")));
     _subscriptions.push_back(_level.OnPlaytimeChanged.Connect(note("OnPlaytimeChanged")));
     for (Elevator* e : _level.Elevators) {
-        _subscriptions.push_back(
-            e->OnMoveStarted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) { _events.emplace_back("OnMoveStarted"); }));
+        _subscriptions.push_back(e->OnMoveStarted.Connect(
+            [this](Elevator*, const ElevatorMoveEventArgs&) { _events.emplace_back("OnMoveStarted"); }));
         if (auto* simple = dynamic_cast<SimpleElevator*>(e))
-            _subscriptions.push_back(simple->OnMoveCompleted.Connect(
-                [this](Elevator*, const ElevatorMoveEventArgs&) { _events.emplace_back("OnMoveCompleted"); }));
+            _subscriptions.push_back(
+                simple->OnMoveCompleted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) {
+                    _events.emplace_back("OnMoveCompleted");
+                }));
     }
 }
 
@@ -35,19 +37,24 @@ ScenarioRunner::~ScenarioRunner() = default;
 bool ScenarioRunner::IsIdle(const Level& level) {
     for (const Elevator* e : level.Elevators) {
         if (e->IsMoving() || e->IsLock()) return false;
-        if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending()) return false;
+        if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending())
+            return false;
     }
     for (const Character* c : level.AllCharacters)
         if (c->IsMoving()) return false;
     return true;
 }
 
-bool ScenarioRunner::Settle() { return _world.StepUntil([this] { return Idle(); }, kMaxStepSeconds, _step); }
+bool ScenarioRunner::Settle() {
+    return _world.StepUntil([this] { return Idle(); }, kMaxStepSeconds, _step);
+}
 
 bool ScenarioRunner::Start(std::optional<int> startFloor) {
     _startTime = _world.GetTime().GameTime;
-    if (startFloor) _level.StartGame(_level.Floors.at(static_cast<size_t>(*startFloor)));
-    else _level.StartGame();
+    if (startFloor)
+        _level.StartGame(_level.Floors.at(static_cast<size_t>(*startFloor)));
+    else
+        _level.StartGame();
     return Settle();
 }
 
@@ -70,8 +77,12 @@ std::string ScenarioRunner::Result() const {
     return "playing";
 }
 
-std::vector<std::string> ScenarioRunner::TakeEvents() { return std::exchange(_events, {}); }
+std::vector<std::string> ScenarioRunner::TakeEvents() {
+    return std::exchange(_events, {});
+}
 
-double ScenarioRunner::ElapsedSeconds() const { return _world.GetTime().GameTime - _startTime; }
+double ScenarioRunner::ElapsedSeconds() const {
+    return _world.GetTime().GameTime - _startTime;
+}
 
 }  // namespace Halvex::Core

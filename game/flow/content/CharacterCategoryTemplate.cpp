@@ -1,9 +1,9 @@
 #include "game/flow/content/CharacterCategoryTemplate.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
-#include "engine/animation/Animator.h"
 #include "game/core/board/Character.h"
 #include "game/flow/content/CharacterTemplateBundle.h"
 #include "game/flow/content/CharacterView.h"
@@ -11,7 +11,9 @@
 
 namespace Halvex::Core {
 
-void CharacterCategoryTemplate::Inject(Engine::Container& c) { c.Call(*this, &CharacterCategoryTemplate::Construct); }
+void CharacterCategoryTemplate::Inject(Engine::Container& c) {
+    c.Call(*this, &CharacterCategoryTemplate::Construct);
+}
 
 void CharacterCategoryTemplate::Construct(GameSettings& gameSettings) {
     _gameSettings = &gameSettings;
@@ -30,17 +32,19 @@ void CharacterCategoryTemplate::UpdateTemplate() {
         return;
     }
     if (!_templateBundle) {
-        Engine::Log::Errorf("CharacterCategoryTemplate: character '{}' has no template bundle; give it one before "
-                            "UpdateTemplate",
-                            GetNode().Name());
+        Engine::Log::Errorf(
+            "CharacterCategoryTemplate: character '{}' has no template bundle; give it one before "
+            "UpdateTemplate",
+            GetNode().Name());
         return;
     }
     CharacterTemplate view = _templateBundle->GetTemplate(_character->GetCategory());
     if (view.Prefab.empty()) {
         // Every bundle must cover every category its levels use, Unknown included.
-        Engine::Log::Errorf("CharacterCategoryTemplate: the bundle has no view for category {}; the character keeps "
-                            "its current look",
-                            ToString(_character->GetCategory()));
+        Engine::Log::Errorf(
+            "CharacterCategoryTemplate: the bundle has no view for category {}; the character keeps "
+            "its current look",
+            ToString(_character->GetCategory()));
         return;
     }
     if (_view) _view->SetActive(false);

@@ -22,7 +22,9 @@ public:
     void Inject(Engine::Container& c) override;
     void Construct(GameSettings& gameSettings);
 
-    void SetTemplateBundle(std::shared_ptr<const CharacterTemplateBundle> bundle) { _templateBundle = std::move(bundle); }
+    void SetTemplateBundle(std::shared_ptr<const CharacterTemplateBundle> bundle) {
+        _templateBundle = std::move(bundle);
+    }
     const std::shared_ptr<const CharacterTemplateBundle>& TemplateBundle() const { return _templateBundle; }
     // The material of the model (a look variant name the renderer knows).
     void SetMaterial(const std::string& material);

@@ -4,10 +4,14 @@ namespace Halvex::Core {
 
 const char* ToString(FigureShape shape) {
     switch (shape) {
-        case FigureShape::Stickman: return "Stickman";
-        case FigureShape::Blob: return "Blob";
-        case FigureShape::Block: return "Block";
-        case FigureShape::Animal: return "Animal";
+        case FigureShape::Stickman:
+            return "Stickman";
+        case FigureShape::Blob:
+            return "Blob";
+        case FigureShape::Block:
+            return "Block";
+        case FigureShape::Animal:
+            return "Animal";
     }
     return "?";
 }

@@ -7,7 +7,9 @@
 
 namespace Halvex::Core {
 
-void FloorCategoryTemplate::Inject(Engine::Container& c) { c.Call(*this, &FloorCategoryTemplate::Construct); }
+void FloorCategoryTemplate::Inject(Engine::Container& c) {
+    c.Call(*this, &FloorCategoryTemplate::Construct);
+}
 
 void FloorCategoryTemplate::Construct(GameSettings& gameSettings) {
     _gameSettings = &gameSettings;

@@ -23,7 +23,8 @@ LevelFactory::LevelFactory(Engine::LifetimeScope& lifetimeScope, Engine::Contain
       _gameplayCamera(gameplayCamera) {}
 
 int LevelFactory::MapIndex(int index, int count) {
-    if (count <= 0) throw std::out_of_range("LevelFactory: the catalogue is empty; give it at least one level");
+    if (count <= 0)
+        throw std::out_of_range("LevelFactory: the catalogue is empty; give it at least one level");
     int r = index % count;
     return index < 95 ? r : r + 10;
 }
@@ -37,13 +38,15 @@ Level& LevelFactory::Create(int index) {
 Level& LevelFactory::Create(LevelSettings& levelSettings) {
     Engine::Node& root = LevelTreeBuilder::Build(_lifetimeScope.GetNode(), levelSettings, _gameSettings);
     auto* scope = root.GetComponent<LevelScope>();
-    Engine::Container& container =
-        scope->Build(&_lifetimeScope.Scope(), [&](Engine::Container& c) { c.RegisterInstance<LevelSettings>(levelSettings); });
+    Engine::Container& container = scope->Build(&_lifetimeScope.Scope(), [&](Engine::Container& c) {
+        c.RegisterInstance<LevelSettings>(levelSettings);
+    });
     root.SetLocalPosition({0, 0, 0});
     container.InjectTree(root);
     root.SetActive(true);
     auto* level = root.GetComponent<Level>();
-    if (!level) throw std::runtime_error("LevelFactory: level '" + levelSettings.Name + "' has no Level component");
+    if (!level)
+        throw std::runtime_error("LevelFactory: level '" + levelSettings.Name + "' has no Level component");
     _currentLevel = level;
     level->UpdateCharacterTemplates();
     return *level;

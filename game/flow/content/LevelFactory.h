@@ -22,8 +22,8 @@ class LevelSettings;
 class LevelFactory {
 public:
     LevelFactory(Engine::LifetimeScope& lifetimeScope, Engine::Container& resolver,
-                 std::shared_ptr<LevelDatabase> levelDatabase, DataStorer& dataStorer, GameSettings& gameSettings,
-                 GameplayCamera& gameplayCamera);
+                 std::shared_ptr<LevelDatabase> levelDatabase, DataStorer& dataStorer,
+                 GameSettings& gameSettings, GameplayCamera& gameplayCamera);
 
     // The level of a record (a fixed level, such as a tutorial level).
     Level& Create(LevelSettings& levelSettings);

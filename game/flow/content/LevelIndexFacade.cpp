@@ -9,20 +9,32 @@ namespace Halvex::Core {
 
 int LevelIndexFacade::GetValue() const {
     switch (GameManager::Sequence) {
-        case LevelSequenceName::Default: return _dataStorer.CurrentBasicLevel();
-        case LevelSequenceName::Bonus: return _dataStorer.CurrentBonusLevel();
-        case LevelSequenceName::Tournament: return _tournamentEventStorer.LastFinishedLevel();
-        case LevelSequenceName::PvP: return _duelStorer.CurrentLevel();
+        case LevelSequenceName::Default:
+            return _dataStorer.CurrentBasicLevel();
+        case LevelSequenceName::Bonus:
+            return _dataStorer.CurrentBonusLevel();
+        case LevelSequenceName::Tournament:
+            return _tournamentEventStorer.LastFinishedLevel();
+        case LevelSequenceName::PvP:
+            return _duelStorer.CurrentLevel();
     }
     return 0;
 }
 
 void LevelIndexFacade::SetValue(int value) {
     switch (GameManager::Sequence) {
-        case LevelSequenceName::Default: _dataStorer.SetCurrentBasicLevel(value); break;
-        case LevelSequenceName::Bonus: _dataStorer.SetCurrentBonusLevel(value); break;
-        case LevelSequenceName::Tournament: _tournamentEventStorer.SetLastFinishedLevel(value); break;
-        case LevelSequenceName::PvP: _duelStorer.SetCurrentLevel(value); break;
+        case LevelSequenceName::Default:
+            _dataStorer.SetCurrentBasicLevel(value);
+            break;
+        case LevelSequenceName::Bonus:
+            _dataStorer.SetCurrentBonusLevel(value);
+            break;
+        case LevelSequenceName::Tournament:
+            _tournamentEventStorer.SetLastFinishedLevel(value);
+            break;
+        case LevelSequenceName::PvP:
+            _duelStorer.SetCurrentLevel(value);
+            break;
     }
 }
 

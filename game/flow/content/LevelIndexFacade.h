@@ -13,7 +13,8 @@ class DuelStorer;
 
 class LevelIndexFacade : public ILevelIndex {
 public:
-    LevelIndexFacade(DataStorer& dataStorer, TournamentEventStorer& tournamentEventStorer, DuelStorer& duelStorer)
+    LevelIndexFacade(DataStorer& dataStorer, TournamentEventStorer& tournamentEventStorer,
+                     DuelStorer& duelStorer)
         : _dataStorer(dataStorer), _tournamentEventStorer(tournamentEventStorer), _duelStorer(duelStorer) {}
 
     int GetValue() const override;

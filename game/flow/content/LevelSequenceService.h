@@ -14,7 +14,8 @@ class LevelFactory;
 
 class LevelSequenceService {
 public:
-    LevelSequenceService(std::shared_ptr<LevelDatabase> database, LevelFactory& factory, ILevelIndex& levelIndex)
+    LevelSequenceService(std::shared_ptr<LevelDatabase> database, LevelFactory& factory,
+                         ILevelIndex& levelIndex)
         : database(std::move(database)), factory(factory), levelIndex(levelIndex) {}
     virtual ~LevelSequenceService() = default;
 

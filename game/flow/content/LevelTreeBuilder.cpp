@@ -38,8 +38,8 @@ struct Context {
 Character& MakeCharacter(Context& ctx, int index, Engine::Node& root) {
     const auto& entry = ctx.level.Characters.at(static_cast<size_t>(index));
     if (entry.Kind != CharacterKind::Simple)
-        Refuse(ctx, std::string("character ") + std::to_string(index) + " is of kind " + ToString(entry.Kind) +
-                        ", which this build cannot stage yet");
+        Refuse(ctx, std::string("character ") + std::to_string(index) + " is of kind " +
+                        ToString(entry.Kind) + ", which this build cannot stage yet");
     Engine::Node& node = root.AddChild("Character " + std::to_string(index));
     auto& character = node.AddComponent<SimpleCharacter>();
     character.SetCategories(entry.Category, entry.PreviousCategory);
@@ -54,7 +54,8 @@ Character& MakeCharacter(Context& ctx, int index, Engine::Node& root) {
 
 // Places of one container; characters are created on their first place and re-used on the second.
 template <class PlaceEntry>
-std::vector<CharacterPlace> MakePlaces(Context& ctx, Engine::Node& root, const std::vector<PlaceEntry>& entries) {
+std::vector<CharacterPlace> MakePlaces(Context& ctx, Engine::Node& root,
+                                       const std::vector<PlaceEntry>& entries) {
     std::vector<CharacterPlace> places;
     places.reserve(entries.size());
     for (const auto& e : entries) {
@@ -123,7 +124,8 @@ void BuildFloor(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::Floo
     floor.SetFloorParts(std::move(parts));
 }
 
-void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::ElevatorEntry& entry, size_t index) {
+void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::ElevatorEntry& entry,
+                   size_t index) {
     if (entry.Kind != ElevatorKind::Simple)
         Refuse(ctx, std::string("elevator ") + std::to_string(index) + " is of kind " + ToString(entry.Kind) +
                         ", which this build cannot stage yet");
@@ -137,7 +139,8 @@ void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::E
     supporter.SetLocalPosition({0, 2.2f, 0});
     Engine::Node& buttons = node.AddChild("Buttons");
     buttons.SetLocalPosition({entry.Width / 2 + 0.1f, 1, -0.1f});
-    elevator.SetVisuals(pieces.back, pieces.top, pieces.bottom, pieces.left, pieces.right, &supporter, &buttons);
+    elevator.SetVisuals(pieces.back, pieces.top, pieces.bottom, pieces.left, pieces.right, &supporter,
+                        &buttons);
     elevator.Setup(entry.Side, entry.Width, MakePlaces(ctx, node, entry.Places));
 }
 
@@ -148,7 +151,8 @@ Engine::Node& LevelTreeBuilder::Build(Engine::Node& parent, const LevelSettings&
     const LevelTemplate& level = settings.Prefab;
     Context ctx{settings, gameSettings, level, std::vector<Character*>(level.Characters.size(), nullptr)};
     if (settings.Type != LevelType::Simple && settings.Type != LevelType::Bonus)
-        Refuse(ctx, std::string("levels of type ") + ToString(settings.Type) + " cannot be staged by this build yet");
+        Refuse(ctx, std::string("levels of type ") + ToString(settings.Type) +
+                        " cannot be staged by this build yet");
 
     Engine::Node& root = parent.AddChild("Level " + settings.Name);
     root.SetActive(false);

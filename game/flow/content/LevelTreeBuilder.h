@@ -19,7 +19,8 @@ class LevelTreeBuilder {
 public:
     // Builds the tree under `parent`, inactive. Throws std::runtime_error for a level kind or a
     // character kind this build cannot make, naming the level.
-    static Engine::Node& Build(Engine::Node& parent, const LevelSettings& settings, const GameSettings& gameSettings);
+    static Engine::Node& Build(Engine::Node& parent, const LevelSettings& settings,
+                               const GameSettings& gameSettings);
 };
 
 }  // namespace Halvex::Core

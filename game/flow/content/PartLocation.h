@@ -8,6 +8,8 @@ namespace Halvex::Core {
 
 using PartLocation = Location;
 
-inline std::optional<PartLocation> PartLocationFromName(std::string_view name) { return LocationFromName(name); }
+inline std::optional<PartLocation> PartLocationFromName(std::string_view name) {
+    return LocationFromName(name);
+}
 
 }  // namespace Halvex::Core

@@ -8,9 +8,11 @@
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
-Engine::Node& UILockedElevatorPlaceCanvasFactory::Create(Engine::Node& elevatorNode, Core::CharacterPlace& place) {
-    const std::string& name = _gameSettings.LockedElevatorPlaceUI.empty() ? std::string("LockedElevatorPlaceUI")
-                                                                          : _gameSettings.LockedElevatorPlaceUI;
+Engine::Node& UILockedElevatorPlaceCanvasFactory::Create(Engine::Node& elevatorNode,
+                                                         Core::CharacterPlace& place) {
+    const std::string& name = _gameSettings.LockedElevatorPlaceUI.empty()
+                                  ? std::string("LockedElevatorPlaceUI")
+                                  : _gameSettings.LockedElevatorPlaceUI;
     Engine::Node& node = elevatorNode.AddChild(name);
     auto& badge = node.AddComponent<UILockedElevatorPlaceWorldCanvas>();
     // The badge is tapped in the world, before the floors: its own trigger on the "UI" layer.

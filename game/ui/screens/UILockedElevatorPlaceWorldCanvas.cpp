@@ -12,7 +12,8 @@ void UILockedElevatorPlaceWorldCanvas::Inject(Engine::Container& c) {
     c.Call(*this, &UILockedElevatorPlaceWorldCanvas::Construct);
 }
 
-void UILockedElevatorPlaceWorldCanvas::Construct(Core::GameplayCamera& gameplayCamera, Core::IAdsManager& ads) {
+void UILockedElevatorPlaceWorldCanvas::Construct(Core::GameplayCamera& gameplayCamera,
+                                                 Core::IAdsManager& ads) {
     _camera = &gameplayCamera;
     _ads = &ads;
 }

@@ -88,9 +88,9 @@ TEST_F(Lifecycle, DestroyMarksAtOnceAndFreesAtTheEndOfTheFrame) {
     world.Step(Engine::kFixedStep);
     gLog.clear();
     child.Destroy();
-    EXPECT_FALSE(ref);                                     // reads empty once marked
+    EXPECT_FALSE(ref);                                         // reads empty once marked
     EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);  // searches skip it
-    EXPECT_EQ(root.ChildCount(), 1);                       // still in memory this frame
+    EXPECT_EQ(root.ChildCount(), 1);                           // still in memory this frame
     world.Step(Engine::kFixedStep);
     EXPECT_EQ(gLog, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
     EXPECT_EQ(root.ChildCount(), 0);

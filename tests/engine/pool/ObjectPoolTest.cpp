@@ -34,7 +34,9 @@ const Engine::Prefab kSpark{"Spark", [](Node& n) {
 const Engine::Prefab kStar{"Star", [](Node& n) { n.AddComponent<Effect>(); }};
 const glm::quat kIdentity(1, 0, 0, 0);
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
@@ -232,7 +234,7 @@ TEST(ObjectPoolLifetime, DestroyingThePoolDestroysItsRootAndCancelsItsTimers) {
         EXPECT_NE(world.FindRoot("[ObjectPool]"), nullptr);
     }
     EXPECT_EQ(world.FindRoot("[ObjectPool]"), nullptr);
-    world.StepSeconds(1.5);  // the cancelled timer must not reach the freed pool
+    world.StepSeconds(1.5);            // the cancelled timer must not reach the freed pool
     EXPECT_TRUE(spark->ActiveSelf());  // left to the scene it was given to
 }
 

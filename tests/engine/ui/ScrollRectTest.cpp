@@ -29,7 +29,8 @@ struct ScrollView : UIFixture {
     void Drag(float fromY, float toY, int steps) {
         events->PointerDown(0, {300, fromY});
         for (int i = 1; i <= steps; ++i) {
-            events->PointerMove(0, {300, fromY + (toY - fromY) * static_cast<float>(i) / static_cast<float>(steps)});
+            events->PointerMove(
+                0, {300, fromY + (toY - fromY) * static_cast<float>(i) / static_cast<float>(steps)});
             scroll->Tick(kFixedStep);
         }
         events->PointerUp(0, {300, toY});
@@ -49,7 +50,8 @@ TEST(ScrollRect, DragMovesTheContentAndInertiaCoastsToAStop) {
     EXPECT_LT(ui.scroll->Velocity(), released);
     for (int i = 0; i < 600; ++i) ui.scroll->Tick(kFixedStep);
     EXPECT_EQ(ui.scroll->Velocity(), 0);
-    EXPECT_NEAR(ui.scroll->NormalizedPosition(), 0, 1e-3f) << "it coasted to the bottom end and stopped there";
+    EXPECT_NEAR(ui.scroll->NormalizedPosition(), 0, 1e-3f)
+        << "it coasted to the bottom end and stopped there";
     EXPECT_NEAR(ui.content->CanvasRect().Min().y, 100, 0.5f);
 }
 

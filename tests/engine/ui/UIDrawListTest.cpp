@@ -24,7 +24,8 @@ TEST(UIDrawList, CanvasesInSortingOrderItemsInTreeOrderWithGroupAlphaAndClips) {
     panel.GetNode().AddComponent<RectMask>();
     Image& inner = UIFixture::BoxImage(panel.GetNode(), "Inner", {0, 0}, {50, 50});
     inner.GetNode().AddComponent<CanvasGroup>().SetAlpha(0.5f);
-    Text& label = UIFixture::Box(panel.GetNode(), "Label", {0, 300}, {400, 100}).GetNode().AddComponent<Text>();
+    Text& label =
+        UIFixture::Box(panel.GetNode(), "Label", {0, 300}, {400, 100}).GetNode().AddComponent<Text>();
     label.SetText("A<color=#00FF00FF>B</color>");
     label.SetFontSize(20);
 

@@ -19,7 +19,8 @@ protected:
         settings.InterstitialSeconds = 2;
         settings.BannerHeight = 160;
         StartPublisher(settings).Core().Setup();
-        _music = _publisher->Core().PauseGameMusicEvent.Connect([this](bool pause) { _musicPauses.push_back(pause); });
+        _music = _publisher->Core().PauseGameMusicEvent.Connect(
+            [this](bool pause) { _musicPauses.push_back(pause); });
     }
 
     std::vector<bool> _musicPauses;
@@ -134,7 +135,8 @@ TEST_F(NvkAdsTest, TheNextAdvertisementCanStartFromTheCallbackOfThePrevious) {
     std::vector<std::string> ended;
     _publisher->Interstitials().Show("LevelCompleteContinue", [&] {
         ended.push_back("interstitial");
-        _publisher->RewardedAds().Show("ExtraMoney", [&](bool earned) { ended.push_back(earned ? "reward" : "none"); });
+        _publisher->RewardedAds().Show("ExtraMoney",
+                                       [&](bool earned) { ended.push_back(earned ? "reward" : "none"); });
     });
     _world.StepSeconds(2.05);
     ASSERT_TRUE(_publisher->Ads().Current());

@@ -35,7 +35,8 @@ TEST_F(NvkBillingTest, ReportsReadyOnTheFrameAfterSetupWithTheConfiguredResult) 
         settings.BillingInitError = error;
         StartPublisher(settings);
         std::vector<BillerErrors> reported;
-        auto sub = _publisher->Billing().OnBillingInitEvent.Connect([&](BillerErrors e) { reported.push_back(e); });
+        auto sub =
+            _publisher->Billing().OnBillingInitEvent.Connect([&](BillerErrors e) { reported.push_back(e); });
         _publisher->Core().Setup();
         _publisher->Core().Setup();
         EXPECT_TRUE(reported.empty()) << "not before the next frame";
@@ -60,7 +61,8 @@ TEST_F(NvkBillingTest, AnswersForItsOneProduct) {
 
 TEST_F(NvkBillingTest, APurchaseEndsWithTheSwitchAfterTheConfirmStep) {
     // Success last: it is the one that leaves the product bought in the data folder.
-    for (PurchaseResult outcome : {PurchaseResult::Cancelled, PurchaseResult::Failed, PurchaseResult::Success}) {
+    for (PurchaseResult outcome :
+         {PurchaseResult::Cancelled, PurchaseResult::Failed, PurchaseResult::Success}) {
         PublisherSettings settings;
         settings.PurchaseOutcome = outcome;
         settings.PurchaseConfirmSeconds = 1;
@@ -130,7 +132,8 @@ TEST_F(NvkBillingTest, APurchaseThatCannotStartFailsAtOnce) {
     // Not even started: the same answer.
     StartPublisher();
     std::optional<PurchaseResult> answer;
-    _publisher->Billing().PurchaseItem(IAPManager::NoAdsId, [&](const PurchaseIAPResult& r) { answer = r.Result; });
+    _publisher->Billing().PurchaseItem(IAPManager::NoAdsId,
+                                       [&](const PurchaseIAPResult& r) { answer = r.Result; });
     EXPECT_EQ(answer, PurchaseResult::Failed);
 }
 

@@ -27,7 +27,8 @@ TEST_F(NvkServicesTest, EachEventIsOneJsonLineWithItsParametersInTheOrderGiven) 
 
     const std::string text = LiftwellTests::ReadBytes(_data / NvkAnalytics::kFileName);
     EXPECT_EQ(text,
-              "{\"event\":\"inAppInfo\",\"params\":{\"type\":\"store\",\"ButtonID\":1,\"revive\":true,\"ratio\":0.5}}\n"
+              "{\"event\":\"inAppInfo\",\"params\":{\"type\":\"store\",\"ButtonID\":1,\"revive\":true,"
+              "\"ratio\":0.5}}\n"
               "{\"event\":\"joinRaceEvent\",\"params\":{}}\n"
               "{\"event\":\"missionStarted\",\"params\":{\"missionID\":3,\"missionType\":\"default\"}}\n");
 
@@ -122,7 +123,8 @@ TEST_F(NvkServicesTest, TheRatingButtonOpensTheRatingPageAndPopupsAreCounted) {
     EXPECT_EQ(_publisher->RateUs().PopupCount(), 1);
     EXPECT_TRUE(_world.GetApplication().OpenedUrls().empty());
     _publisher->RateUs().Button();
-    EXPECT_EQ(_world.GetApplication().OpenedUrls(), std::vector<std::string>{"https://example.com/rate-liftwell"});
+    EXPECT_EQ(_world.GetApplication().OpenedUrls(),
+              std::vector<std::string>{"https://example.com/rate-liftwell"});
 }
 
 TEST_F(NvkServicesTest, WithoutADataFolderNothingIsWrittenToDisk) {

@@ -13,8 +13,8 @@
 
 #include "engine/core/World.h"
 #include "game/flow/services/analytics/Analytics.h"
-#include "game/flow/services/time/DateTimeExt.h"
 #include "game/flow/services/purchases/IAPManager.h"
+#include "game/flow/services/time/DateTimeExt.h"
 #include "game/flow/services/time/ManualClock.h"
 #include "game/publisher/PublisherServices.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -36,8 +36,8 @@ protected:
     // (Re)creates the simulation over the test's data folder, as a new run of the game would.
     Halvex::Publisher::PublisherServices& StartPublisher(Halvex::Publisher::PublisherSettings settings = {}) {
         _publisher.reset();
-        _publisher = std::make_unique<Halvex::Publisher::PublisherServices>(_world, std::move(settings), _data.Path(),
-                                                                          Halvex::Core::IAPManager::NoAdsId);
+        _publisher = std::make_unique<Halvex::Publisher::PublisherServices>(
+            _world, std::move(settings), _data.Path(), Halvex::Core::IAPManager::NoAdsId);
         return *_publisher;
     }
     // Sets the services up and runs the frame in which billing reports ready.

@@ -58,8 +58,10 @@ TEST(PublisherSettings, ABadFileIsRefusedNamingWhereAndWhat) {
         {"{\"RewardedReady\": \"no\"}", "/RewardedReady: expected true or false, found \"no\""},
         {"{\"RewardedSeconds\": -1}", "/RewardedSeconds: expected a number of seconds from 0 to 600"},
         {"{\"BannerHeight\": 1.5}", "/BannerHeight: expected a whole number of pixels"},
-        {"{\"BillingInitError\": \"OOPS\"}", "/BillingInitError: expected one of NO_ERROR, BILLING_UNAVAILABLE"},
-        {"{\"PurchaseOutcome\": \"success\"}", "/PurchaseOutcome: expected one of Success, Cancelled, Failed"},
+        {"{\"BillingInitError\": \"OOPS\"}",
+         "/BillingInitError: expected one of NO_ERROR, BILLING_UNAVAILABLE"},
+        {"{\"PurchaseOutcome\": \"success\"}",
+         "/PurchaseOutcome: expected one of Success, Cancelled, Failed"},
         {"{\"CurrencyCode\": \"eur\"}", "/CurrencyCode: expected an ISO 4217 code"},
         {"{\"RateUsUrl\": \"http://example.com\"}", "/RateUsUrl: expected an https address"},
         {"{\"RemoteValues\": {\"a\": 1}}", "publisher.json: /RemoteValues/a: expected a text, found 1"},
@@ -74,9 +76,9 @@ TEST(PublisherSettings, ABadFileIsRefusedNamingWhereAndWhat) {
 TEST(PublisherSettings, FlagsSetSwitchesFromText) {
     PublisherSettings s;
     std::string error;
-    for (const char* flag : {"RewardedReady=false", "RewardedSeconds=0.25", "BannerHeight=200",
-                             "PurchaseOutcome=Failed", "BillingInitError=BILLING_UNAVAILABLE", "AdsOff=on",
-                             "RemoteValues.greeting=hi there"})
+    for (const char* flag :
+         {"RewardedReady=false", "RewardedSeconds=0.25", "BannerHeight=200", "PurchaseOutcome=Failed",
+          "BillingInitError=BILLING_UNAVAILABLE", "AdsOff=on", "RemoteValues.greeting=hi there"})
         EXPECT_TRUE(s.ApplyFlag(flag, error)) << flag << ": " << error;
     EXPECT_FALSE(s.RewardedReady);
     EXPECT_DOUBLE_EQ(s.RewardedSeconds, 0.25);

@@ -4,8 +4,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/storage/IKeyValueStore.h"
-#include "game/flow/services/time/DateTimeExt.h"
 #include "game/flow/services/purchases/IAPManager.h"
+#include "game/flow/services/time/DateTimeExt.h"
 #include "game/publisher/PublisherServices.h"
 
 namespace Halvex::Core {
@@ -30,14 +30,18 @@ void AdsManager::Construct(Engine::IKeyValueStore& encryptedStore, const Tools::
         const IAPItem* item = IAPManager::GetItem(IAPManager::NoAdsId);
         if (item && item->Status == PurchaseStatus::Purchased) TakeNoAds();
     }
-    _itemPurchased = IAPManager::OnItemPurchased.Connect([this](const IAPItem& product) { HandleItemPurchased(product); });
+    _itemPurchased =
+        IAPManager::OnItemPurchased.Connect([this](const IAPItem& product) { HandleItemPurchased(product); });
 }
 
-void AdsManager::OnDestroy() { _itemPurchased.Reset(); }
+void AdsManager::OnDestroy() {
+    _itemPurchased.Reset();
+}
 
 Publisher::PublisherServices* AdsManager::Library() const {
     if (!_publisher)
-        Engine::Log::Error("AdsManager: used before Construct; make it with AdsManager::Create(...). Nothing is shown.");
+        Engine::Log::Error(
+            "AdsManager: used before Construct; make it with AdsManager::Create(...). Nothing is shown.");
     return _publisher;
 }
 

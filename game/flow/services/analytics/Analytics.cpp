@@ -12,8 +12,12 @@ using Publisher::AnalyticsParams;
 namespace {
 constexpr int kTargetMask = 4;
 
-std::string MissionName(int levelIndex) { return "level_" + std::to_string(levelIndex + 1); }
-std::string OptionalLevelName(int bonusLevelIndex) { return "gradient_" + std::to_string(bonusLevelIndex + 1); }
+std::string MissionName(int levelIndex) {
+    return "level_" + std::to_string(levelIndex + 1);
+}
+std::string OptionalLevelName(int bonusLevelIndex) {
+    return "gradient_" + std::to_string(bonusLevelIndex + 1);
+}
 
 AnalyticsParams OptionalLevelParams(int bonusLevelIndex, int defaultLevelIndex) {
     return {{"lastMissionID", defaultLevelIndex},
@@ -53,8 +57,8 @@ Publisher::PublisherServices* Analytics::Library() {
 Publisher::PublisherServices* Analytics::LibraryFor(std::string_view event) {
     Publisher::PublisherServices* publisher = Library();
     if (!publisher)
-        Engine::Log::Warning(fmt::format("Analytics: \"{}\" not sent: call Analytics::Initialize(publisher) at loading",
-                                         event));
+        Engine::Log::Warning(fmt::format(
+            "Analytics: \"{}\" not sent: call Analytics::Initialize(publisher) at loading", event));
     return publisher;
 }
 
@@ -65,9 +69,12 @@ void Analytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
 
 std::string_view Analytics::ToEventText(IAPType type) {
     switch (type) {
-        case IAPType::NoAdsPopup: return "noAdsPopup";
-        case IAPType::PremiumPopup: return "premiumPopup";
-        case IAPType::Store: return "store";
+        case IAPType::NoAdsPopup:
+            return "noAdsPopup";
+        case IAPType::PremiumPopup:
+            return "premiumPopup";
+        case IAPType::Store:
+            return "store";
     }
     return "store";
 }
@@ -82,11 +89,12 @@ void Analytics::TrackLevelStarted(int levelIndex, const std::string& missionType
 
 void Analytics::TrackLevelCompleted(int levelIndex, int numOfMoves, const std::string& missionType) {
     if (Publisher::PublisherServices* publisher = LibraryFor("missionComplete"))
-        publisher->GameProgression().FirebaseEvents.MissionComplete({{"missionID", levelIndex + 1},
-                                                                     {"missionType", missionType},
-                                                                     {"missionName", MissionName(levelIndex)},
-                                                                     {"missionStartedType", s_missionStartedType},
-                                                                     {"num_of_moves", numOfMoves}});
+        publisher->GameProgression().FirebaseEvents.MissionComplete(
+            {{"missionID", levelIndex + 1},
+             {"missionType", missionType},
+             {"missionName", MissionName(levelIndex)},
+             {"missionStartedType", s_missionStartedType},
+             {"num_of_moves", numOfMoves}});
     s_missionStartedType = "new";
 }
 
@@ -94,11 +102,12 @@ void Analytics::TrackLevelCompleted(int levelIndex, int numOfMoves, const std::s
 // type, so two failures in a row send the first one's type with the second.
 void Analytics::TrackLevelFailed(int levelIndex, int numOfMoves, const std::string& missionStartedType) {
     if (Publisher::PublisherServices* publisher = LibraryFor("missionFailed"))
-        publisher->GameProgression().FirebaseEvents.MissionFailed({{"missionID", levelIndex + 1},
-                                                                   {"missionType", std::string("default")},
-                                                                   {"missionName", MissionName(levelIndex)},
-                                                                   {"missionStartedType", s_missionStartedType},
-                                                                   {"num_of_moves", numOfMoves}});
+        publisher->GameProgression().FirebaseEvents.MissionFailed(
+            {{"missionID", levelIndex + 1},
+             {"missionType", std::string("default")},
+             {"missionName", MissionName(levelIndex)},
+             {"missionStartedType", s_missionStartedType},
+             {"num_of_moves", numOfMoves}});
     s_missionStartedType = missionStartedType;
 }
 
@@ -119,13 +128,21 @@ void Analytics::TrackOptionalLevelFailed(int bonusLevelIndex, int defaultLevelIn
     LogEvent("optionalLevelFailed", params);
 }
 
-void Analytics::TrackJoinRaceEvent() { LogEvent("joinRaceEvent", {}); }
+void Analytics::TrackJoinRaceEvent() {
+    LogEvent("joinRaceEvent", {});
+}
 
-void Analytics::TrackRaceEventFinished(int place) { LogEvent("raceEventFinished", {{"place", place}}); }
+void Analytics::TrackRaceEventFinished(int place) {
+    LogEvent("raceEventFinished", {{"place", place}});
+}
 
-void Analytics::TrackTapTournamentIcon() { LogEvent("tapTournamentIcon", {}); }
+void Analytics::TrackTapTournamentIcon() {
+    LogEvent("tapTournamentIcon", {});
+}
 
-void Analytics::TrackClickNoThanksTournamentButton() { LogEvent("noThanksTournament", {}); }
+void Analytics::TrackClickNoThanksTournamentButton() {
+    LogEvent("noThanksTournament", {});
+}
 
 void Analytics::TrackJoinTournamentEvent(int defaultLevelIndex) {
     LogEvent("joinTournament", {{"lastMissionID", defaultLevelIndex}});
@@ -143,7 +160,8 @@ void Analytics::TrackTournamentLevelCompleted(int tournamentLevelId, int numOfMo
                                           {"num_of_moves", numOfMoves}});
 }
 
-void Analytics::TrackTournamentLevelFailed(int tournamentLevelId, int numOfMoves, const std::string& failedType) {
+void Analytics::TrackTournamentLevelFailed(int tournamentLevelId, int numOfMoves,
+                                           const std::string& failedType) {
     LogEvent("tournamentLevelFailed", {{"levelID", tournamentLevelId + 1},
                                        {"failedType", failedType},
                                        {"revive", s_isReviveUsed},
@@ -168,7 +186,8 @@ void Analytics::TrackInAppPurchased(IAPType type, IAPButtonID buttonID, int disp
                                 {"purchaseNr", 1}});
 }
 
-void Analytics::TrackDuelLevelStarted(const std::string& startedType, int matches, int defaultLevelIndex, int rank) {
+void Analytics::TrackDuelLevelStarted(const std::string& startedType, int matches, int defaultLevelIndex,
+                                      int rank) {
     LogEvent("PVPLevelStarted", {{"PVPStartedType", startedType},
                                  {"PvPID", matches},
                                  {"lastMissionID", defaultLevelIndex + 1},
@@ -176,7 +195,8 @@ void Analytics::TrackDuelLevelStarted(const std::string& startedType, int matche
 }
 
 void Analytics::TrackDuelLevelCompleted(int matches, int defaultLevelIndex, int rank) {
-    LogEvent("PVPLevelCompleted", {{"PvPID", matches}, {"lastMissionID", defaultLevelIndex + 1}, {"PVPrank", rank}});
+    LogEvent("PVPLevelCompleted",
+             {{"PvPID", matches}, {"lastMissionID", defaultLevelIndex + 1}, {"PVPrank", rank}});
 }
 
 void Analytics::TrackDuelLevelFailed(int matches, int rank, const std::string& failedType) {
@@ -187,6 +207,8 @@ void Analytics::TrackDuelGiveUp(int matches, int defaultLevelIndex) {
     LogEvent("PVPGiveUp", {{"PvPID", matches}, {"lastMissionID", defaultLevelIndex + 1}});
 }
 
-void Analytics::TrackUseRevive() { s_isReviveUsed = true; }
+void Analytics::TrackUseRevive() {
+    s_isReviveUsed = true;
+}
 
 }  // namespace Halvex::Core

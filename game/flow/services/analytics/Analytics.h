@@ -55,7 +55,8 @@ public:
     static void TrackJoinTournamentEvent(int defaultLevelIndex);
     static void TrackTournamentLevelStarted(int tournamentLevelId);
     static void TrackTournamentLevelCompleted(int tournamentLevelId, int numOfMoves);
-    static void TrackTournamentLevelFailed(int tournamentLevelId, int numOfMoves, const std::string& failedType);
+    static void TrackTournamentLevelFailed(int tournamentLevelId, int numOfMoves,
+                                           const std::string& failedType);
 
     // Purchases.
     static void TrackInAppInfo(IAPType type, IAPButtonID buttonID, int displayedCount, int levelIndex);
@@ -63,7 +64,8 @@ public:
                                     const std::string& productId, int levelIndex);
 
     // Duels.
-    static void TrackDuelLevelStarted(const std::string& startedType, int matches, int defaultLevelIndex, int rank);
+    static void TrackDuelLevelStarted(const std::string& startedType, int matches, int defaultLevelIndex,
+                                      int rank);
     static void TrackDuelLevelCompleted(int matches, int defaultLevelIndex, int rank);
     static void TrackDuelLevelFailed(int matches, int rank, const std::string& failedType);
     static void TrackDuelGiveUp(int matches, int defaultLevelIndex);

@@ -1,6 +1,5 @@
 #include "game/flow/services/effects/EffectLibrary.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
@@ -21,15 +20,18 @@ struct Reader {
         return it->get<float>();
     }
     template <int N>
-    glm::vec<N, float> Vector(const Json& o, const char* key, glm::vec<N, float> fallback, const std::string& path) const {
+    glm::vec<N, float> Vector(const Json& o, const char* key, glm::vec<N, float> fallback,
+                              const std::string& path) const {
         auto it = o.find(key);
         if (it == o.end()) return fallback;
         if (!it->is_array() || it->size() != N)
-            throw ContentError(file, path + "/" + key, "expected an array of " + std::to_string(N) + " numbers");
+            throw ContentError(file, path + "/" + key,
+                               "expected an array of " + std::to_string(N) + " numbers");
         glm::vec<N, float> v;
         for (int i = 0; i < N; ++i) {
             const Json& x = (*it)[static_cast<size_t>(i)];
-            if (!x.is_number()) throw ContentError(file, path + "/" + key + "/" + std::to_string(i), "expected a number");
+            if (!x.is_number())
+                throw ContentError(file, path + "/" + key + "/" + std::to_string(i), "expected a number");
             v[i] = x.get<float>();
         }
         return v;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pool/Prefab.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/pool/Prefab.h"
 
 namespace Halvex::Core {
 

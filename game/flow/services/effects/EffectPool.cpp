@@ -4,7 +4,8 @@
 
 namespace Halvex::Core {
 
-EffectPool::EffectPool(Engine::World& world, EffectLibrary library) : _pool(world, "[Effects]"), _library(std::move(library)) {
+EffectPool::EffectPool(Engine::World& world, EffectLibrary library)
+    : _pool(world, "[Effects]"), _library(std::move(library)) {
     for (auto& [name, def] : _library.Effects()) _prefabs.emplace(name, _library.MakePrefab(def));
 }
 

@@ -23,7 +23,9 @@ public:
     Engine::Node* Get(const std::string& effect, const glm::vec3& position, const glm::quat& rotation,
                       Engine::Node* parent = nullptr) override;
     void Release(Engine::Node& instance) override { _pool.Release(instance); }
-    void ReleaseAfter(Engine::Node& instance, double seconds) override { _pool.ReleaseAfter(instance, seconds); }
+    void ReleaseAfter(Engine::Node& instance, double seconds) override {
+        _pool.ReleaseAfter(instance, seconds);
+    }
 
     Engine::ObjectPool& Pool() { return _pool; }
     const EffectLibrary& Library() const { return _library; }

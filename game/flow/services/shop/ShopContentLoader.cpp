@@ -265,7 +265,8 @@ ShopContent ShopContentLoader::Parse(std::string_view text, const std::string& f
         if (entry.Value().is_string()) {
             const std::filesystem::path setPath = Resolve(contentDir, entry.AsFileName());
             const std::string setFile = setPath.string();
-            const nlohmann::json setJson = ContentLoader::ParseJson(ContentLoader::ReadText(setPath), setFile);
+            const nlohmann::json setJson =
+                ContentLoader::ParseJson(ContentLoader::ReadText(setPath), setFile);
             name = ReadLookSet(JsonCursor(setJson, setFile, "", &options), symbols, *content.Looks);
         } else {
             name = ReadLookSet(entry, symbols, *content.Looks);

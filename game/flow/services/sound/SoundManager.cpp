@@ -10,26 +10,33 @@
 
 namespace Halvex::Core {
 
-void SoundManager::Inject(Engine::Container& c) { c.Call(*this, &SoundManager::Construct); }
+void SoundManager::Inject(Engine::Container& c) {
+    c.Call(*this, &SoundManager::Construct);
+}
 
 void SoundManager::Construct(SoundSettings& soundSettings, Publisher::PublisherServices& publisher) {
     _soundSettings = &soundSettings;
     _publisher = &publisher;
     if (!_musicSource) _musicSource = &GetNode().AddChild("Music").AddComponent<Engine::AudioSource>();
     while (static_cast<int>(_soundSources.size()) < soundSettings.Voices)
-        _soundSources.push_back(
-            &GetNode().AddChild("Voice " + std::to_string(_soundSources.size())).AddComponent<Engine::AudioSource>());
+        _soundSources.push_back(&GetNode()
+                                     .AddChild("Voice " + std::to_string(_soundSources.size()))
+                                     .AddComponent<Engine::AudioSource>());
 }
 
 void SoundManager::Start() {
     if (!_publisher) return;
     _musicPause = _publisher->Core().PauseGameMusicEvent.Connect([this](bool pause) {
-        if (pause) PauseMusic();
-        else ResumeMusic();
+        if (pause)
+            PauseMusic();
+        else
+            ResumeMusic();
     });
 }
 
-void SoundManager::OnDestroy() { _musicPause.Reset(); }
+void SoundManager::OnDestroy() {
+    _musicPause.Reset();
+}
 
 void SoundManager::PlayMusic() {
     if (!_soundSettings || !_soundSettings->Music) {

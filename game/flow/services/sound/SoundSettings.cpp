@@ -1,6 +1,5 @@
 #include "game/flow/services/sound/SoundSettings.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "game/flow/content/ContentError.h"
@@ -20,7 +19,8 @@ using Json = nlohmann::json;
 AudioElement ReadElement(const Json& value, const std::string& file, const std::string& path) {
     if (!value.is_object()) throw ContentError(file, path, "expected an object with \"name\" and \"clips\"");
     auto name = value.find("name");
-    if (name == value.end() || !name->is_string()) throw ContentError(file, path + "/name", "expected a string");
+    if (name == value.end() || !name->is_string())
+        throw ContentError(file, path + "/name", "expected a string");
     auto clips = value.find("clips");
     if (clips == value.end() || !clips->is_array() || clips->empty())
         throw ContentError(file, path + "/clips", "expected a non-empty array of clips");
@@ -32,15 +32,18 @@ AudioElement ReadElement(const Json& value, const std::string& file, const std::
         clip->Name = name->get<std::string>();
         std::string wave = c.value("wave", "sine");
         if (wave != "sine" && wave != "triangle" && wave != "square" && wave != "noise")
-            throw ContentError(file, cp + "/wave", "unknown wave '" + wave + "' (sine, triangle, square or noise)");
+            throw ContentError(file, cp + "/wave",
+                               "unknown wave '" + wave + "' (sine, triangle, square or noise)");
         auto notes = c.find("notes");
         if (notes == c.end() || !notes->is_array() || notes->empty())
-            throw ContentError(file, cp + "/notes", "expected a non-empty array of [frequency, seconds, volume]");
+            throw ContentError(file, cp + "/notes",
+                               "expected a non-empty array of [frequency, seconds, volume]");
         for (size_t n = 0; n < notes->size(); ++n) {
             const Json& note = (*notes)[n];
             if (!note.is_array() || note.size() != 3 || !note[0].is_number() || !note[1].is_number() ||
                 !note[2].is_number())
-                throw ContentError(file, cp + "/notes/" + std::to_string(n), "expected [frequency, seconds, volume]");
+                throw ContentError(file, cp + "/notes/" + std::to_string(n),
+                                   "expected [frequency, seconds, volume]");
             clip->Notes.push_back({note[0].get<float>(), note[1].get<float>(), note[2].get<float>(), wave});
         }
         out.push_back(std::move(clip));
@@ -54,14 +57,16 @@ SoundSettings SoundSettings::Load(const std::filesystem::path& contentDir, const
     if (!root.is_object()) throw ContentError(file, "", "expected an object");
     SoundSettings settings;
     if (auto v = root.find("Voices"); v != root.end()) {
-        if (!v->is_number_integer() || v->get<int>() < 1) throw ContentError(file, "/Voices", "expected a positive integer");
+        if (!v->is_number_integer() || v->get<int>() < 1)
+            throw ContentError(file, "/Voices", "expected a positive integer");
         settings.Voices = v->get<int>();
     }
     if (auto m = root.find("Music"); m != root.end() && !m->is_null())
         settings.Music = std::make_shared<AudioElement>(ReadElement(*m, file, "/Music"));
     if (auto s = root.find("Sounds"); s != root.end()) {
         if (!s->is_array()) throw ContentError(file, "/Sounds", "expected an array");
-        for (size_t i = 0; i < s->size(); ++i) settings.Sounds.push_back(ReadElement((*s)[i], file, "/Sounds/" + std::to_string(i)));
+        for (size_t i = 0; i < s->size(); ++i)
+            settings.Sounds.push_back(ReadElement((*s)[i], file, "/Sounds/" + std::to_string(i)));
     }
     return settings;
 }

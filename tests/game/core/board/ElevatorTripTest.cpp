@@ -15,10 +15,12 @@ namespace {
 class Trips : public ::testing::Test {
 protected:
     void Listen() {
-        _s1 = b.Cabin->OnMoveStarted.Connect(
-            [this](Elevator*, const ElevatorMoveEventArgs& a) { started.push_back({a.Source, a.Target}); });
-        _s2 = b.Cabin->OnMoveCompleted.Connect(
-            [this](Elevator*, const ElevatorMoveEventArgs& a) { completed.push_back({a.Source, a.Target}); });
+        _s1 = b.Cabin->OnMoveStarted.Connect([this](Elevator*, const ElevatorMoveEventArgs& a) {
+            started.push_back({a.Source, a.Target});
+        });
+        _s2 = b.Cabin->OnMoveCompleted.Connect([this](Elevator*, const ElevatorMoveEventArgs& a) {
+            completed.push_back({a.Source, a.Target});
+        });
     }
     TestBoard b;
     std::vector<std::pair<Floor*, Floor*>> started, completed;
@@ -189,7 +191,8 @@ TEST_P(InLevelAd, FloorCompletionAsksForTheInterstitialOnListedLevels) {
     EXPECT_EQ(b.Ads.Interstitials.size(), GetParam().Asks ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, InLevelAd, ::testing::Values(AdCase{23, true}, AdCase{24, false}, AdCase{93, true}));
+INSTANTIATE_TEST_SUITE_P(Board, InLevelAd,
+                         ::testing::Values(AdCase{23, true}, AdCase{24, false}, AdCase{93, true}));
 
 TEST_F(Trips, UnlockedCabinPlaceIsUsedByTheNextExchange) {
     b.AddFloor(Category::Group1, {"G1 G1"});

@@ -52,14 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A leaves with an empty place; the first two wrong singles X and W board and are packed by
         // category (7 before 5); the pair of empty places finds nothing.
-        ExchangeCase{"FourPlaceCabin", Category::Group2, "G5 G2 G2 G7", "G2 . . .", "G2 G2 G2 .", "G7 G5 . ."},
+        ExchangeCase{"FourPlaceCabin", Category::Group2, "G5 G2 G2 G7", "G2 . . .", "G2 G2 G2 .",
+                     "G7 G5 . ."},
         // The floor is packed first, then the fat character takes the two wrong singles' places.
         ExchangeCase{"FatCharacter", Category::Group3, "G1 G1 G3 .", "F3 F3 . .", ". F3 F3 G3", "G1 G1 . ."},
         // Nobody leaves: wrong characters board one by one and the floor is not packed.
         ExchangeCase{"BoardingOnly", Category::Group1, "G3 G1 G3", ". . .", ". G1 .", "G3 G3 ."},
         // A single directly followed by a fat one stays alone and swaps with the wrong single; the fat
         // one swaps with the wrong fat one.
-        ExchangeCase{"SingleBeforeFatStaysAlone", Category::Group2, "F4 F4 G5", "G2 F2 F2", "F2 F2 G2", "G5 F4 F4"},
+        ExchangeCase{"SingleBeforeFatStaysAlone", Category::Group2, "F4 F4 G5", "G2 F2 F2", "F2 F2 G2",
+                     "G5 F4 F4"},
         // Closed places take nobody: only the one open place receives a boarder.
         ExchangeCase{"ClosedPlacesStayEmpty", Category::Group1, "G3 G2 G1", "# . #", ". G2 G1", "# G3 #"},
         // Packing sorts each stretch between closed places on its own: G2 does not fill the closed

@@ -63,8 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                         f.Sequence = LevelSequenceName::Bonus;
                     },
                     {2.6f, 4.65f, -80.04f}},
-        SpecialCase{"DuelSequence", [](CameraFraming& f) { f.Sequence = LevelSequenceName::PvP; }, {2.6f, 5.4f, -81.2f}},
-        SpecialCase{"TournamentHighBuilding", [](CameraFraming& f) { f.Sequence = LevelSequenceName::Tournament; },
+        SpecialCase{"DuelSequence",
+                    [](CameraFraming& f) { f.Sequence = LevelSequenceName::PvP; },
+                    {2.6f, 5.4f, -81.2f}},
+        SpecialCase{"TournamentHighBuilding",
+                    [](CameraFraming& f) { f.Sequence = LevelSequenceName::Tournament; },
                     {2.6f, 5.9f, -85.04f}},
         SpecialCase{"TowerTutorialPending",
                     [](CameraFraming& f) {
@@ -72,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                         f.TowerTutorialPending = true;
                     },
                     {2.6f, 4.65f, -94.04f}},
-        SpecialCase{"CenteredCabin", [](CameraFraming& f) { f.Side = ElevatorSide::Center; }, {0.0f, 4.65f, -80.04f}},
+        SpecialCase{
+            "CenteredCabin", [](CameraFraming& f) { f.Side = ElevatorSide::Center; }, {0.0f, 4.65f, -80.04f}},
         SpecialCase{"DuelLevelCentresBetweenCabins",
                     [](CameraFraming& f) {
                         f.Type = LevelType::Duel;
@@ -81,8 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {0.5f, 4.65f, -80.04f}},
         // A tall, narrow building is framed by its height: 2 × 5.1 away.
-        SpecialCase{"TallBuilding", [](CameraFraming& f) { f.LevelSize = {4, 20}; }, {2.6f, 9.65f, -102.0f}},
-        SpecialCase{"LevelAboveTheOrigin", [](CameraFraming& f) { f.LevelPosition = {1, 50, 0}; },
+        SpecialCase{"TallBuilding",
+                    [](CameraFraming& f) {
+                        f.LevelSize = {4, 20};
+                    },
+                    {2.6f, 9.65f, -102.0f}},
+        SpecialCase{"LevelAboveTheOrigin",
+                    [](CameraFraming& f) {
+                        f.LevelPosition = {1, 50, 0};
+                    },
                     {3.6f, 54.65f, -80.04f}}),
     [](const auto& info) { return std::string(info.param.Name); });
 

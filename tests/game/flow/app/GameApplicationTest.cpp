@@ -8,38 +8,38 @@
 
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/IKeyValueStore.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/InputManager.h"
 #include "game/core/board/Level.h"
+#include "game/core/board/SimpleElevator.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/events/DuelSettings.h"
+#include "game/events/DuelStorer.h"
+#include "game/events/RaceEventStorer.h"
+#include "game/events/TournamentEventSettings.h"
+#include "game/events/TournamentEventStorer.h"
 #include "game/flow/app/AppLifetimeScope.h"
 #include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/app/ScenarioRunner.h"
-#include "game/flow/services/analytics/Analytics.h"
-#include "game/flow/services/purchases/IAPManager.h"
-#include "engine/storage/IKeyValueStore.h"
-#include "game/core/board/SimpleElevator.h"
-#include "game/events/RaceEventStorer.h"
 #include "game/flow/content/ContentLoader.h"
-#include "game/events/DuelSettings.h"
-#include "game/events/DuelStorer.h"
-#include "game/events/TournamentEventSettings.h"
-#include "game/events/TournamentEventStorer.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelDatabase.h"
 #include "game/flow/content/LevelFactory.h"
 #include "game/flow/content/LevelIndexFacade.h"
-#include "game/flow/services/time/ManualClock.h"
 #include "game/flow/content/LevelSettings.h"
+#include "game/flow/services/analytics/Analytics.h"
+#include "game/flow/services/purchases/IAPManager.h"
+#include "game/flow/services/time/ManualClock.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/flow/storage/StoredRecords.h"
-#include "engine/core/Log.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <unistd.h>
@@ -165,10 +165,12 @@ TEST_F(GameApp, LosingFocusWritesEveryRecord) {
     ASSERT_TRUE(RunUntilPlayable());
     auto& data = AppLoader::_appScopeInstance->Scope().Resolve<DataStorer>();
     data.SetMoney(77);
-    for (const char* key : {"dataStorer", "raceEventStorer", "shopStorerPlayerPrefs", "tournamentEventStorer", "duelStorer"})
+    for (const char* key :
+         {"dataStorer", "raceEventStorer", "shopStorerPlayerPrefs", "tournamentEventStorer", "duelStorer"})
         EXPECT_FALSE(app->Records().HasKey(key)) << key;
     World().SendApplicationFocus(false);
-    for (const char* key : {"dataStorer", "raceEventStorer", "shopStorerPlayerPrefs", "tournamentEventStorer", "duelStorer"})
+    for (const char* key :
+         {"dataStorer", "raceEventStorer", "shopStorerPlayerPrefs", "tournamentEventStorer", "duelStorer"})
         EXPECT_TRUE(app->Records().HasKey(key)) << key;
     EXPECT_NE(app->Records().ReadText("dataStorer", "").find("\"_money\":77"), std::string::npos);
 }
@@ -251,8 +253,9 @@ struct MappingCase {
 };
 
 TEST(LevelFactory, IndicesFrom95OnSkipTheFirstTenLevels) {
-    for (MappingCase c : {MappingCase{95, 94, 94}, MappingCase{95, 95, 10}, MappingCase{95, 179, 94},
-                          MappingCase{95, 180, 0}, MappingCase{95, 190, 10}, MappingCase{2, 3, 1}, MappingCase{5, 7, 2}}) {
+    for (MappingCase c :
+         {MappingCase{95, 94, 94}, MappingCase{95, 95, 10}, MappingCase{95, 179, 94}, MappingCase{95, 180, 0},
+          MappingCase{95, 190, 10}, MappingCase{2, 3, 1}, MappingCase{5, 7, 2}}) {
         LevelDatabase::LevelList levels;
         for (int i = 0; i < c.Count; ++i) {
             auto level = std::make_shared<LevelSettings>();

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Level.h"
+#include "game/flow/app/AppLifetimeScope.h"
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/content/CharacterCategoryTemplate.h"
 #include "game/flow/content/CharacterView.h"
@@ -12,8 +14,6 @@
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelDatabase.h"
 #include "game/flow/content/LevelSettings.h"
-#include "game/flow/app/AppLifetimeScope.h"
-#include "engine/animation/Animator.h"
 #include "game/flow/services/shop/ShopStorer.h"
 
 using namespace Halvex::Core;
@@ -30,7 +30,9 @@ protected:
     LevelLooks() : stage(AppContent::Load(ContentLoader::DefaultContentDir())) {
         stage.AppScope().Scope().Resolve<ShopStorer>().SetCurrentSkinId(1);  // "pastel"
     }
-    LevelSettings Copy(const std::shared_ptr<LevelDatabase>& catalogue) { return catalogue->GetLevelByIndex(0); }
+    LevelSettings Copy(const std::shared_ptr<LevelDatabase>& catalogue) {
+        return catalogue->GetLevelByIndex(0);
+    }
     LevelStage stage;
 };
 

@@ -52,11 +52,15 @@ TEST_F(AnalyticsTest, EveryEventIsSentWithItsNameAndParametersInOrder) {
         {[] { Analytics::TrackOptionalLevelFailed(0, 4); },
          R"({"event":"optionalLevelFailed","params":{"lastMissionID":4,"optionalLevelID":1,"optionalLevelName":"gradient_1","optionalLevelType":"bonus","num_of_moves":-1}})"},
         {[] { Analytics::TrackJoinRaceEvent(); }, R"({"event":"joinRaceEvent","params":{}})"},
-        {[] { Analytics::TrackRaceEventFinished(2); }, R"({"event":"raceEventFinished","params":{"place":2}})"},
+        {[] { Analytics::TrackRaceEventFinished(2); },
+         R"({"event":"raceEventFinished","params":{"place":2}})"},
         {[] { Analytics::TrackTapTournamentIcon(); }, R"({"event":"tapTournamentIcon","params":{}})"},
-        {[] { Analytics::TrackClickNoThanksTournamentButton(); }, R"({"event":"noThanksTournament","params":{}})"},
-        {[] { Analytics::TrackJoinTournamentEvent(11); }, R"({"event":"joinTournament","params":{"lastMissionID":11}})"},
-        {[] { Analytics::TrackTournamentLevelStarted(0); }, R"({"event":"tournamentLevelStarted","params":{"levelID":1}})"},
+        {[] { Analytics::TrackClickNoThanksTournamentButton(); },
+         R"({"event":"noThanksTournament","params":{}})"},
+        {[] { Analytics::TrackJoinTournamentEvent(11); },
+         R"({"event":"joinTournament","params":{"lastMissionID":11}})"},
+        {[] { Analytics::TrackTournamentLevelStarted(0); },
+         R"({"event":"tournamentLevelStarted","params":{"levelID":1}})"},
         {[] { Analytics::TrackTournamentLevelCompleted(0, 9); },
          R"({"event":"tournamentLevelCompleted","params":{"levelID":1,"revive":false,"stage":1,"num_of_moves":9}})"},
         {[] { Analytics::TrackTournamentLevelFailed(3, 6, "restart"); },
@@ -65,7 +69,10 @@ TEST_F(AnalyticsTest, EveryEventIsSentWithItsNameAndParametersInOrder) {
          R"({"event":"inAppInfo","params":{"type":"noAdsPopup","ButtonID":2,"PopUpID":3,"lastMissionID":8}})"},
         {[] { Analytics::TrackInAppInfo(IAPType::PremiumPopup, IAPButtonID::Null, 0, 0); },
          R"({"event":"inAppInfo","params":{"type":"premiumPopup","ButtonID":0,"PopUpID":0,"lastMissionID":1}})"},
-        {[] { Analytics::TrackInAppPurchased(IAPType::Store, IAPButtonID::Store, 1, "com.halvex.liftwell.noads", 20); },
+        {[] {
+             Analytics::TrackInAppPurchased(IAPType::Store, IAPButtonID::Store, 1,
+                                            "com.halvex.liftwell.noads", 20);
+         },
          R"({"event":"inAppPurchased","params":{"type":"store","ButtonID":1,"PopUpID":1,"inAppProduct":"com.halvex.liftwell.noads","lastMissionID":21,"purchaseNr":1}})"},
         {[] { Analytics::TrackDuelLevelStarted("new", 5, 30, 12); },
          R"({"event":"PVPLevelStarted","params":{"PVPStartedType":"new","PvPID":5,"lastMissionID":31,"PVPrank":12}})"},
@@ -73,7 +80,8 @@ TEST_F(AnalyticsTest, EveryEventIsSentWithItsNameAndParametersInOrder) {
          R"({"event":"PVPLevelCompleted","params":{"PvPID":5,"lastMissionID":31,"PVPrank":11}})"},
         {[] { Analytics::TrackDuelLevelFailed(6, 11, "giveUp"); },
          R"({"event":"PVPLevelFailed","params":{"PvPID":6,"PVPFailedType":"giveUp","PVPrank":11}})"},
-        {[] { Analytics::TrackDuelGiveUp(7, 30); }, R"({"event":"PVPGiveUp","params":{"PvPID":7,"lastMissionID":31}})"},
+        {[] { Analytics::TrackDuelGiveUp(7, 30); },
+         R"({"event":"PVPGiveUp","params":{"PvPID":7,"lastMissionID":31}})"},
     };
     for (const Case& c : cases) {
         c.track();
@@ -89,7 +97,8 @@ TEST_F(AnalyticsTest, TwoFailuresInARowSendTheFirstFailuresTypeWithTheSecond) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["params"]["missionStartedType"], "new");
     EXPECT_EQ(lines[1]["params"]["missionStartedType"], "retry");
-    EXPECT_EQ(lines[2]["params"]["missionStartedType"], "restart") << "the next start carries the last failure";
+    EXPECT_EQ(lines[2]["params"]["missionStartedType"], "restart")
+        << "the next start carries the last failure";
     EXPECT_EQ(Analytics::MissionStartedType(), "restart");
 }
 

@@ -24,7 +24,9 @@ using Halvex::Publisher::PurchaseResult;
 
 using IAPManagerTest = LiftwellTests::PublisherFixture;
 
-const IAPItem& NoAdsItem() { return *IAPManager::GetItem(IAPManager::NoAdsId); }
+const IAPItem& NoAdsItem() {
+    return *IAPManager::GetItem(IAPManager::NoAdsId);
+}
 
 TEST_F(IAPManagerTest, HoldsTheNoAdsItemBeforeBillingAnswers) {
     ASSERT_EQ(IAPManager::Items().size(), 1u);
@@ -41,9 +43,9 @@ TEST_F(IAPManagerTest, HoldsTheNoAdsItemBeforeBillingAnswers) {
 
 TEST_F(IAPManagerTest, CurrencySymbolsComeFromTheMapOrAreTheCodeItself) {
     const std::pair<const char*, const char*> cases[] = {
-        {"EUR", "€"},  {"BHD", "BHD "}, {"USD", "$"},   {"JPY", "¥"}, {"UAH", "₴"},   {"UZS", "so'm"},
-        {"VEF", "Bs. F."}, {"INR", "रु"}, {"ZWL", "Z$"}, {"AED", "AED"}, {"XYZ", "XYZ"}, {"", ""},
-        {"eur", "eur"},
+        {"EUR", "€"},    {"BHD", "BHD "},   {"USD", "$"},   {"JPY", "¥"},  {"UAH", "₴"},
+        {"UZS", "so'm"}, {"VEF", "Bs. F."}, {"INR", "रु"},   {"ZWL", "Z$"}, {"AED", "AED"},
+        {"XYZ", "XYZ"},  {"", ""},          {"eur", "eur"},
     };
     for (auto [code, symbol] : cases) EXPECT_EQ(IAPManager::GetCurrencySymbol(code), symbol) << code;
     EXPECT_EQ(IAPManager::Currencies().size(), 104u);
@@ -98,7 +100,8 @@ protected:
             ++_saves;
             _noAdsAtSave = _store.ReadInt("NoAds", 0);
         });
-        _purchased = IAPManager::OnItemPurchased.Connect([this](const IAPItem& item) { _heard.push_back(item.Id); });
+        _purchased =
+            IAPManager::OnItemPurchased.Connect([this](const IAPItem& item) { _heard.push_back(item.Id); });
         ads.ShowBanner();
         return ads;
     }
