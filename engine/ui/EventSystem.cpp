@@ -127,16 +127,21 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 screen) {
     if (auto* h = HandlerOn<IPointerDownHandler>(pressNode)) h->HandlePointerDown(p.Data);
 }
 
-void EventSystem::PointerMove(int pointerId, glm::vec2 screen) {
-    Pointer* found = Existing(pointerId);
-    if (!found || !found->Pressed) return;
-    Pointer& p = *found;
+// The pointer's position, movement and what lies under it now.
+void EventSystem::MoveTo(Pointer& p, glm::vec2 screen) {
     auto hit = Raycast(screen);
     p.Data.Delta = screen - p.Data.Position;
     p.Data.Position = screen;
     p.Data.Hit = hit ? hit->HitNode : nullptr;
     p.Data.HitCanvas = hit ? hit->HitCanvas : nullptr;
     p.Data.Used = false;
+}
+
+void EventSystem::PointerMove(int pointerId, glm::vec2 screen) {
+    Pointer* found = Existing(pointerId);
+    if (!found || !found->Pressed) return;
+    Pointer& p = *found;
+    MoveTo(p, screen);
 
     Node* dragNode = p.Drag.Get();
     if (!p.Data.Dragging && dragNode && glm::length(screen - p.Data.PressPosition) >= DragThreshold) {
@@ -159,12 +164,7 @@ void EventSystem::PointerUp(int pointerId, glm::vec2 screen) {
     Pointer* found = Existing(pointerId);
     if (!found || !found->Pressed) return;
     Pointer& p = *found;
-    auto hit = Raycast(screen);
-    p.Data.Delta = screen - p.Data.Position;
-    p.Data.Position = screen;
-    p.Data.Hit = hit ? hit->HitNode : nullptr;
-    p.Data.HitCanvas = hit ? hit->HitCanvas : nullptr;
-    p.Data.Used = false;
+    MoveTo(p, screen);
     p.Pressed = false;
 
     Node* pressNode = p.Press.Get();

@@ -81,6 +81,7 @@ private:
     };
     Pointer& Get(int pointerId);
     Pointer* Existing(int pointerId);
+    void MoveTo(Pointer& p, glm::vec2 screen);
 
     std::vector<Pointer> _pointers;
 };
