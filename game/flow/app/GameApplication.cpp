@@ -11,6 +11,11 @@
 #include "engine/di/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/board/InputManager.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/flow/app/AppContent.h"
@@ -31,7 +36,9 @@ namespace Halvex::Core {
 
 namespace {
 constexpr const char* kLoaderScene = "LoaderScene";
-}
+// Below every screen canvas: the gameplay surface takes only what no screen element takes.
+constexpr int kInputCanvasSortingOrder = -1000;
+}  // namespace
 
 struct GameApplication::State {
     Options Opts;
@@ -131,7 +138,18 @@ void GameApplication::State::BuildGameplayScene() {
     auto& camera = cameraNode.AddComponent<GameplayCamera>();
     auto& background = root.AddChild("Background").AddComponent<Background>();
     auto& manager = root.AddChild("GameManager").AddComponent<GameManager>();
-    root.AddChild("InputSurface").AddComponent<InputManager>();
+    // Pointers reach the scene through its event system; the input surface is a full-screen,
+    // invisible element on the lowest canvas, so any screen element drawn above it takes a touch first.
+    root.AddChild("EventSystem").AddComponent<Engine::UI::EventSystem>();
+    Engine::Node& inputCanvas = root.AddChild("InputCanvas");
+    inputCanvas.AddComponent<Engine::UI::Canvas>().SortingOrder = kInputCanvasSortingOrder;
+    inputCanvas.AddComponent<Engine::UI::CanvasScaler>();
+    Engine::Node& surface = inputCanvas.AddChild("InputSurface");
+    Engine::UI::RectTransform& surfaceRect = Engine::UI::RectTransform::Ensure(surface);
+    surfaceRect.SetAnchors({0, 0}, {1, 1});
+    surfaceRect.SetSizeDelta({0, 0});
+    surface.AddComponent<Engine::UI::Image>().SetColor({0, 0, 0, 0});
+    surface.AddComponent<InputManager>();
     Engine::Node& ui = root.AddChild("UI");
     auto& uiScope = ui.AddComponent<UIScope>();
 

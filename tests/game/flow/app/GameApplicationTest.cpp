@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/IKeyValueStore.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/InputManager.h"
@@ -158,6 +159,28 @@ TEST_F(GameApp, FirstTouchStartsTheLevelAndALaterTouchDoesNotRestartIt) {
     World().StepSeconds(5);
     InputManager::OnPointerDownRawHandler({0, {screen.x, screen.y}, nullptr});
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(GameApp, ATouchReachesTheGameThroughTheSceneEventSystemAndSendsTheCabin) {
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    Level& level = *app->Game()->CurrentLevel();
+    Engine::UI::EventSystem* events = Engine::UI::EventSystem::Find(World());
+    ASSERT_NE(events, nullptr) << "the gameplay scene has an event system";
+    int clicks = 0;
+    auto sub = InputManager::OnClick.Connect([&](const InputEventArgs& e) {
+        ++clicks;
+        EXPECT_NE(e.RectTransform, nullptr) << "the input surface is the element under the finger";
+    });
+
+    World().StepSeconds(0.1);
+    app->Camera()->LookAt(level);
+    Floor* top = level.Floors.back();
+    glm::vec3 screen = app->Camera()->GetCamera()->WorldToScreenPoint(top->Parts()[0]->GetBounds().Center);
+    events->PointerDown(0, {screen.x, screen.y});
+    EXPECT_TRUE(level.IsStarted());
+    events->PointerUp(0, {screen.x, screen.y});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(GameApp, LosingFocusWritesEveryRecord) {
