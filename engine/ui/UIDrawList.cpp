@@ -66,7 +66,7 @@ void UIDrawList::CollectCanvas(Canvas& canvas, const IFontMetrics& metrics) {
 
     CollectNode(canvas.GetNode(), 1, -1, metrics);
 
-    Batch();
+    Batch(Canvases.size());
     draw.BatchCount = static_cast<uint32_t>(Batches.size()) - draw.FirstBatch;
     Canvases.push_back(draw);
 }
@@ -192,19 +192,56 @@ void UIDrawList::AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UI
 // material and clip (stable, so tree order holds within a batch) and cuts the runs into batches.
 // What overlaps keeps its tree order, so the picture is the one tree order draws, in far fewer
 // draw calls than cutting a batch at every change of material.
-void UIDrawList::Batch() {
-    for (size_t i = 0; i < _pending.size(); ++i) {
+void UIDrawList::AssignDepths() {
+    // Items are kept by depth as they get one; scanning from the deepest level down, the first level
+    // holding an overlapped item decides (nothing shallower can push the depth further), so a
+    // typical screen, whose items mostly sit on the card below them, looks at few items each.
+    for (auto& level : _levels) level.clear();
+    size_t levels = 0;
+    for (uint32_t i = 0; i < _pending.size(); ++i) {
         PendingItem& p = _pending[i];
         uint32_t depth = 0;
-        for (size_t j = 0; j < i; ++j) {
-            const PendingItem& q = _pending[j];
-            if (q.Depth + 1 <= depth) continue;  // cannot raise the depth
-            bool overlap = p.Min.x < q.Max.x && q.Min.x < p.Max.x && p.Min.y < q.Max.y && q.Min.y < p.Max.y;
-            if (!overlap) continue;
-            bool same = q.Material == p.Material && q.Item.Clip == p.Item.Clip;
-            depth = std::max(depth, q.Depth + (same ? 0u : 1u));
+        for (size_t d = levels; d-- > 0;) {
+            bool overlapped = false, other = false;
+            for (uint32_t j : _levels[d]) {
+                const PendingItem& q = _pending[j];
+                if (p.Min.x < q.Max.x && q.Min.x < p.Max.x && p.Min.y < q.Max.y && q.Min.y < p.Max.y) {
+                    overlapped = true;
+                    if (q.Material != p.Material || q.Item.Clip != p.Item.Clip) {
+                        other = true;
+                        break;
+                    }
+                }
+            }
+            if (overlapped) {
+                depth = static_cast<uint32_t>(d) + (other ? 1u : 0u);
+                break;
+            }
         }
         p.Depth = depth;
+        if (depth >= _levels.size()) _levels.resize(depth + 1);
+        levels = std::max(levels, static_cast<size_t>(depth) + 1);
+        _levels[depth].push_back(i);
+    }
+}
+
+void UIDrawList::Batch(size_t canvasOrdinal) {
+    // A canvas that draws what it drew last frame, in the same places, keeps last frame's depths:
+    // a steady screen pays one comparison per item.
+    if (canvasOrdinal >= _lastDepths.size()) _lastDepths.resize(canvasOrdinal + 1);
+    std::vector<PendingItem>& last = _lastDepths[canvasOrdinal];
+    bool same = last.size() == _pending.size();
+    for (size_t i = 0; same && i < _pending.size(); ++i) {
+        const PendingItem& a = _pending[i];
+        const PendingItem& b = last[i];
+        same = a.Item.Type == b.Item.Type && a.Material == b.Material && a.Item.Clip == b.Item.Clip &&
+               a.Min == b.Min && a.Max == b.Max;
+    }
+    if (same) {
+        for (size_t i = 0; i < _pending.size(); ++i) _pending[i].Depth = last[i].Depth;
+    } else {
+        AssignDepths();
+        last = _pending;
     }
     std::stable_sort(_pending.begin(), _pending.end(), [](const PendingItem& a, const PendingItem& b) {
         if (a.Depth != b.Depth) return a.Depth < b.Depth;

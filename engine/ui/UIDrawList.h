@@ -108,7 +108,8 @@ private:
     void CollectCanvas(Canvas& canvas, const IFontMetrics& metrics);
     void CollectNode(const Node& node, float alpha, int32_t clip, const IFontMetrics& metrics);
     void AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UIMaterial material);
-    void Batch();
+    void Batch(size_t canvasOrdinal);
+    void AssignDepths();
 
     // One canvas's items before batching, with their canvas-space bounds and draw depth.
     struct PendingItem {
@@ -119,6 +120,8 @@ private:
     };
     std::vector<Canvas*> _canvasScratch;
     std::vector<PendingItem> _pending;
+    std::vector<std::vector<uint32_t>> _levels;         // pending items by depth (reused buffers)
+    std::vector<std::vector<PendingItem>> _lastDepths;  // each canvas's items and depths last frame
 };
 
 }  // namespace Engine::UI

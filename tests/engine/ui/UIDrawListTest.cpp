@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UITestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -55,6 +57,39 @@ TEST(UIDrawList, CanvasesInSortingOrderItemsInTreeOrderWithGroupAlphaAndClips) {
     panel.GetNode().GetComponent<CanvasGroup>()->SetAlpha(0);
     list.Collect(ui.world, metrics);
     EXPECT_EQ(list.Shapes.size(), 1u);
+}
+
+// Rows of a label on a button face, side by side: faces that overlap nothing join one shape batch
+// and labels one glyph batch, but a label still draws after the face below it, and a face laid
+// over an earlier label draws after that label. Collecting the same screen again gives the same.
+TEST(UIDrawList, BatchesByMaterialWhereNothingOverlapsAndKeepsTreeOrderWhereItDoes) {
+    UIFixture ui;
+    FakeFontMetrics metrics;
+    for (int i = 0; i < 3; ++i) {
+        Image& face =
+            UIFixture::BoxImage(*ui.canvasNode, "Face" + std::to_string(i), {i * 300.0f, 0}, {200, 100});
+        Text& label =
+            UIFixture::Box(face.GetNode(), "Label", {0, 0}, {200, 100}).GetNode().AddComponent<Text>();
+        label.SetText("GO");
+        label.SetFontSize(20);
+    }
+    UIDrawList list;
+    list.Collect(ui.world, metrics);
+    ASSERT_EQ(list.Batches.size(), 2u) << "three faces, then three labels";
+    EXPECT_EQ(list.Batches[0].Material, UIMaterial::Shape);
+    EXPECT_EQ(list.Batches[0].ItemCount, 3u);
+    EXPECT_EQ(list.Batches[1].ItemCount, 3u);
+
+    // A cover over the first label must draw after it: a third batch.
+    UIFixture::BoxImage(*ui.canvasNode, "Cover", {0, 0}, {200, 100});
+    list.Collect(ui.world, metrics);
+    ASSERT_EQ(list.Batches.size(), 3u);
+    EXPECT_EQ(list.Batches[2].Material, UIMaterial::Shape);
+    EXPECT_EQ(list.Batches[2].ItemCount, 1u);
+    const size_t first = list.Items.size();
+    list.Collect(ui.world, metrics);
+    EXPECT_EQ(list.Items.size(), first);
+    EXPECT_EQ(list.Batches.size(), 3u) << "a steady screen batches as it did";
 }
 
 }  // namespace
