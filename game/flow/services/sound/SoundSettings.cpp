@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/ToneSynth.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLoader.h"
 
@@ -46,6 +47,7 @@ AudioElement ReadElement(const Json& value, const std::string& file, const std::
                                    "expected [frequency, seconds, volume]");
             clip->Notes.push_back({note[0].get<float>(), note[1].get<float>(), note[2].get<float>(), wave});
         }
+        Engine::ToneSynth::Synthesise(*clip);
         out.push_back(std::move(clip));
     }
     return AudioElement(name->get<std::string>(), std::move(out));
