@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
@@ -19,6 +20,8 @@ ALCdevice* Device(void* d) {
 }  // namespace
 
 std::unique_ptr<Engine::AudioBackend> OpenAlBackend::Open(const char* deviceName) {
+    // OpenAL Soft's own error lines would repeat our warning; a player's own setting still wins.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* device = alcOpenDevice(deviceName && *deviceName ? deviceName : nullptr);
     std::string why;
     if (!device) {
