@@ -111,6 +111,8 @@ TEST(PlayedLevelMix, TheFirstSecondsOfALevelAreWrittenToAWavNeitherSilentNorClip
         peak = std::max(peak, std::fabs(v));
     }
     double rms = std::sqrt(sum / static_cast<double>(samples.size()));
+    ::testing::Test::RecordProperty("peak", std::to_string(peak));
+    ::testing::Test::RecordProperty("rms", std::to_string(rms));
     EXPECT_LT(peak, 0.99f) << "the mix clips";
     EXPECT_GT(rms, 0.02) << "the mix is (nearly) silent";
     // More than the music: the level's effects started too.
