@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "GameSession.h"
 #include "GlWindow.h"
+#include "OpenAlBackend.h"
 #include "PointerInput.h"
 #include "engine/app/Application.h"
+#include "engine/app/Haptics.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,6 +27,11 @@ int WindowLoop::Run(const DesktopOptions& options) {
     Engine::Log::Infof("liftwell: {}", window.Description());
     std::unique_ptr<GameSession> session = MakeGameSession(options, window.DrawableSize(), false);
     Engine::World& world = session->World();
+    world.SetAudio(OpenAlBackend::Open());
+    // A desktop has no vibration motor: the pulses the game asks for are only logged.
+    world.GetHaptics().SetDevice([](Engine::HapticType type) {
+        Engine::Log::Debug(std::string("haptics: ") + Engine::ToString(type) + " (no motor here)");
+    });
     world.GetApplication().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     Liftwell::Render::Renderer renderer(session->Looks());
     PointerInput input(world);

@@ -1,9 +1,11 @@
 #pragma once
-// AudioBackend: where audio sources send their state. The default backend is silent and keeps a
-// log of what was started (headless runs and tests read it); the desktop front end installs one
-// that mixes real samples. Owned by the World.
+// AudioBackend: where audio sources send their state. The default backend is silent: it follows
+// each playing source's position so a one-shot clip ends on time, and keeps a bounded log of what
+// was started (headless runs and tests read it). The desktop front end installs one that sends
+// real samples to a device. Owned by the World.
 
-#include <memory>
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,18 +18,37 @@ class AudioSource;
 
 class AudioBackend {
 public:
-    virtual ~AudioBackend() = default;
-    virtual void Play(AudioSource& source) { _started.push_back(source.ClipName()); }
-    virtual void Stop(AudioSource&) {}
-    virtual void Pause(AudioSource&) {}
-    virtual void Forget(AudioSource&) {}  // the source is going away
-    virtual void Update() {}
+    // The log keeps the latest starts only, so a long run does not grow it for ever.
+    static constexpr std::size_t RecordLimit = 256;
 
-    const std::vector<std::string>& StartedClips() const { return _started; }
-    void ClearRecord() { _started.clear(); }
+    virtual ~AudioBackend() = default;
+    virtual void Play(AudioSource& source);
+    virtual void Resume(AudioSource& source) { Track(source); }
+    virtual void Stop(AudioSource& source) { Untrack(source); }
+    virtual void Pause(AudioSource& source) { Untrack(source); }
+    virtual void Forget(AudioSource& source) { Untrack(source); }  // the source is going away
+    // Advances every playing source by `seconds` of real time and ends the one-shots that ran out.
+    virtual void Update(float seconds);
+
+    const std::deque<std::string>& StartedClips() const { return _started; }
+    std::size_t StartedCount() const { return _startedCount; }  // every start of the run
+    void ClearRecord() {
+        _started.clear();
+        _startedCount = 0;
+    }
+    const std::vector<AudioSource*>& Active() const { return _active; }
+
+protected:
+    void Track(AudioSource& source);
+    void Untrack(AudioSource& source);
+    // Moves each active source on; the ones that reached the end of a one-shot clip are finished.
+    void Advance(float seconds);
 
 private:
-    std::vector<std::string> _started;
+    std::deque<std::string> _started;
+    std::size_t _startedCount = 0;
+    std::vector<AudioSource*> _active;
+    std::vector<AudioSource*> _ended;
 };
 
 }  // namespace Engine

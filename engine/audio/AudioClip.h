@@ -1,7 +1,7 @@
 #pragma once
 // AudioClip: a named sound. Its samples come from a file the backend reads, or are synthesised by
-// the backend from Notes (short tones). Shared (shared_ptr) between the sound catalogue that owns
-// it and the sources that play it.
+// ToneSynth from Notes (short tones) when the catalogue is read. Shared (shared_ptr) between the sound
+// catalogue that owns it and the sources that play it.
 
 #include <string>
 #include <vector>
@@ -19,6 +19,9 @@ struct AudioClip {
     std::string Name;
     std::string Path;             // a file the backend reads; empty when synthesised
     std::vector<ToneNote> Notes;  // synthesised content
+    std::vector<float> Samples;   // mono, SampleRate per second; empty until synthesised
+    static constexpr int SampleRate = 44100;
+    // Seconds: the notes' durations added up (the synthesised samples have exactly that length).
     float Length() const {
         float t = 0;
         for (auto& n : Notes) t += n.Duration;

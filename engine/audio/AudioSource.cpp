@@ -7,11 +7,13 @@
 namespace Engine {
 
 AudioSource::~AudioSource() {
-    if (_playing) GetWorld().Audio().Forget(*this);
+    if (_playing || _paused) GetWorld().Audio().Forget(*this);
 }
 
 void AudioSource::Play() {
     _playing = true;
+    _paused = false;
+    Time = 0;
     PlayedAt = GetWorld().GetTime().GameTime;
     GetWorld().Audio().Play(*this);
 }
@@ -19,13 +21,27 @@ void AudioSource::Play() {
 void AudioSource::Pause() {
     if (!_playing) return;
     _playing = false;
+    _paused = true;
     GetWorld().Audio().Pause(*this);
 }
 
+void AudioSource::UnPause() {
+    if (!_paused) return;
+    _paused = false;
+    _playing = true;
+    GetWorld().Audio().Resume(*this);
+}
+
 void AudioSource::Stop() {
-    if (!_playing) return;
+    if (!_playing && !_paused) return;
     _playing = false;
+    _paused = false;
+    Time = 0;
     GetWorld().Audio().Stop(*this);
+}
+
+void AudioSource::Finish() {
+    Stop();
 }
 
 }  // namespace Engine

@@ -18,10 +18,14 @@ public:
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     std::string ClipName() const { return _clip ? _clip->Name : std::string(); }
 
-    void Play();
-    void Pause();
+    void Play();     // from the start of the clip
+    void Pause();    // keeps the position
+    void UnPause();  // goes on from a pause; nothing when not paused
     void Stop();
+    // The backend's call when a one-shot clip has played to its end.
+    void Finish();
     bool IsPlaying() const { return _playing; }
+    bool IsPaused() const { return _paused; }
 
     bool Mute = false;
     bool Loop = false;
@@ -29,12 +33,14 @@ public:
     float Pitch = 1;
     float Volume = 1;
     double PlayedAt = 0;  // game time at the last Play
+    double Time = 0;      // seconds into the clip, kept by the backend
 
     void OnDisable() override { Stop(); }
 
 private:
     std::shared_ptr<AudioClip> _clip;
     bool _playing = false;
+    bool _paused = false;
 };
 
 }  // namespace Engine

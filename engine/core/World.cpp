@@ -99,6 +99,13 @@ void World::CollectLive(std::vector<Component*>& out) const {
     }
 }
 
+void World::SetAudio(std::unique_ptr<AudioBackend> audio) {
+    if (!audio) return;
+    // Sources already sounding carry on in the new backend from where they are.
+    for (AudioSource* s : _audio->Active()) audio->Resume(*s);
+    _audio = std::move(audio);
+}
+
 void World::Step(float dt) {
     Step(dt, dt);
 }
@@ -149,7 +156,7 @@ void World::Step(float dt, float realDt) {
 
     // 7. routines waiting for the end of the frame
     _routines->ResumeEndOfFramePhase();
-    _audio->Update();
+    _audio->Update(_time.UnscaledDeltaTime);
 
     // 8. deferred destroys, then scene loads
     FlushDestroyed();

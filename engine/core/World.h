@@ -75,6 +75,8 @@ public:
     Screen& GetScreen() { return *_screen; }
     Application& GetApplication() { return *_application; }
     AudioBackend& Audio() { return *_audio; }
+    // The front end's backend replaces the silent one; playing sources move over to it.
+    void SetAudio(std::unique_ptr<AudioBackend> audio);
     Physics& GetPhysics() { return *_physics; }
 
     // Sends OnApplicationFocus to every active component (and to Application listeners).

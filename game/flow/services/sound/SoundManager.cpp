@@ -88,7 +88,7 @@ void SoundManager::PauseMusic() {
 }
 
 void SoundManager::ResumeMusic() {
-    if (_musicSource && _musicSource->Clip()) _musicSource->Play();
+    if (_musicSource) _musicSource->UnPause();
 }
 
 void SoundManager::MusicOn(bool on) {

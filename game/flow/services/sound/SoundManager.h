@@ -31,6 +31,7 @@ public:
     void OnDestroy() override;
 
     void PlayMusic() override;
+    using ISoundManager::PlaySound;  // keeps the one-argument form visible here
     void PlaySound(const std::string& name, bool loop) override;
     std::shared_ptr<Engine::AudioClip> GetClip(const std::string& name) override;
     void StopSound(const std::string& name) override;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/ToneSynth.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLoader.h"
 
@@ -15,6 +16,9 @@ std::shared_ptr<Engine::AudioClip> AudioElement::Clip(Engine::Random& random) co
 
 namespace {
 using Json = nlohmann::json;
+constexpr float kMaxFrequency = 20000;
+constexpr float kMaxNoteSeconds = 10;
+constexpr float kMaxClipSeconds = 60;
 
 AudioElement ReadElement(const Json& value, const std::string& file, const std::string& path) {
     if (!value.is_object()) throw ContentError(file, path, "expected an object with \"name\" and \"clips\"");
@@ -44,8 +48,20 @@ AudioElement ReadElement(const Json& value, const std::string& file, const std::
                 !note[2].is_number())
                 throw ContentError(file, cp + "/notes/" + std::to_string(n),
                                    "expected [frequency, seconds, volume]");
-            clip->Notes.push_back({note[0].get<float>(), note[1].get<float>(), note[2].get<float>(), wave});
+            float frequency = note[0].get<float>(), seconds = note[1].get<float>(),
+                  volume = note[2].get<float>();
+            std::string np = cp + "/notes/" + std::to_string(n);
+            // Checked here so a typo gives a message, not silence or a clip too long to synthesise.
+            if (!(frequency >= 0 && frequency <= kMaxFrequency))
+                throw ContentError(file, np + "/0", "a frequency from 0 (a rest) to 20000 Hz");
+            if (!(seconds > 0 && seconds <= kMaxNoteSeconds))
+                throw ContentError(file, np + "/1", "a duration above 0 and at most 10 seconds");
+            if (!(volume >= 0 && volume <= 1)) throw ContentError(file, np + "/2", "a volume from 0 to 1");
+            clip->Notes.push_back({frequency, seconds, volume, wave});
         }
+        if (clip->Length() > kMaxClipSeconds)
+            throw ContentError(file, cp + "/notes", "a clip lasts at most 60 seconds");
+        Engine::ToneSynth::Synthesise(*clip);
         out.push_back(std::move(clip));
     }
     return AudioElement(name->get<std::string>(), std::move(out));
