@@ -4,14 +4,15 @@
 
 #include "game/core/board/Level.h"
 #include "game/flow/content/LevelSettings.h"
+#include "game/ui/screens/LevelTitle.h"
 
 namespace Liftwell::Render {
 
 std::string HudModel::TitleFor(int levelIndex, Core::LevelSequenceName sequence) {
-    if (sequence == Core::LevelSequenceName::Bonus) return "EXTRA LEVEL";
-    const char* word = sequence == Core::LevelSequenceName::Tournament ? "STAGE" : "LEVEL";
-    int number = levelIndex + 1;
-    return number < 10 ? fmt::format("{} 0{}", word, number) : fmt::format("{} {}", word, number);
+    using Halvex::FrameworkUI::HyperCasual::LevelTitle;
+    if (sequence == Core::LevelSequenceName::Bonus) return LevelTitle::Extra;
+    return sequence == Core::LevelSequenceName::Tournament ? LevelTitle::Stage(levelIndex)
+                                                           : LevelTitle::Level(levelIndex);
 }
 
 std::string HudModel::MovesFor(const Core::Level& level) {

@@ -51,6 +51,7 @@ struct GameApplication::State {
     Engine::Ref<GameManager> Game;
     Engine::Ref<GameplayCamera> Camera;
     Engine::Ref<Background> Backdrop;
+    Engine::Ref<UIScope> Screens;
     Engine::Ref<AppLoader> Loader;
 
     void BuildLoaderScene();
@@ -164,6 +165,7 @@ void GameApplication::State::BuildGameplayScene() {
     Game = Engine::Ref<GameManager>(&manager);
     Camera = Engine::Ref<GameplayCamera>(&camera);
     Backdrop = Engine::Ref<Background>(&background);
+    Screens = Engine::Ref<UIScope>(&uiScope);
 }
 
 void GameApplication::Start() {
@@ -203,6 +205,9 @@ GameplayCamera* GameApplication::Camera() const {
 }
 Background* GameApplication::Backdrop() const {
     return _state->Backdrop.Get();
+}
+UIScope* GameApplication::Screens() const {
+    return _state->Screens.Get();
 }
 float GameApplication::LoadingProgress() const {
     return _state->Loader ? _state->Loader->FillAmount() : 1.0f;

@@ -26,6 +26,7 @@ class AppLifetimeScope;
 class GameManager;
 class GameplayCamera;
 class Background;
+class UIScope;
 
 class GameApplication {
 public:
@@ -64,6 +65,8 @@ public:
     GameManager* Game() const;
     GameplayCamera* Camera() const;
     Background* Backdrop() const;
+    // The screen scope, with the screens it built (null before the gameplay scene is loaded).
+    UIScope* Screens() const;
     // The loader's progress bar, 0 … 1, while the loader scene is shown.
     float LoadingProgress() const;
     bool IsLoading() const;

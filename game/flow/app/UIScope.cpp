@@ -38,6 +38,7 @@ void UIScope::Configure(Engine::Container& scope) {
     FrameworkUI::UIScreenLoader loader(library, _kinds);
     for (const std::string& asset : _assets) loader.Load(asset, GetNode());
     loader.RegisterIn(scope);
+    _loaded = loader.Components();
 }
 
 }  // namespace Halvex::Core

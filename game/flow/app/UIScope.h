@@ -13,6 +13,7 @@
 
 #include "engine/di/LifetimeScope.h"
 #include "game/ui/framework/UIComponentRegistry.h"
+#include "game/ui/framework/UIScreenLoader.h"
 
 namespace Halvex::FrameworkUI {
 class UIScreenLibrary;
@@ -31,6 +32,10 @@ public:
     // The same from a library already read (the start-up check's, or a test's).
     void SetScreens(std::shared_ptr<FrameworkUI::UIScreenLibrary> library, std::vector<std::string> assets);
 
+    // The managers, canvases and views the scope built from its assets, with their bound fields
+    // (how the game runner reaches "UIMainMenuView._playButton"); empty before Build.
+    const std::vector<FrameworkUI::UILoadedComponent>& Loaded() const { return _loaded; }
+
 protected:
     void Configure(Engine::Container& scope) override;
 
@@ -39,6 +44,7 @@ private:
     std::filesystem::path _contentDir;
     std::shared_ptr<FrameworkUI::UIScreenLibrary> _library;
     std::vector<std::string> _assets;
+    std::vector<FrameworkUI::UILoadedComponent> _loaded;
 };
 
 }  // namespace Halvex::Core
