@@ -135,14 +135,20 @@ void Renderer::DrawOverlay(glm::ivec2 size) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::DrawWithoutScene(glm::ivec2 size, const HudModel& hud) {
+void Renderer::DrawWithoutScene(Engine::World& world, glm::ivec2 size, const HudModel& hud) {
     _frame.Clear();
+    _canvases.Collect(world, _metrics);
+    _canvasPainter->Prepare(_canvases, _atlas);
     _overlay.clear();
     _hud.Paint(hud, glm::vec2(size), {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, _atlas,
                _overlay);
     _gpu->UploadAtlas(_atlas);
     BeginFrame(size);
     DrawBackdrop(_settings.Style.Sky, size);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _canvasPainter->DrawScreenCanvases(_gpu->AtlasTexture, size);
+    glDisable(GL_BLEND);
     DrawOverlay(size);
     detail::CheckGl("drawing a frame without a scene");
 }

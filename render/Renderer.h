@@ -43,8 +43,9 @@ public:
     void DrawFrame(Engine::World& world, const Engine::Camera& camera, glm::ivec2 size,
                    const HudModel* hud = nullptr);
 
-    // A frame without a scene (while the game loads): the sky and the HUD.
-    void DrawWithoutScene(glm::ivec2 size, const HudModel& hud);
+    // A frame without a scene camera (while the game loads): the sky, the World's screen canvases
+    // (the loader's) and the HUD.
+    void DrawWithoutScene(Engine::World& world, glm::ivec2 size, const HudModel& hud);
 
     // What the last frame showed (tests, statistics).
     const DrawList& LastFrame() const { return _frame; }

@@ -1,11 +1,11 @@
 #include "AppSession.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/app/Screen.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "game/core/board/InputManager.h"
 #include "game/core/board/Level.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/flow/app/AppContent.h"
@@ -15,6 +15,8 @@
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/publisher/PublisherServices.h"
+#include "game/ui/screens/UIMainMenuView.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace Liftwell::Desktop {
 
@@ -64,14 +66,25 @@ std::optional<Liftwell::Render::AdPanel> AppSession::Ad() {
     return Liftwell::Render::AdPanel{shown->Placement, static_cast<int>(std::ceil(shown->SecondsLeft))};
 }
 
+namespace {
+template <class T>
+T* FindInGameplayScene(Core::GameApplication& app) {
+    Engine::Node* scene = app.GetWorld().FindRoot(Core::AppLoader::kGameplayScene);
+    return scene ? scene->GetComponentInChildren<T>(true) : nullptr;
+}
+}  // namespace
+
+bool AppSession::IsReady() {
+    auto* flow = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIManager>(*_app);
+    return CurrentLevel() && Camera() && flow && flow->IsReady();
+}
+
 void AppSession::BeginPlay() {
-    // A press and release in the top-left corner, where no floor is: the game starts the level
-    // and zooms in, and the click finds no floor to send the cabin to.
-    Core::InputEventArgs corner;
-    corner.ScreenPosition = {1.0f, static_cast<float>(_app->GetWorld().GetScreen().Height()) - 1.0f};
-    _app->GetWorld().Post([corner] {
-        Core::InputManager::OnPointerDownRawHandler(corner);
-        Core::InputManager::OnPointerUpRawHandler(corner);
+    // The menu's play button, as the player presses it: the level starts and the camera zooms in.
+    auto* menu = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(*_app);
+    if (!menu) throw std::runtime_error("the game shows no main menu, so its level cannot be started");
+    _app->GetWorld().Post([ref = Engine::Ref<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(menu)] {
+        if (ref) ref->ClickPlayGameButtonHandler();
     });
 }
 

@@ -38,6 +38,8 @@ public:
     std::optional<Liftwell::Render::AdPanel> Ad() override;
     void BeginPlay() override;
     void Quit() override;
+    bool HasScreens() const override { return true; }
+    bool IsReady() override;
 
 private:
     std::unique_ptr<Halvex::Core::GameApplication> _app;

@@ -8,7 +8,7 @@ const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
     "                [--frames N] [--size 1080x1920] [--gallery]\n"
-    "                [--screen NAME]\n"
+    "                [--screen NAME] [--show loader|menu|play]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
@@ -32,6 +32,9 @@ const char* kDesktopUsage =
     "  --screen NAME      screenshots: build the screen asset content/screens/NAME.json over the\n"
     "                     level instead of the HUD (e.g. UIGalleryScreens), one second after it\n"
     "                     appears\n"
+    "  --show WHAT        screenshots: the loader (after --frames N frames, 30 by default), the main\n"
+    "                     menu (N frames after it first shows, 60 by default) or play (the default:\n"
+    "                     the level started from the menu's play button, then --taps)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -53,7 +56,7 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
     DesktopOptions o;
-    bool sizeGiven = false, tapsGiven = false;
+    bool sizeGiven = false, tapsGiven = false, showGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -90,6 +93,15 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                 o.Screen = *v;
             else
                 o.Screenshot = *v;
+        } else if (a == "--show") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (*v != "loader" && *v != "menu" && *v != "play") {
+                error = "--show: '" + *v + "' is not a moment to show; write loader, menu or play";
+                return std::nullopt;
+            }
+            o.Show = *v;
+            showGiven = true;
         } else if (a == "--frames") {
             const std::string* v = value();
             int n = 0;
@@ -141,10 +153,16 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         error = "--level and --level-file name two different levels; give one of them";
         return std::nullopt;
     }
-    if (o.Screenshot.empty() && (sizeGiven || tapsGiven || o.Frames || o.Gallery || !o.Screen.empty())) {
+    if (o.Screenshot.empty() &&
+        (sizeGiven || tapsGiven || showGiven || o.Frames || o.Gallery || !o.Screen.empty())) {
         error =
-            "--size, --taps, --frames, --gallery and --screen belong to a screenshot; add --screenshot "
+            "--size, --taps, --frames, --show, --gallery and --screen belong to a screenshot; add "
+            "--screenshot "
             "OUT.png";
+        return std::nullopt;
+    }
+    if (tapsGiven && o.Show != "play") {
+        error = "--taps play the level; they need --show play (the default)";
         return std::nullopt;
     }
     return o;

@@ -23,6 +23,7 @@ struct DesktopOptions {
     glm::ivec2 WindowSize{540, 960};   // window size in screen units (points)
     std::string Screen;                // screenshots: this screen asset over the level, no HUD
     bool Gallery = false;              // screenshots: the widget gallery over the level, no HUD
+    std::string Show = "play";         // screenshots: "loader", "menu" or "play"
     bool Help = false;
 };
 

@@ -9,8 +9,8 @@ namespace Liftwell::Desktop {
 
 Liftwell::Render::HudModel GameSession::Hud() {
     Liftwell::Render::HudModel hud;
-    if (Halvex::Core::Level* level = CurrentLevel())
-        hud = Liftwell::Render::HudModel::For(*level, LevelIndex());
+    Halvex::Core::Level* level = CurrentLevel();
+    if (level && !HasScreens()) hud = Liftwell::Render::HudModel::For(*level, LevelIndex());
     hud.Ad = Ad();
     return hud;
 }

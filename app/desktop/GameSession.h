@@ -40,6 +40,11 @@ public:
     virtual void BeginPlay() = 0;
     // Saves what the player has (the window closing).
     virtual void Quit() = 0;
+    // The game's screens show the level's title and moves themselves (the HUD then shows only an
+    // advertisement that plays).
+    virtual bool HasScreens() const { return false; }
+    // The session has reached the point where a player can touch it (the menu, for the whole game).
+    virtual bool IsReady() { return CurrentLevel() != nullptr && Camera() != nullptr; }
 
     // The HUD for this frame; empty while nothing is loaded.
     Liftwell::Render::HudModel Hud();

@@ -25,6 +25,8 @@ constexpr float kStep = Engine::kFixedStep;
 constexpr double kSettleSeconds = 600;  // the scenario runner's bound for one move
 constexpr double kZoomSeconds = 0.75;   // the camera's zoom when play starts, and a little more
 constexpr double kTurnSeconds = 0.6;    // walkers turn back to the front after arriving
+constexpr int kLoaderFrames = 30;       // the bar about a sixth full
+constexpr int kMenuFrames = 60;         // the menu's entrance played out
 
 void SendCabin(Core::Level& level, int floor) {
     for (Core::Elevator* e : level.Elevators)
@@ -38,9 +40,17 @@ void SendCabin(Core::Level& level, int floor) {
 
 void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& request) {
     Engine::World& world = session.World();
-    if (!world.StepUntil([&] { return session.CurrentLevel() && session.Camera(); }, kMaxLoadSeconds, kStep))
+    if (request.Stage == ScreenshotStage::Loader) {
+        world.StepFrames(request.Frames.value_or(kLoaderFrames), kStep);
+        return;
+    }
+    if (!world.StepUntil([&] { return session.IsReady(); }, kMaxLoadSeconds, kStep))
         throw std::runtime_error(
             fmt::format("the game showed no level within {} s of starting", kMaxLoadSeconds));
+    if (request.Stage == ScreenshotStage::Menu) {
+        world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
+        return;
+    }
     Core::Level* level = session.CurrentLevel();
     const int floors = static_cast<int>(level->Floors.size());
     for (int tap : request.Taps)
@@ -74,11 +84,13 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
 Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
                                                    glm::ivec2 size, bool withHud) {
     Engine::Camera* camera = session.Camera();
-    if (!camera) throw std::runtime_error("nothing to draw yet: the game has no camera");
     Liftwell::Render::RenderTarget target(size, 4);
     target.Bind();
-    Liftwell::Render::HudModel hud = session.Hud();
-    renderer.DrawFrame(session.World(), *camera, size, withHud ? &hud : nullptr);
+    Liftwell::Render::HudModel hud = withHud ? session.Hud() : Liftwell::Render::HudModel{};
+    if (camera)
+        renderer.DrawFrame(session.World(), *camera, size, &hud);
+    else
+        renderer.DrawWithoutScene(session.World(), size, hud);
     return target.Read();
 }
 

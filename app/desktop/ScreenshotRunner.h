@@ -1,8 +1,10 @@
 #pragma once
 // ScreenshotRunner: runs a session with the fixed frame step to the moment asked for and draws it
-// offscreen: the level started as the first touch starts it (the camera frames it) and settled, then
-// each tapped floor in turn, every move but the last waited out, then `Frames` frames after the last
-// tap (or after the start without taps), or the last move waited out too. Stateless; drawing needs
+// offscreen. The loader: `Frames` frames after the start (30 when not given). The menu: `Frames`
+// frames after the screens first show (a second when not given). Play: the level started as the
+// player starts it (the camera frames it) and settled, then each tapped floor in turn, every move but
+// the last waited out, then `Frames` frames after the last tap (or after the start without taps), or
+// the last move waited out too. Stateless; drawing needs
 // a current GL context.
 
 #include <filesystem>
@@ -21,10 +23,15 @@ namespace Liftwell::Desktop {
 
 class GameSession;
 
+// The moment a screenshot shows: the loader filling its bar, the main menu over the level, or the
+// level being played.
+enum class ScreenshotStage { Loader, Menu, Play };
+
 struct ScreenshotRequest {
     glm::ivec2 Size{1080, 1920};
     std::vector<int> Taps;
     std::optional<int> Frames;
+    ScreenshotStage Stage = ScreenshotStage::Play;
 };
 
 class ScreenshotRunner {

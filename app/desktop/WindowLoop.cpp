@@ -67,8 +67,7 @@ int WindowLoop::Run(const DesktopOptions& options) {
         if (Engine::Camera* camera = session->Camera()) {
             renderer.DrawFrame(world, *camera, drawable, &hud);
         } else {
-            hud.Title = "LOADING";
-            renderer.DrawWithoutScene(drawable, hud);
+            renderer.DrawWithoutScene(world, drawable, hud);
         }
         window.Swap();
     }

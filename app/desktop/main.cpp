@@ -16,9 +16,9 @@
 #include "engine/core/World.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
-#include "game/ui/framework/UIComponentRegistry.h"
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
+#include "game/ui/screens/UIScreenKinds.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
 #include "render/WidgetGallery.h"
@@ -34,7 +34,13 @@ int Screenshot(const DesktopOptions& o) {
     if (!std::filesystem::is_directory(folder, ec))
         throw std::invalid_argument("--screenshot: the folder '" + folder.string() + "' does not exist");
     std::unique_ptr<GameSession> session = MakeGameSession(o, o.Size, true);
-    ScreenshotRequest request{o.Size, o.Taps, o.Frames};
+    ScreenshotRequest request;
+    request.Stage = o.Show == "loader" ? ScreenshotStage::Loader
+                    : o.Show == "menu" ? ScreenshotStage::Menu
+                                       : ScreenshotStage::Play;
+    request.Size = o.Size;
+    request.Taps = o.Taps;
+    request.Frames = o.Frames;
     ScreenshotRunner::Advance(*session, request);
     if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
     if (!o.Screen.empty()) {
@@ -42,7 +48,7 @@ int Screenshot(const DesktopOptions& o) {
         // its enter animations.
         namespace UI = Halvex::FrameworkUI;
         UI::UIScreenLibrary library(o.ContentDir);
-        UI::UIComponentRegistry kinds = UI::UIComponentRegistry::Standard();
+        UI::UIComponentRegistry kinds = UI::HyperCasual::UIScreenKinds::Game();
         UI::UIScreenLoader(library, kinds).Load(o.Screen, session->World().CreateNode("Screens"));
         session->World().StepSeconds(1.0);
     }

@@ -34,6 +34,7 @@ bool FileKeyValueStore::KeepAside(const std::filesystem::path& file, std::string
     std::string error;
     std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(file, Now(), error);
     if (aside) {
+        _keptAside = aside;
         Log::Warningf("{}: cannot use {} ({}); kept it as {} and started empty", _kind, file.string(),
                       problem, aside->string());
         std::string pruneError;

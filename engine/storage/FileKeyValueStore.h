@@ -34,6 +34,8 @@ public:
     const std::filesystem::path& File() const { return _file; }
     // Why saving is refused this run, if it is.
     const std::optional<std::string>& SavingBlocked() const { return _savingBlocked; }
+    // Where the damaged file found at opening was kept (empty when the file was sound).
+    const std::optional<std::filesystem::path>& KeptAside() const { return _keptAside; }
 
     bool Flush() override;
 
@@ -61,6 +63,7 @@ private:
     std::filesystem::path _file;
     Clock _clock;
     std::string _kind;
+    std::optional<std::filesystem::path> _keptAside;
     std::optional<std::string> _savingBlocked;
 };
 

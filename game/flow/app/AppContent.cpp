@@ -8,9 +8,9 @@
 #include "game/flow/services/shop/ShopContentLoader.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/sound/SoundSettings.h"
-#include "game/ui/framework/UIComponentRegistry.h"
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
+#include "game/ui/screens/UIScreenKinds.h"
 
 namespace Halvex::Core {
 
@@ -29,7 +29,7 @@ AppContent AppContent::Load(const std::filesystem::path& contentDir, const Conte
     content.Sound = std::make_shared<SoundSettings>(SoundSettings::Load(contentDir));
     content.Effects = std::make_shared<EffectLibrary>(EffectLibrary::Load(contentDir));
     content.Screens = std::make_shared<FrameworkUI::UIScreenLibrary>(contentDir);
-    FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::UIComponentRegistry::Standard());
+    FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::HyperCasual::UIScreenKinds::Game());
     return content;
 }
 

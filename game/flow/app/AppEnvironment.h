@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/storage/IKeyValueStore.h"
 #include "game/flow/services/time/DateTimeExt.h"
@@ -19,6 +21,10 @@ struct AppEnvironment {
     std::unique_ptr<Tools::IClock> Clock;
     std::unique_ptr<Tools::DateTimeExt> Time;  // over Clock
     std::filesystem::path DataDir;             // empty: nothing is written to disk
+    // Why the data folder could not be written at the start (read-only, full disk); empty when it could.
+    std::optional<std::string> StorageProblem;
+    // The menu has told the player what the start found wrong with the saved data (once a run).
+    bool StorageNoticeShown = false;
 
     // Memory stores and a manual clock standing at `now`.
     static AppEnvironment InMemory(std::chrono::system_clock::time_point now = {});

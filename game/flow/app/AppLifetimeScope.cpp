@@ -65,6 +65,7 @@ void AppLifetimeScope::Configure(Engine::Container& scope) {
     scope.RegisterInstance<DuelSettings>(content.Duel);
     scope.RegisterInstance<CharacterLookLibrary>(content.Looks);
     scope.RegisterInstance<Tools::DateTimeExt>(*env.Time);
+    scope.RegisterInstance<AppEnvironment>(env);
     scope.RegisterInstance<Engine::World>(world);
     scope.RegisterInstance<Publisher::PublisherServices>(publisher);
 

@@ -1,5 +1,7 @@
 #include "game/flow/app/AppLoader.h"
 
+#include "engine/ui/Image.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -17,6 +19,15 @@ void AppLoader::Setup(AppContent& content, AppEnvironment& environment,
     _content = &content;
     _environment = &environment;
     _publisher = &publisher;
+}
+
+void AppLoader::SetProgressView(Engine::UI::Image* view) {
+    _loadingProgressView = Engine::Ref<Engine::UI::Image>(view);
+}
+
+void AppLoader::UpdateProgressBar(float time) {
+    _fillAmount = time / 3.0f;
+    if (_loadingProgressView) _loadingProgressView->SetFillAmount(_fillAmount);
 }
 
 void AppLoader::Start() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
 
 namespace Halvex::Publisher {
 class PublisherServices;
@@ -26,8 +27,10 @@ public:
 
     void Setup(AppContent& content, AppEnvironment& environment, Publisher::PublisherServices& publisher);
 
+    // The filled image that shows the bar (none: the fill is only kept as a number).
+    void SetProgressView(Engine::UI::Image* view);
     // The bar's fill: time mapped from 0…3 onto 0…1, unclamped.
-    void UpdateProgressBar(float time) { _fillAmount = time / 3.0f; }
+    void UpdateProgressBar(float time);
     float FillAmount() const { return _fillAmount; }
 
     void Start() override;
@@ -36,6 +39,7 @@ private:
     Engine::Routine Loading();
 
     float _fillAmount = 0;  // the loading bar's image fill
+    Engine::Ref<Engine::UI::Image> _loadingProgressView;
     AppContent* _content = nullptr;
     AppEnvironment* _environment = nullptr;
     Publisher::PublisherServices* _publisher = nullptr;

@@ -11,12 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "game/core/board/InputManager.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/flow/app/AppContent.h"
 #include "game/flow/app/AppEnvironment.h"
@@ -31,13 +26,15 @@
 #include "game/flow/storage/DataStorer.h"
 #include "game/flow/storage/StoredRecords.h"
 #include "game/publisher/PublisherServices.h"
+#include "game/ui/framework/UIScreenLibrary.h"
+#include "game/ui/framework/UIScreenLoader.h"
+#include "game/ui/screens/UILoaderView.h"
+#include "game/ui/screens/UIScreenKinds.h"
 
 namespace Halvex::Core {
 
 namespace {
 constexpr const char* kLoaderScene = "LoaderScene";
-// Below every screen canvas: the gameplay surface takes only what no screen element takes.
-constexpr int kInputCanvasSortingOrder = -1000;
 }  // namespace
 
 struct GameApplication::State {
@@ -47,7 +44,6 @@ struct GameApplication::State {
     std::unique_ptr<Engine::World> World;
     std::unique_ptr<Publisher::PublisherServices> Publisher;
     bool StartLevelApplied = false;
-    std::optional<std::string> StorageProblem;
     Engine::Ref<GameManager> Game;
     Engine::Ref<GameplayCamera> Camera;
     Engine::Ref<Background> Backdrop;
@@ -73,15 +69,16 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
         if (!folder) throw std::runtime_error(error);
         dataDir = folder->Path();
         std::string problem;
-        if (!Engine::DataFolder::ProbeWritable(dataDir, problem)) {
+        const bool writable = Engine::DataFolder::ProbeWritable(dataDir, problem);
+        if (!writable) {
             Engine::Log::Warningf(
                 "GameApplication: the data folder cannot be written ({}); the game plays on, but progress is "
                 "only kept once it can be: every save tries again. Free some space, make it writable or pass "
                 "another --data-dir",
                 problem);
-            s.StorageProblem = problem;
         }
         s.Environment = AppEnvironment::OnDisk(dataDir);
+        if (!writable) s.Environment.StorageProblem = problem;
     }
     s.World = std::make_unique<Engine::World>(s.Opts.Seed);
     s.World->GetScreen().SetSize(s.Opts.ScreenWidth, s.Opts.ScreenHeight);
@@ -118,6 +115,13 @@ void GameApplication::State::BuildLoaderScene() {
     Engine::Node& root = World->CreateNode(kLoaderScene);
     auto& loader = root.AddComponent<AppLoader>();
     loader.Setup(Content, Environment, *Publisher);
+    if (!Opts.LoaderScreen.empty()) {
+        const FrameworkUI::UIComponentRegistry kinds = FrameworkUI::HyperCasual::UIScreenKinds::Game();
+        FrameworkUI::UIScreenLoader screens(*Content.Screens, kinds);
+        Engine::Node& screen = screens.Load(Opts.LoaderScreen, root);
+        if (auto* view = screen.GetComponentInChildren<FrameworkUI::HyperCasual::UILoaderView>(true))
+            loader.SetProgressView(view->LoadingProgressView());
+    }
     Loader = Engine::Ref<AppLoader>(&loader);
 }
 
@@ -140,19 +144,12 @@ void GameApplication::State::BuildGameplayScene() {
     auto& background = root.AddChild("Background").AddComponent<Background>();
     auto& manager = root.AddChild("GameManager").AddComponent<GameManager>();
     // Pointers reach the scene through its event system; the input surface is a full-screen,
-    // invisible element on the lowest canvas, so any screen element drawn above it takes a touch first.
+    // invisible element on the lowest canvas of the screens, so any screen element drawn above it
+    // takes a touch first.
     root.AddChild("EventSystem").AddComponent<Engine::UI::EventSystem>();
-    Engine::Node& inputCanvas = root.AddChild("InputCanvas");
-    inputCanvas.AddComponent<Engine::UI::Canvas>().SortingOrder = kInputCanvasSortingOrder;
-    inputCanvas.AddComponent<Engine::UI::CanvasScaler>();
-    Engine::Node& surface = inputCanvas.AddChild("InputSurface");
-    Engine::UI::RectTransform& surfaceRect = Engine::UI::RectTransform::Ensure(surface);
-    surfaceRect.SetAnchors({0, 0}, {1, 1});
-    surfaceRect.SetSizeDelta({0, 0});
-    surface.AddComponent<Engine::UI::Image>().SetColor({0, 0, 0, 0});
-    surface.AddComponent<InputManager>();
     Engine::Node& ui = root.AddChild("UI");
     auto& uiScope = ui.AddComponent<UIScope>();
+    uiScope.SetScreens(Content.Screens, Opts.Screens);
 
     scope.SetSceneObjects(camera, background, manager);
     Engine::Container& game = scope.Build(&app);
@@ -195,7 +192,7 @@ Engine::IKeyValueStore& GameApplication::Records() {
     return *_state->Environment.Records;
 }
 const std::optional<std::string>& GameApplication::StorageProblem() const {
-    return _state->StorageProblem;
+    return _state->Environment.StorageProblem;
 }
 GameManager* GameApplication::Game() const {
     return _state->Game.Get();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class World;
@@ -38,6 +39,10 @@ public:
         uint64_t Seed = 1;
         int ScreenWidth = 1080;
         int ScreenHeight = 1920;
+        // The screen assets the gameplay scene builds (the manager's asset holds every canvas).
+        std::vector<std::string> Screens{"UIScreens"};
+        // The loader scene's screen asset.
+        std::string LoaderScreen = "UILoaderCanvas";
     };
 
     // Loads the content (throws ContentError) and opens the data folder (throws std::runtime_error

@@ -4,11 +4,13 @@
 #include "game/flow/content/ContentLoader.h"
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
+#include "game/ui/screens/UIScreenKinds.h"
 
 namespace Halvex::Core {
 
 UIScope::UIScope()
-    : _kinds(FrameworkUI::UIComponentRegistry::Standard()), _contentDir(ContentLoader::DefaultContentDir()) {}
+    : _kinds(FrameworkUI::HyperCasual::UIScreenKinds::Game()),
+      _contentDir(ContentLoader::DefaultContentDir()) {}
 
 void UIScope::SetScreens(std::filesystem::path contentDir, std::vector<std::string> assets) {
     _contentDir = std::move(contentDir);

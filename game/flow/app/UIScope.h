@@ -25,7 +25,7 @@ class UIScope : public Engine::LifetimeScope {
 public:
     UIScope();
 
-    // The kinds screen assets may name; the game adds its screens' kinds before Build.
+    // The kinds screen assets may name (the game's own included); more may be added before Build.
     FrameworkUI::UIComponentRegistry& Kinds() { return _kinds; }
     // Build these assets (screens/<name>.json of contentDir), in order, when the scope is built.
     void SetScreens(std::filesystem::path contentDir, std::vector<std::string> assets);

@@ -39,13 +39,15 @@ std::string RecordLoader::KeepUnreadable(std::string_view key, const std::string
     return BackupKey(key, static_cast<int>(kept.size()));
 }
 
-void RecordLoader::ReportUnreadable(std::string_view key, const std::string& text, const std::string& error) {
+std::string RecordLoader::ReportUnreadable(std::string_view key, const std::string& text,
+                                           const std::string& error) {
     const std::string backup = KeepUnreadable(key, text);
     Engine::Log::Warningf(
         "RecordLoader: cannot read the stored record \"{}\" ({}); kept its text under \"{}\" and started a "
         "fresh "
         "record",
         key, error, backup);
+    return backup;
 }
 
 }  // namespace Halvex::Core

@@ -13,8 +13,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/storage/IKeyValueStore.h"
+#include "game/flow/storage/IStoredRecord.h"
 #include "game/flow/storage/RecordJson.h"
 
 namespace Halvex::Core {
@@ -57,7 +59,8 @@ private:
     // Keeps `text` among the backups of `key` (once: a text kept before is not copied again);
     // returns the key that holds it.
     std::string KeepUnreadable(std::string_view key, const std::string& text);
-    void ReportUnreadable(std::string_view key, const std::string& text, const std::string& error);
+    // Keeps the text, warns, and returns the backup key.
+    std::string ReportUnreadable(std::string_view key, const std::string& text, const std::string& error);
 
     Engine::IKeyValueStore& _store;
 };
@@ -69,8 +72,10 @@ LoadedRecord<R> RecordLoader::Load(MakeFresh&& makeFresh) {
     if (text.empty() || text == kNothingStored) return {std::move(record), RecordOrigin::Fresh};
     std::string error;
     if (RecordJson::Read(text, *record, error)) return {std::move(record), RecordOrigin::Stored};
-    ReportUnreadable(R::StoreKey, text, error);
-    return {makeFresh(), RecordOrigin::Unreadable};
+    std::string backup = ReportUnreadable(R::StoreKey, text, error);
+    std::unique_ptr<R> fresh = makeFresh();
+    if constexpr (std::is_base_of_v<IStoredRecord, R>) fresh->SetKeptUnreadableUnder(std::move(backup));
+    return {std::move(fresh), RecordOrigin::Unreadable};
 }
 
 }  // namespace Halvex::Core

@@ -36,4 +36,11 @@ bool StoredRecords::SaveAll() {
     return _plain.Flush();
 }
 
+std::vector<const IStoredRecord*> StoredRecords::Records() const {
+    std::vector<const IStoredRecord*> added;
+    for (const IStoredRecord* record : _bySlot)
+        if (record) added.push_back(record);
+    return added;
+}
+
 }  // namespace Halvex::Core

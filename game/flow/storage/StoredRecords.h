@@ -31,6 +31,9 @@ public:
     // store has logged why); the values stay in memory for the next save.
     bool SaveAll();
 
+    // The added records, in save order (slots not added are left out).
+    std::vector<const IStoredRecord*> Records() const;
+
 private:
     Engine::IKeyValueStore& _records;
     Engine::IKeyValueStore& _plain;

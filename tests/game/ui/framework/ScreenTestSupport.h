@@ -12,13 +12,14 @@
 #include "game/ui/framework/UIComponentRegistry.h"
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
+#include "game/ui/screens/UIScreenKinds.h"
 
 namespace Liftwell::Testing {
 
 struct TestScreens {
     Engine::World World;
     Halvex::FrameworkUI::UIScreenLibrary Library{Halvex::Core::ContentLoader::DefaultContentDir()};
-    Halvex::FrameworkUI::UIComponentRegistry Kinds = Halvex::FrameworkUI::UIComponentRegistry::Standard();
+    Halvex::FrameworkUI::UIComponentRegistry Kinds = Halvex::FrameworkUI::HyperCasual::UIScreenKinds::Game();
     Engine::Node& Holder = World.CreateNode("UI");
 
     // Builds the asset text as "Test" below the holder and returns its top node.

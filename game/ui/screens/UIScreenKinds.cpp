@@ -1,0 +1,41 @@
+#include "game/ui/screens/UIScreenKinds.h"
+
+#include "game/core/board/InputManager.h"
+#include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/screens/UIDebugPopupView.h"
+#include "game/ui/screens/UIGameplayView.h"
+#include "game/ui/screens/UILevelProgressBarCanvas.h"
+#include "game/ui/screens/UILevelProgressBarElement.h"
+#include "game/ui/screens/UILevelProgressBarView.h"
+#include "game/ui/screens/UILoaderView.h"
+#include "game/ui/screens/UIMainMenuView.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIMoneyLabel.h"
+#include "game/ui/screens/UIPopupsCanvas.h"
+#include "game/ui/screens/UIStorageNoticePopup.h"
+
+namespace Halvex::FrameworkUI::HyperCasual {
+
+UIComponentRegistry UIScreenKinds::Game() {
+    UIComponentRegistry registry = UIComponentRegistry::Standard();
+    AddTo(registry);
+    return registry;
+}
+
+void UIScreenKinds::AddTo(UIComponentRegistry& r) {
+    // The gameplay surface: it has no fields of its own.
+    r.AddWidget<Core::InputManager>("InputManager", [](Core::InputManager&, UIFieldReader&) {});
+    r.Add<UIManager>("UIManager");
+    r.Add<UIMainMenuView>("UIMainMenuView");
+    r.Add<UIGameplayView>("UIGameplayView");
+    r.Add<UILevelProgressBarCanvas>("UILevelProgressBarCanvas");
+    r.Add<UILevelProgressBarView>("UILevelProgressBarView");
+    r.Add<UILevelProgressBarElement>("UILevelProgressBarElement");
+    r.Add<UIMoneyLabel>("UIMoneyLabel");
+    r.Add<UIDebugPopupView>("UIDebugPopupView");
+    r.Add<UIPopupsCanvas>("UIPopupsCanvas");
+    r.Add<UIStorageNoticePopup>("UIStorageNoticePopup");
+    r.Add<UILoaderView>("UILoaderView");
+}
+
+}  // namespace Halvex::FrameworkUI::HyperCasual
