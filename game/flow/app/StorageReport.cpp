@@ -14,23 +14,27 @@ const Engine::FileKeyValueStore* OnDisk(const std::unique_ptr<Engine::IKeyValueS
 }
 }  // namespace
 
-std::vector<std::string> StorageReport::Describe(const AppEnvironment& environment, const StoredRecords& records) {
+std::vector<std::string> StorageReport::Describe(const AppEnvironment& environment,
+                                                 const StoredRecords& records) {
     std::vector<std::string> found;
     if (environment.StorageProblem)
-        found.push_back(fmt::format(
-            "Your progress cannot be saved right now: the data folder {} cannot be written ({}). The game plays "
-            "on and saves as soon as it can.",
-            environment.DataDir.string(), *environment.StorageProblem));
+        found.push_back(
+            fmt::format("Your progress cannot be saved right now: the data folder {} cannot be written ({}). "
+                        "The game plays "
+                        "on and saves as soon as it can.",
+                        environment.DataDir.string(), *environment.StorageProblem));
     for (const auto* store : {OnDisk(environment.Records), OnDisk(environment.Options)})
         if (store && store->KeptAside())
-            found.push_back(fmt::format(
-                "Saved data in {} could not be read, so the game started it afresh. The old file is kept as {}.",
-                store->File().filename().string(), store->KeptAside()->string()));
+            found.push_back(
+                fmt::format("Saved data in {} could not be read, so the game started it afresh. The old file "
+                            "is kept as {}.",
+                            store->File().filename().string(), store->KeptAside()->string()));
     const auto* recordsFile = OnDisk(environment.Records);
     for (const IStoredRecord* record : records.Records())
         if (!record->KeptUnreadableUnder().empty())
             found.push_back(fmt::format(
-                "Part of your saved progress (\"{}\") could not be read, so it started afresh. The old copy is "
+                "Part of your saved progress (\"{}\") could not be read, so it started afresh. The old copy "
+                "is "
                 "kept under \"{}\"{}.",
                 record->Key(), record->KeptUnreadableUnder(),
                 recordsFile ? fmt::format(" in {}", recordsFile->File().string()) : std::string()));

@@ -17,7 +17,8 @@ namespace Halvex::FrameworkUI::HyperCasual {
 void UIDebugPopupView::BindFields(UIDebugPopupView& self, UIFieldReader& field) {
     UIPopupView::BindFields(self, field);
     field("_levelTitle", self._levelTitle);
-    field.Handler("ClickPreviousLevelButtonHandler", self, &UIDebugPopupView::ClickPreviousLevelButtonHandler);
+    field.Handler("ClickPreviousLevelButtonHandler", self,
+                  &UIDebugPopupView::ClickPreviousLevelButtonHandler);
     field.Handler("ClickNextLevelButtonHandler", self, &UIDebugPopupView::ClickNextLevelButtonHandler);
     field.Handler("ClickHideButtonHandler", self, &UIDebugPopupView::ClickHideButtonHandler);
 }

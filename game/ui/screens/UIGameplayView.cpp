@@ -129,10 +129,11 @@ void UIGameplayView::UpdateCounter() {
     }
     SetCounterColor(_notEnoughMovesColor);
     if (!_stepsLabelTweener.IsActive() && _stepsLabel) {
-        _stepsLabelTweener = GetWorld()
-                                 .Tweens()
-                                 .LocalScale(_stepsLabel->GetNode(), _stepsLabelDefaultScale + kWarningPop, kPopSeconds)
-                                 .SetLoops(-1, Engine::LoopType::Yoyo);
+        _stepsLabelTweener =
+            GetWorld()
+                .Tweens()
+                .LocalScale(_stepsLabel->GetNode(), _stepsLabelDefaultScale + kWarningPop, kPopSeconds)
+                .SetLoops(-1, Engine::LoopType::Yoyo);
     }
 }
 
@@ -162,24 +163,25 @@ void UIGameplayView::PlayReviveCount() {
     _reviveSequence = tweens.Sequence();
     if (_stepsLabel) {
         Engine::Node& label = _stepsLabel->GetNode();
-        _reviveSequence.Insert(0, tweens.LocalScale(label, _stepsLabelDefaultScale + kRevivePop, kPopSeconds));
+        _reviveSequence.Insert(0,
+                               tweens.LocalScale(label, _stepsLabelDefaultScale + kRevivePop, kPopSeconds));
         _reviveSequence.Insert(kPopBackAt, tweens.LocalScale(label, _stepsLabelDefaultScale, kPopSeconds));
     }
     Engine::Ref<Engine::UI::Text> value = _stepsTextValue;
-    _reviveSequence.Insert(kCountAt, tweens.Float(0, static_cast<float>(kReviveSteps), kCountSeconds, [value](float v) {
-        if (value) value->SetText(fmt::format("{}", static_cast<int>(v)));
-    }));
+    _reviveSequence.Insert(kCountAt,
+                           tweens.Float(0, static_cast<float>(kReviveSteps), kCountSeconds, [value](float v) {
+                               if (value) value->SetText(fmt::format("{}", static_cast<int>(v)));
+                           }));
     _reviveSequence.SetTarget(this);
     _reviveFxStop.Cancel();
     Engine::Ref<Engine::ParticleSystem> fx = _reviveStepsFX;
-    _reviveFxStop = GetWorld().Timers().Register(
-        kReviveFxSeconds,
-        [fx] {
-            if (!fx) return;
-            fx->Stop();
-            fx->GetNode().SetActive(false);
-        },
-        {false, Engine::TimeKind::Game, this, nullptr});
+    _reviveFxStop = GetWorld().Timers().Register(kReviveFxSeconds,
+                                                 [fx] {
+                                                     if (!fx) return;
+                                                     fx->Stop();
+                                                     fx->GetNode().SetActive(false);
+                                                 },
+                                                 {false, Engine::TimeKind::Game, this, nullptr});
 }
 
 void UIGameplayView::TrackRestart() {
@@ -198,7 +200,8 @@ void UIGameplayView::ClickRestartButtonHandler() {
 
 void UIGameplayView::ClickMainMenuButtonHandler() {
     // Leaving a bonus level abandons it: the main line is shown again.
-    if (Core::GameManager::Sequence == LevelSequenceName::Bonus) Core::GameManager::Sequence = LevelSequenceName::Default;
+    if (Core::GameManager::Sequence == LevelSequenceName::Bonus)
+        Core::GameManager::Sequence = LevelSequenceName::Default;
     TrackRestart();
     UIManager::ReloadGameplayScene(GetWorld());
 }

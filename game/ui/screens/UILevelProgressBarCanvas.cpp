@@ -10,7 +10,8 @@ void UILevelProgressBarCanvas::BindFields(UILevelProgressBarCanvas& self, UIFiel
 
 void UILevelProgressBarCanvas::ShowWithAnimatedElementChange() {
     for (const auto& view : Views())
-        if (auto* bar = dynamic_cast<UILevelProgressBarView*>(view.Get())) bar->ShowWithAnimatedElementChange();
+        if (auto* bar = dynamic_cast<UILevelProgressBarView*>(view.Get()))
+            bar->ShowWithAnimatedElementChange();
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

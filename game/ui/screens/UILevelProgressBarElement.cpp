@@ -55,13 +55,15 @@ void UILevelProgressBarElement::SetStateWithAnimation(LevelProgressBarElementSta
             if (_closedState) _closedState->GetNode().SetActive(true);
             break;
         case S::Active:
-            if (IsOn(_closedState.Get()) && _activeState && _activeStateCanvasGroup && _closedStateCanvasGroup)
+            if (IsOn(_closedState.Get()) && _activeState && _activeStateCanvasGroup &&
+                _closedStateCanvasGroup)
                 Animate(kActiveDelay, *_closedState, *_closedStateCanvasGroup, *_activeState,
                         *_activeStateCanvasGroup);
             Off(_passedState.Get());
             break;
         case S::Passed:
-            if (IsOn(_activeState.Get()) && _passedState && _passedStateCanvasGroup && _activeStateCanvasGroup)
+            if (IsOn(_activeState.Get()) && _passedState && _passedStateCanvasGroup &&
+                _activeStateCanvasGroup)
                 Animate(kPassedDelay, *_activeState, *_activeStateCanvasGroup, *_passedState,
                         *_passedStateCanvasGroup);
             Off(_closedState.Get());

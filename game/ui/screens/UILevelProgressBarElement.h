@@ -5,9 +5,9 @@
 // they land during and at the end of the camera's flight to the next level). A component on the
 // marker's node, owned by that node.
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/core/Component.h"
 #include "game/ui/screens/LevelProgressBarElementState.h"
 
 namespace Engine::UI {

@@ -14,7 +14,8 @@ namespace Halvex::FrameworkUI::HyperCasual {
 void UILevelProgressBarView::BindFields(UILevelProgressBarView& self, UIFieldReader& field) {
     UIPanelView::BindFields(self, field);
     field("_elements", self._elements);
-    if (self._elements.empty()) field.Fail("_elements lists no marker; the bar needs one per level of a group");
+    if (self._elements.empty())
+        field.Fail("_elements lists no marker; the bar needs one per level of a group");
 }
 
 LevelProgressBarElementState UILevelProgressBarView::StateOf(int element, int level) {

@@ -48,11 +48,13 @@ void UIMainMenuView::BindFields(UIMainMenuView& self, UIFieldReader& field) {
     field.Handler("ClickPlayGameButtonHandler", self, &UIMainMenuView::ClickPlayGameButtonHandler);
     field.Handler("ClickDebugButtonHandler", self, &UIMainMenuView::ClickDebugButtonHandler);
     field.Handler("ClickSkipLevelButtonHandler", self, &UIMainMenuView::ClickSkipLevelButtonHandler);
-    field.Handler("ClickHideDebugPanelButtonHandler", self, &UIMainMenuView::ClickHideDebugPanelButtonHandler);
+    field.Handler("ClickHideDebugPanelButtonHandler", self,
+                  &UIMainMenuView::ClickHideDebugPanelButtonHandler);
     field.Handler("ClickShowSettingsPopupButtonHandler", self,
                   &UIMainMenuView::ClickShowSettingsPopupButtonHandler);
     field.Handler("ClickShowShopButtonHandler", self, &UIMainMenuView::ClickShowShopButtonHandler);
-    field.Handler("ClickShowTournamentButtonHandler", self, &UIMainMenuView::ClickShowTournamentButtonHandler);
+    field.Handler("ClickShowTournamentButtonHandler", self,
+                  &UIMainMenuView::ClickShowTournamentButtonHandler);
     field.Handler("ClickShowDuelParticipantsListButtonHandler", self,
                   &UIMainMenuView::ClickShowDuelParticipantsListButtonHandler);
     field.Handler("ClickShowNoAdsButtonHandler", self, &UIMainMenuView::ClickShowNoAdsButtonHandler);
@@ -128,9 +130,9 @@ void UIMainMenuView::Refresh() {
     SetVisible(_duelButtonBadge.Get(), Core::DuelRules::ShowsBadge(*_duelStorer, level));
     const bool tournamentOpen =
         static_cast<int64_t>(level) >= static_cast<int64_t>(_tournamentEventSettings->StartLevel) - 1;
-    SetVisible(_tournamentButtonBadge.Get(), (!_tournamentEventStorer->WelcomePopupOpened() ||
-                                              _tournamentEventStorer->PlayedJoined()) &&
-                                                 tournamentOpen);
+    SetVisible(_tournamentButtonBadge.Get(),
+               (!_tournamentEventStorer->WelcomePopupOpened() || _tournamentEventStorer->PlayedJoined()) &&
+                   tournamentOpen);
     SetVisible(_noAdsButton.Get(), purchases && !_ads->IsNoAds());
     SetVisible(_settingsButton.Get(), settingsScreen);
 }

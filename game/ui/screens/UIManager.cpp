@@ -70,7 +70,8 @@ void UIManager::Inject(Engine::Container& c) {
 
 void UIManager::Construct(Core::GameManager& gameManager, Core::DataStorer& dataStorer,
                           Core::RaceEventStorer& raceEventStorer, Core::RaceEventSettings& raceEventSettings,
-                          Core::GameplayCamera& gameplayCamera, Core::LevelSequenceService& levelSequenceService,
+                          Core::GameplayCamera& gameplayCamera,
+                          Core::LevelSequenceService& levelSequenceService,
                           Core::TournamentEventStorer& tournamentEventStorer, Core::ILevelIndex& levelIndex,
                           Core::IAdsManager& ads, Core::TournamentEventSettings& tournamentEventSettings,
                           Core::DuelStorer& duelStorer, Core::DuelSettings& duelSettings) {
@@ -334,7 +335,8 @@ MenuOffer UIManager::ChooseMenuOffer() {
                 break;
         }
     }
-    if (_bonusLevelSuggestionCanvas && _dataStorer->IsShowBonusLevelSuggestion()) return MenuOffer::BonusLevel;
+    if (_bonusLevelSuggestionCanvas && _dataStorer->IsShowBonusLevelSuggestion())
+        return MenuOffer::BonusLevel;
     if (_tournamentEventCanvas && Core::TournamentEventRules::IsWelcomeDue(*_tournamentEventStorer, level))
         return MenuOffer::TournamentWelcome;
     if (_iapCanvas && level >= 6 && (level - 6) % 5 == 0 && !_ads->IsNoAds()) return MenuOffer::NoAds;

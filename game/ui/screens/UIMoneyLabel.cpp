@@ -35,7 +35,8 @@ glm::vec3 UIMoneyLabel::MoneyIconPosition() const {
 void UIMoneyLabel::OnEnable() {
     if (!_dataStorer) return;
     ShowMoney(_dataStorer->Money());
-    _moneyChanged = _dataStorer->OnMoneyChanged.Connect([this](Core::DataStorer*, int32_t money) { ShowMoney(money); });
+    _moneyChanged =
+        _dataStorer->OnMoneyChanged.Connect([this](Core::DataStorer*, int32_t money) { ShowMoney(money); });
 }
 
 void UIMoneyLabel::OnDisable() {
