@@ -9,13 +9,19 @@
 namespace Liftwell::Sim {
 
 struct SimOptions {
-    std::string Mode;        // "level"
-    std::string File;        // the level file
+    std::string Mode;        // "level" or "game"
+    std::string File;        // level: the level file
     std::string ContentDir;  // empty: the installed content, or the source tree's in a build tree
-    std::vector<int> Taps;   // floor indices
+    std::vector<int> Taps;   // level: floor indices
     std::optional<int> StartFloor;
     unsigned long long Seed = 1;
     float Step = 1.0f / 60.0f;
+    // game: the data folder, the script, the wall clock's start (now, or the fixed start), and
+    // the publisher switches as "Name=value", in the order given.
+    std::string DataDir;
+    std::string Script;
+    bool ClockNow = false;
+    std::vector<std::string> Publisher;
     bool Help = false;
 };
 

@@ -1,4 +1,5 @@
-// liftwell-sim: plays a level headless with the game's own code and prints the board as JSON lines.
+// liftwell-sim: plays a level headless with the game's own code and prints the board as JSON lines,
+// or runs the whole game headless on a script of taps, presses and dumps.
 
 #include <cstdio>
 #include <filesystem>
@@ -10,12 +11,16 @@
 #include "engine/core/Log.h"
 #include "game/core/board/Level.h"
 #include "game/flow/app/BoardState.h"
+#include "game/flow/app/GameApplication.h"
+#include "game/flow/app/GameScript.h"
+#include "game/flow/app/GameScriptRunner.h"
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
+#include "game/flow/services/time/ManualClock.h"
 
 using namespace Halvex::Core;
 
@@ -75,6 +80,41 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
     return 0;
 }
 
+// Where the game runner's wall clock starts unless --clock-now: a fixed moment, so the times in
+// the stored records repeat from run to run.
+constexpr std::chrono::seconds kFixedClockStart{1767268800};  // 2026-01-01T12:00:00Z
+
+int RunGame(const Liftwell::Sim::SimOptions& options) {
+    std::string error;
+    // The whole script is checked before the game starts.
+    auto script = GameScript::Load(options.Script, error);
+    if (!script) return Fail(error);
+    auto contentDir = ContentLocation::Choose(options.ContentDir, ContentLocation::ForThisProgram(), error);
+    if (!contentDir) return Fail(error);
+
+    auto clock = std::make_shared<Halvex::Tools::ManualClock>(
+        options.ClockNow ? std::chrono::system_clock::now()
+                         : std::chrono::system_clock::time_point(kFixedClockStart));
+    GameApplication::Options appOptions;
+    appOptions.ContentDir = *contentDir;
+    appOptions.DataDir = options.DataDir;
+    appOptions.Seed = options.Seed;
+    appOptions.Clock = clock;
+    appOptions.PublisherOverrides = options.Publisher;
+    std::unique_ptr<GameApplication> app;
+    try {
+        app = std::make_unique<GameApplication>(appOptions);
+        app->Start();
+    } catch (const ContentError& e) {
+        return Fail(e.what());
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot start the game: ") + e.what());
+    }
+    GameScriptRunner runner(*app, *clock, std::cout);
+    if (auto refused = runner.Run(*script)) return Fail(options.Script + ": " + *refused);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,5 +128,5 @@ int main(int argc, char** argv) {
     }
     // The game's debug lines stay off stdout; warnings and errors go to stderr.
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
-    return RunLevel(*options);
+    return options->Mode == "game" ? RunGame(*options) : RunLevel(*options);
 }

@@ -46,6 +46,12 @@ SimRun Sim(const std::string& args) {
     return run;
 }
 
+// A data folder for one game run that nothing else uses (created by the program when it runs).
+std::string ScratchDir() {
+    return (std::filesystem::temp_directory_path() / ("liftwell-sim-game-" + std::to_string(::getpid())))
+        .string();
+}
+
 nlohmann::ordered_json Parse(const std::string& line) {
     return nlohmann::ordered_json::parse(line);
 }
@@ -157,14 +163,45 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"WidePart", "level " + Broken("wide_part.json"),
                  "wide_part.json at /Template/floors/1/parts/0/width"},
         BadInput{"NegativeCount", "level " + Broken("negative_count.json"),
-                 "negative_count.json at /TotalCharacters"}),
+                 "negative_count.json at /TotalCharacters"},
+        BadInput{"LevelWithAGameFlag", "level " + Fixture("boarding-only.json") + " --data-dir /tmp/x",
+                 "level: --data-dir belongs to the game mode"},
+        BadInput{"GameWithoutDataDir", "game --script " + Fixture("one-dump.txt"),
+                 "game: --data-dir DIR is needed"},
+        BadInput{"GameWithoutScript", "game --data-dir " + ScratchDir(), "game: --script FILE.txt is needed"},
+        BadInput{"GameWithALevelFlag", "game --data-dir " + ScratchDir() + " --script x.txt --taps 1",
+                 "game: --taps belongs to the level mode"},
+        BadInput{"GameScriptTypo",
+                 "game --data-dir " + ScratchDir() + " --script " + Fixture("bad-script.txt"),
+                 "bad-script.txt: line 3: unknown command \"wiat\""},
+        BadInput{"GameScriptMissing", "game --data-dir " + ScratchDir() + " --script /nonexistent/s.txt",
+                 "/nonexistent/s.txt: cannot be read"},
+        BadInput{"GameAdsMode", "game --data-dir " + ScratchDir() + " --script x.txt --ads maybe",
+                 "--ads: 'maybe' is not one of ready, fail, early, off"},
+        BadInput{"GamePublisherSwitch",
+                 "game --data-dir " + ScratchDir() + " --script x.txt --publisher Nope=1",
+                 "--publisher: publisher switch \"Nope\" is unknown"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Sim, HelpExplainsTheCommandLine) {
     SimRun run = Sim("--help");
     EXPECT_EQ(run.Exit, 0);
-    ASSERT_FALSE(run.Lines.empty());
+    ASSERT_GT(run.Lines.size(), 1u);
     EXPECT_NE(run.Lines[0].find("usage: liftwell-sim level FILE.json"), std::string::npos);
+    EXPECT_NE(run.Lines[2].find("liftwell-sim game --data-dir DIR --script FILE.txt"), std::string::npos);
+}
+
+TEST(Sim, GameModeTakesThePublisherFlagsAndWritesInItsDataFolder) {
+    std::filesystem::path dir = ScratchDir() + "-flags";
+    std::filesystem::remove_all(dir);
+    SimRun run =
+        Sim("game --data-dir " + dir.string() + " --script " + Fixture("one-dump.txt") +
+            " --ads off --purchase cancel --billing fail --publisher RemoteValues.welcome=hi --clock-now");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 1u);
+    EXPECT_EQ(Parse(run.Lines[0])["sequence"], "Default");
+    EXPECT_TRUE(std::filesystem::exists(dir)) << "the data folder is made when missing";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -9,21 +9,26 @@
 namespace Halvex::Core {
 
 AppEnvironment AppEnvironment::InMemory(std::chrono::system_clock::time_point now) {
+    return InMemory(std::make_shared<Tools::ManualClock>(now));
+}
+
+AppEnvironment AppEnvironment::InMemory(std::shared_ptr<Tools::IClock> clock) {
     AppEnvironment env;
     env.Records = std::make_unique<Engine::MemoryKeyValueStore>();
     env.Options = std::make_unique<Engine::MemoryKeyValueStore>();
-    env.Clock = std::make_unique<Tools::ManualClock>(now);
+    env.Clock = std::move(clock);
     env.Time = std::make_unique<Tools::DateTimeExt>(*env.Clock);
     return env;
 }
 
-AppEnvironment AppEnvironment::OnDisk(const std::filesystem::path& dataDir) {
+AppEnvironment AppEnvironment::OnDisk(const std::filesystem::path& dataDir,
+                                      std::shared_ptr<Tools::IClock> clock) {
     AppEnvironment env;
     env.DataDir = dataDir;
     env.Records =
         std::make_unique<Engine::EncryptedKeyValueStore>(dataDir / "records.dat", dataDir / "records.key");
     env.Options = std::make_unique<Engine::PlainKeyValueStore>(dataDir / "options.dat");
-    env.Clock = std::make_unique<Tools::SystemClock>();
+    env.Clock = clock ? std::move(clock) : std::make_shared<Tools::SystemClock>();
     env.Time = std::make_unique<Tools::DateTimeExt>(*env.Clock);
     return env;
 }

@@ -2,7 +2,8 @@
 // AppEnvironment: what one run of the game stands on outside the content: the two key-value stores
 // (the player's records and the plain options), the wall clock and the data folder. The program
 // that composes the game owns it and keeps it alive for the whole run. Tests and the scenario
-// runner use memory stores and a manual clock; the desktop game uses the files of the data folder.
+// runner use memory stores and a manual clock; the desktop game uses the files of the data folder
+// and the system clock (the headless game runner the same files with a clock of its own).
 
 #include <filesystem>
 #include <memory>
@@ -18,9 +19,9 @@ namespace Halvex::Core {
 struct AppEnvironment {
     std::unique_ptr<Engine::IKeyValueStore> Records;  // encrypted: the five records and "NoAds"
     std::unique_ptr<Engine::IKeyValueStore> Options;  // plain: "VIBRO_UPDATED", "currentLang"
-    std::unique_ptr<Tools::IClock> Clock;
-    std::unique_ptr<Tools::DateTimeExt> Time;  // over Clock
-    std::filesystem::path DataDir;             // empty: nothing is written to disk
+    std::shared_ptr<Tools::IClock> Clock;             // shared with a runner that moves it
+    std::unique_ptr<Tools::DateTimeExt> Time;         // over Clock
+    std::filesystem::path DataDir;                    // empty: nothing is written to disk
     // Why the data folder could not be written at the start (read-only, full disk); empty when it could.
     std::optional<std::string> StorageProblem;
     // The menu has told the player what the start found wrong with the saved data (once a run).
@@ -28,8 +29,11 @@ struct AppEnvironment {
 
     // Memory stores and a manual clock standing at `now`.
     static AppEnvironment InMemory(std::chrono::system_clock::time_point now = {});
-    // The encrypted and plain stores of `dataDir`, and the system clock.
-    static AppEnvironment OnDisk(const std::filesystem::path& dataDir);
+    // Memory stores and `clock`.
+    static AppEnvironment InMemory(std::shared_ptr<Tools::IClock> clock);
+    // The encrypted and plain stores of `dataDir`, and `clock` (null: the system clock).
+    static AppEnvironment OnDisk(const std::filesystem::path& dataDir,
+                                 std::shared_ptr<Tools::IClock> clock = nullptr);
 };
 
 }  // namespace Halvex::Core

@@ -61,7 +61,8 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
         AppContent::Load(s.Opts.ContentDir.empty() ? ContentLoader::DefaultContentDir() : s.Opts.ContentDir);
     std::filesystem::path dataDir;
     if (s.Opts.InMemory) {
-        s.Environment = AppEnvironment::InMemory(std::chrono::system_clock::now());
+        s.Environment = s.Opts.Clock ? AppEnvironment::InMemory(s.Opts.Clock)
+                                     : AppEnvironment::InMemory(std::chrono::system_clock::now());
     } else {
         std::string error;
         auto folder =
@@ -77,7 +78,7 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
                 "another --data-dir",
                 problem);
         }
-        s.Environment = AppEnvironment::OnDisk(dataDir);
+        s.Environment = AppEnvironment::OnDisk(dataDir, s.Opts.Clock);
         if (!writable) s.Environment.StorageProblem = problem;
     }
     s.World = std::make_unique<Engine::World>(s.Opts.Seed);
@@ -90,6 +91,10 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
             Publisher::PublisherSettings::Load(dataDir / Publisher::PublisherSettings::kFileName, error);
         if (!loaded) throw std::runtime_error(error);
         publisherSettings = *loaded;
+    }
+    for (const std::string& flag : s.Opts.PublisherOverrides) {
+        std::string error;
+        if (!publisherSettings.ApplyFlag(flag, error)) throw std::invalid_argument(error);
     }
     s.Publisher = std::make_unique<Publisher::PublisherServices>(*s.World, publisherSettings, dataDir,
                                                                  IAPManager::NoAdsId);
@@ -149,7 +154,11 @@ void GameApplication::State::BuildGameplayScene() {
     root.AddChild("EventSystem").AddComponent<Engine::UI::EventSystem>();
     Engine::Node& ui = root.AddChild("UI");
     auto& uiScope = ui.AddComponent<UIScope>();
-    uiScope.SetScreens(Content.Screens, Opts.Screens);
+    if (Opts.ScreenKinds) Opts.ScreenKinds(uiScope.Kinds());
+    if (Opts.ScreensContentDir.empty())
+        uiScope.SetScreens(Content.Screens, Opts.Screens);
+    else
+        uiScope.SetScreens(Opts.ScreensContentDir, Opts.Screens);
 
     scope.SetSceneObjects(camera, background, manager);
     Engine::Container& game = scope.Build(&app);

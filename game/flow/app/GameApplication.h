@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ class IKeyValueStore;
 }  // namespace Engine
 namespace Halvex::Publisher {
 class PublisherServices;
+}
+namespace Halvex::Tools {
+class IClock;
+}
+namespace Halvex::FrameworkUI {
+class UIComponentRegistry;
 }
 
 namespace Halvex::Core {
@@ -43,6 +50,16 @@ public:
         std::vector<std::string> Screens{"UIScreens"};
         // The loader scene's screen asset.
         std::string LoaderScreen = "UILoaderCanvas";
+        // The wall clock (null: the system clock on disk, a clock standing at the start in memory);
+        // the headless game runner passes one it moves.
+        std::shared_ptr<Tools::IClock> Clock;
+        // Publisher switches ("RewardedReady=false") applied over the data folder's publisher.json;
+        // a bad one throws std::invalid_argument saying what is accepted.
+        std::vector<std::string> PublisherOverrides;
+        // Where Screens are read from instead of the game's content (its screens/ folder and theme),
+        // and component kinds of the caller's own added to the game's (tests' fixture views).
+        std::filesystem::path ScreensContentDir;
+        std::function<void(FrameworkUI::UIComponentRegistry&)> ScreenKinds;
     };
 
     // Loads the content (throws ContentError) and opens the data folder (throws std::runtime_error

@@ -41,6 +41,7 @@
 #include "game/flow/services/time/ManualClock.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/flow/storage/StoredRecords.h"
+#include "game/publisher/PublisherServices.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <unistd.h>
@@ -337,4 +338,30 @@ TEST(GameAppStorage, AnUnwritableDataFolderIsReportedAtStartAndEverySaveTriesAga
     app.reset();
     Analytics::Reset();
     IAPManager::Reset();
+}
+
+TEST(GameAppPublisher, OverridesApplyOverTheDataFoldersSwitchesAndABadOneIsRefused) {
+    LiftwellTests::TempFolder temp;
+    LiftwellTests::WriteBytes(temp.Path() / "publisher.json",
+                              R"({"RewardedReady": false, "InterstitialSeconds": 4})");
+    GameApplication::Options options;
+    options.DataDir = temp.Path();
+    options.PublisherOverrides = {"RewardedReady=true", "PurchaseOutcome=Cancelled"};
+    {
+        GameApplication app(options);
+        auto& settings = app.Publisher().Settings();
+        EXPECT_TRUE(settings.RewardedReady) << "the override wins over the file";
+        EXPECT_EQ(settings.PurchaseOutcome, Halvex::Publisher::PurchaseResult::Cancelled);
+        EXPECT_DOUBLE_EQ(settings.InterstitialSeconds, 4)
+            << "what no override names stays as the file has it";
+    }
+    options.PublisherOverrides = {"RewardedSoon=true"};
+    try {
+        GameApplication app(options);
+        FAIL() << "an unknown switch must be refused";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("publisher switch \"RewardedSoon\" is unknown"),
+                  std::string::npos)
+            << e.what();
+    }
 }

@@ -1,0 +1,163 @@
+#include "game/flow/app/GameScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+
+#include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxTrigger.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/FloorPart.h"
+#include "game/core/board/InputEventArgs.h"
+#include "game/core/board/InputManager.h"
+#include "game/core/board/Level.h"
+#include "game/core/camera/GameplayCamera.h"
+#include "game/flow/app/GameApplication.h"
+#include "game/flow/app/GameDump.h"
+#include "game/flow/app/GameManager.h"
+#include "game/flow/app/ScreenProbe.h"
+#include "game/flow/app/UIScope.h"
+#include "game/flow/services/time/ManualClock.h"
+
+namespace Halvex::Core {
+
+GameScriptRunner::GameScriptRunner(GameApplication& app, Tools::ManualClock& clock, std::ostream& out,
+                                   float step)
+    : _app(app), _clock(clock), _out(out), _step(step), _clockStart(clock.UtcNow()) {}
+
+void GameScriptRunner::StepFrames(int count) {
+    Engine::World& world = _app.GetWorld();
+    for (int i = 0; i < count; ++i) {
+        world.Step(_step);
+        ++_frames;
+        SyncClock();
+    }
+}
+
+void GameScriptRunner::SyncClock() {
+    // From the frame count, not a sum of steps: no rounding builds up over a long run.
+    auto played = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(ElapsedSeconds()));
+    _clock.Set(_clockStart + _clockMoved + played);
+}
+
+void GameScriptRunner::Send(Phase phase, glm::vec2 screen) {
+    Engine::World& world = _app.GetWorld();
+    // As the desktop front end does: queued as the next frame's input, delivered by the scene's
+    // event system (or, with none, straight to the gameplay input).
+    world.Post([&world, phase, screen] {
+        if (Engine::UI::EventSystem* events = Engine::UI::EventSystem::Find(world)) {
+            if (phase == Phase::Down)
+                events->PointerDown(0, screen);
+            else
+                events->PointerUp(0, screen);
+            return;
+        }
+        InputEventArgs args;
+        args.PointerId = 0;
+        args.ScreenPosition = screen;
+        if (phase == Phase::Down)
+            InputManager::OnPointerDownRawHandler(args);
+        else
+            InputManager::OnPointerUpRawHandler(args);
+    });
+}
+
+void GameScriptRunner::Touch(glm::vec2 screen) {
+    Send(Phase::Down, screen);
+    StepFrames(1);
+    Send(Phase::Up, screen);
+    StepFrames(1 + kFramesAfterRelease);
+}
+
+std::optional<std::string> GameScriptRunner::TapFloor(int index) {
+    GameManager* game = _app.Game();
+    Level* level = game ? game->CurrentLevel() : nullptr;
+    GameplayCamera* camera = _app.Camera();
+    if (!level || !camera || !camera->GetCamera())
+        return std::string("there is no level yet (the gameplay scene is not loaded: wait until it is)");
+    int floors = static_cast<int>(level->Floors.size());
+    if (index >= floors)
+        return fmt::format("the level has floors 0 to {}; there is no floor {}", floors - 1, index);
+    Floor* floor = level->Floors[static_cast<size_t>(index)];
+    if (!floor || floor->Parts().empty() || !floor->Parts().front())
+        return fmt::format("floor {} has no part to tap", index);
+    glm::vec3 point = camera->GetCamera()->WorldToScreenPoint(floor->Parts().front()->GetBounds().Center);
+    const auto& screen = _app.GetWorld().GetScreen();
+    if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > static_cast<float>(screen.Width()) ||
+        point.y > static_cast<float>(screen.Height()))
+        return fmt::format("floor {} is not on the screen (it is drawn at ({:.0f}, {:.0f}))", index, point.x,
+                           point.y);
+    Touch(glm::vec2(point));
+    return std::nullopt;
+}
+
+std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& c) {
+    using Kind = GameScript::Kind;
+    Engine::World& world = _app.GetWorld();
+    switch (c.Type) {
+        case Kind::Frames:
+            StepFrames(c.Frames);
+            return std::nullopt;
+        case Kind::Wait:
+            // Whole frames covering at least the time asked for (a hair under a frame is one frame).
+            StepFrames(static_cast<int>(std::ceil(c.Seconds / _step - 1e-6)));
+            return std::nullopt;
+        case Kind::Tap: {
+            const auto& screen = world.GetScreen();
+            glm::vec2 scale(static_cast<float>(screen.Width()) / GameScript::kReferenceWidth,
+                            static_cast<float>(screen.Height()) / GameScript::kReferenceHeight);
+            Touch(c.Point * scale);
+            return std::nullopt;
+        }
+        case Kind::Press: {
+            UIScope* screens = _app.Screens();
+            std::string why;
+            auto point =
+                ScreenProbe(screens ? &screens->Loaded() : nullptr).PressPoint(world, c.View, c.Field, why);
+            if (!point) return fmt::format("press {}.{} refused: {}", c.View, c.Field, why);
+            Touch(*point);
+            return std::nullopt;
+        }
+        case Kind::Floor:
+            if (auto why = TapFloor(c.Floor)) return fmt::format("floor {} refused: {}", c.Floor, *why);
+            return std::nullopt;
+        case Kind::Clock:
+            _clockMoved += std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(c.Seconds));
+            SyncClock();
+            return std::nullopt;
+        case Kind::Focus:
+            world.SendApplicationFocus(c.On);
+            return std::nullopt;
+        case Kind::Quit:
+            _app.Quit();
+            _quit = true;
+            return std::nullopt;
+        case Kind::Dump:
+            _out << GameDump::Line(_app).dump() << "\n" << std::flush;
+            return std::nullopt;
+    }
+    return std::string("unknown command");
+}
+
+std::optional<std::string> GameScriptRunner::Run(const GameScript& script) {
+    for (const GameScript::Command& command : script.Commands()) {
+        if (_quit && command.Type != GameScript::Kind::Dump)
+            return fmt::format("line {}: {}: the game has quit", command.Line, command.Text);
+        std::optional<std::string> refused;
+        try {
+            refused = Execute(command);
+        } catch (const std::exception& e) {
+            refused = fmt::format("{} stopped the game: {}", command.Text, e.what());
+        }
+        if (refused) return fmt::format("line {}: {}", command.Line, *refused);
+    }
+    return std::nullopt;
+}
+
+}  // namespace Halvex::Core
