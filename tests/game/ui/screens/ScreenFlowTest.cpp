@@ -34,7 +34,9 @@ namespace {
 class ScreenFlow : public Testing::ScreenFlowFixture {
 protected:
     Core::DataStorer& Data() { return AppScope().Resolve<Core::DataStorer>(); }
-    State Marker(int i) { return Get<UILevelProgressBarView>().Elements().at(static_cast<size_t>(i))->State(); }
+    State Marker(int i) {
+        return Get<UILevelProgressBarView>().Elements().at(static_cast<size_t>(i))->State();
+    }
     // Which of a marker's looks (passed, active, closed) are switched on.
     std::string Looks(int i) {
         Engine::Node& marker = Get<UILevelProgressBarView>().Elements().at(static_cast<size_t>(i))->GetNode();
@@ -94,13 +96,15 @@ TEST_F(ScreenFlow, PlayStartsTheLevelAndTheDisplayCountsTheMovesLeft) {
     EXPECT_FALSE(Shown(&Get<UILevelProgressBarCanvas>()));
     auto& display = Get<UIGameplayView>();
     ASSERT_TRUE(display.Displayed);
-    EXPECT_FALSE(display.GetNode().Find("LevelLabel")->ActiveSelf()) << "a level with a move limit shows the counter";
+    EXPECT_FALSE(display.GetNode().Find("LevelLabel")->ActiveSelf())
+        << "a level with a move limit shows the counter";
     auto* value = display.GetNode().Find("StepsLabel/Value")->GetComponent<Engine::UI::Text>();
     EXPECT_EQ(value->GetText(), std::to_string(Level().Steps()));
 }
 
 TEST_F(ScreenFlow, TheSkipButtonIsOfferedFromTheThirdLevelButNotOnTheFifth) {
-    for (auto [level, offered] : std::vector<std::pair<int, bool>>{{0, false}, {1, false}, {2, true}, {3, true}, {4, false}, {5, true}}) {
+    for (auto [level, offered] : std::vector<std::pair<int, bool>>{
+             {0, false}, {1, false}, {2, true}, {3, true}, {4, false}, {5, true}}) {
         SCOPED_TRACE(level);
         Start(level);
         Game().StartGame();
