@@ -8,7 +8,7 @@ namespace Liftwell::Sim {
 
 const char* kSimUsage =
     "usage: liftwell-sim level FILE.json [--taps 2,1,0] [--start-floor N] [--seed S] [--step SECONDS]\n"
-    "                    [--content-dir DIR]\n"
+    "                    [--content-dir DIR] [--lang NAME]\n"
     "\n"
     "Builds the level of FILE.json, starts it (on floor N with --start-floor), lets the start settle,\n"
     "then sends the cabin to each tapped floor in turn and waits until the move has completed and\n"
@@ -21,6 +21,8 @@ const char* kSimUsage =
     "  --step SECONDS     the fixed frame step (default 0.0166667)\n"
     "  --content-dir DIR  the game's content (default: <prefix>/share/liftwell when installed, the\n"
     "                     source tree's content/ in a build tree)\n"
+    "  --lang NAME        switch the game's texts to this language after the start (English,\n"
+    "                     Russian); a damaged language file is reported on stderr\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 when the run completed, 2 on bad input (with a message on stderr).\n";
@@ -80,6 +82,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.ContentDir = *v;
+        } else if (a == "--lang") {
+            const std::string* v = value("--lang");
+            if (!v) return std::nullopt;
+            o.Lang = Halvex::Lang::LanguageFromName(*v);
+            if (!o.Lang) {
+                error =
+                    "--lang: '" + *v + "' is not a language; write one of " + Halvex::Lang::LanguageNames();
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return std::nullopt;

@@ -8,6 +8,8 @@
 
 #include "SimOptions.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TextResources.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "game/core/board/Level.h"
 #include "game/flow/app/BoardState.h"
 #include "game/flow/app/LevelStage.h"
@@ -16,6 +18,7 @@
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
+#include "game/flow/services/lang/Localizer.h"
 
 using namespace Halvex::Core;
 
@@ -57,6 +60,12 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
             return Fail("tap " + std::to_string(tap) + " is outside the level's floors 0.." +
                         std::to_string(floors - 1));
 
+    // The game's texts start in English; --lang switches them after the start.
+    Engine::TextResources resources;
+    Halvex::Lang::Localizer::MountContent(resources, *contentDir);
+    Engine::MemoryKeyValueStore plainStore;
+    Halvex::Lang::Localizer localizer(resources, plainStore);
+
     ScenarioRunner runner(stage->GetWorld(), *level, options.Step);
     auto emit = [&](const std::string& after, bool settled) {
         auto line = BoardState::Line(*level, after, runner.TakeEvents());
@@ -64,6 +73,7 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
         Print(line);
     };
     emit("start", runner.Start(options.StartFloor));
+    if (options.Lang) localizer.SetLang(*options.Lang);
     for (int tap : options.Taps) emit("tap " + std::to_string(tap), runner.Tap(tap));
 
     BoardState::Json result = BoardState::Json::object();

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "game/flow/services/lang/Language.h"
+
 namespace Engine {
 class World;
 class IKeyValueStore;
@@ -38,6 +40,8 @@ public:
         uint64_t Seed = 1;
         int ScreenWidth = 1080;
         int ScreenHeight = 1920;
+        // Switched to with SetLang once the game has started in English.
+        std::optional<Lang::Language> Language;
     };
 
     // Loads the content (throws ContentError) and opens the data folder (throws std::runtime_error
