@@ -10,7 +10,8 @@ void TextResources::Mount(std::string prefix, std::filesystem::path folder) {
 }
 
 bool TextResources::IsValidName(std::string_view name) {
-    if (name.empty() || name.find('\0') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+    if (name.empty() || name.find('\0') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos)
         return false;
     size_t start = 0;
     while (start <= name.size()) {
@@ -32,7 +33,8 @@ std::optional<std::filesystem::path> TextResources::Locate(std::string_view name
     if (!best) return std::nullopt;
     const std::string_view rest = name.substr(best->Prefix.size());
     if (!IsValidName(rest)) return std::nullopt;
-    std::filesystem::path file = best->Folder / std::filesystem::path(std::string(rest) + std::string(extension));
+    std::filesystem::path file =
+        best->Folder / std::filesystem::path(std::string(rest) + std::string(extension));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     return file;

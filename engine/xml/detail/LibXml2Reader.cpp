@@ -43,7 +43,8 @@ public:
         if (!_reader || _error) return false;
         const int result = xmlTextReaderRead(_reader);
         if (result == 1 && !_error) return true;
-        if (result < 0 && !_error) Fail(xmlTextReaderGetParserLineNumber(_reader), "the document is not well-formed");
+        if (result < 0 && !_error)
+            Fail(xmlTextReaderGetParserLineNumber(_reader), "the document is not well-formed");
         _ended = true;
         return false;
     }
@@ -77,7 +78,9 @@ public:
         }
     }
 
-    std::string Name() const override { return Live() ? Text(xmlTextReaderConstName(_reader)) : std::string(); }
+    std::string Name() const override {
+        return Live() ? Text(xmlTextReaderConstName(_reader)) : std::string();
+    }
 
     std::string Value() const override {
         return Live() ? Text(xmlTextReaderConstValue(_reader)) : std::string();
@@ -125,8 +128,11 @@ private:
         if (severity != XML_PARSER_SEVERITY_ERROR && severity != XML_PARSER_SEVERITY_VALIDITY_ERROR) return;
         std::string text = message ? message : "unknown XML fault";
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        static_cast<LibXml2Reader*>(self)->Fail(locator ? xmlTextReaderLocatorLineNumber(locator) : 0,
-                                                std::move(text));
+        // Where the parser stands names the line of the fault (the locator gives the current node's).
+        auto* reader = static_cast<LibXml2Reader*>(self);
+        int line = reader->_reader ? xmlTextReaderGetParserLineNumber(reader->_reader) : 0;
+        if (line <= 0 && locator) line = xmlTextReaderLocatorLineNumber(locator);
+        reader->Fail(line, std::move(text));
     }
 
     std::string _text;  // the parser reads it in place

@@ -32,7 +32,8 @@ std::optional<Language> LanguageFromName(std::string_view name) {
 
 std::string LanguageNames() {
     std::string names;
-    for (Language language : kAllLanguages) names += (names.empty() ? "" : ", ") + std::string(ToString(language));
+    for (Language language : kAllLanguages)
+        names += (names.empty() ? "" : ", ") + std::string(ToString(language));
     return names;
 }
 

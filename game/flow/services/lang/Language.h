@@ -19,9 +19,10 @@ enum class Language {
     Italian = 7,
 };
 
-constexpr Language kAllLanguages[] = {Language::English,  Language::Spanish,          Language::PortuguesePortugal,
-                                      Language::PortugueseBrazil, Language::Russian, Language::Turkish,
-                                      Language::German,   Language::Italian};
+constexpr Language kAllLanguages[] = {
+    Language::English,          Language::Spanish, Language::PortuguesePortugal,
+    Language::PortugueseBrazil, Language::Russian, Language::Turkish,
+    Language::German,           Language::Italian};
 
 const char* ToString(Language language);
 std::optional<Language> LanguageFromName(std::string_view name);

@@ -52,8 +52,9 @@ std::optional<LanguageXmlReader::Table> LanguageXmlReader::Read(const Engine::Te
         }
     }
     if (const auto& error = reader->Error()) {
-        Engine::Log::Errorf("LanguageXmlReader: the language file {} is damaged: {}; its texts show their keys",
-                            path, error->ToString());
+        Engine::Log::Errorf(
+            "LanguageXmlReader: the language file {} is damaged: {}; its texts show their keys", path,
+            error->ToString());
         return std::nullopt;
     }
     reader->Close();

@@ -36,7 +36,8 @@ public:
     static std::optional<Table> Read(const Engine::TextResources& resources, std::string_view rootPath,
                                      Language lang);
     // Whether a text resource exists at the language file's path.
-    static bool IssetLangFile(const Engine::TextResources& resources, std::string_view rootPath, Language lang);
+    static bool IssetLangFile(const Engine::TextResources& resources, std::string_view rootPath,
+                              Language lang);
     // rootPath + name + "/" + name.
     static std::string FilePath(std::string_view rootPath, Language lang);
 };

@@ -44,8 +44,8 @@ void Localizer::SetLang(Lang::Language code) {
     try {
         _stringsDict = LanguageXmlReader::Read(*_resources, rootPath, code);
     } catch (const DuplicateLanguageKeyError& e) {
-        Engine::Log::Errorf("Localizer: the language file {} line {}: {}; its texts show their keys", e.File(),
-                            e.Line(), e.what());
+        Engine::Log::Errorf("Localizer: the language file {} line {}: {}; its texts show their keys",
+                            e.File(), e.Line(), e.what());
         _stringsDict.reset();
     }
     _options->WriteText(keyPref, ToString(code));
@@ -77,7 +77,8 @@ std::optional<Engine::UI::Sprite> Localizer::GetSprite(std::string_view key) con
     try {
         return detail::ReadLangSprite(*text, file->string());
     } catch (const Core::ContentError& e) {
-        Engine::Log::Errorf("Localizer: the sprite {} of the {} language is damaged: {}", key, name, e.what());
+        Engine::Log::Errorf("Localizer: the sprite {} of the {} language is damaged: {}", key, name,
+                            e.what());
         return std::nullopt;
     }
 }

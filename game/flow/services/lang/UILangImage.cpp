@@ -18,7 +18,8 @@ bool UILangImage::TakeWidget() {
 }
 
 void UILangImage::Apply(const Localizer& localizer) {
-    if (Engine::UI::Image* widget = _image.Get()) widget->SetSprite(localizer.GetSprite(_key).value_or(Engine::UI::Sprite{}));
+    if (Engine::UI::Image* widget = _image.Get())
+        widget->SetSprite(localizer.GetSprite(_key).value_or(Engine::UI::Sprite{}));
 }
 
 }  // namespace Halvex::Lang

@@ -24,7 +24,8 @@ std::unique_ptr<Engine::XmlReader> XmlParserUtils::CreateReader(const Engine::Te
     return Engine::XmlReader::OpenText(std::move(*text), file->string());
 }
 
-void XmlParserUtils::TryGetFloatValue(const Engine::XmlReader& reader, std::string_view attribute, float& value) {
+void XmlParserUtils::TryGetFloatValue(const Engine::XmlReader& reader, std::string_view attribute,
+                                      float& value) {
     value = -1;
     auto text = reader.GetAttribute(attribute);
     if (!text) return;
@@ -33,8 +34,9 @@ void XmlParserUtils::TryGetFloatValue(const Engine::XmlReader& reader, std::stri
     char* end = nullptr;
     const double number = std::strtod(text->c_str(), &end);
     if (text->empty() || end != text->c_str() + text->size() || errno == ERANGE || !std::isfinite(number)) {
-        Engine::Log::Warningf("XmlParserUtils: {} line {}: the attribute {}=\"{}\" is not a number; read as -1",
-                              reader.Source(), reader.Line(), attribute, *text);
+        Engine::Log::Warningf(
+            "XmlParserUtils: {} line {}: the attribute {}=\"{}\" is not a number; read as -1",
+            reader.Source(), reader.Line(), attribute, *text);
         return;
     }
     value = static_cast<float>(number);

@@ -23,7 +23,8 @@ public:
     // resource `filePath` of `resources`; for a missing resource, logs the error "Can't load local
     // resource from <path>" and returns null. Faults in the document are the reader's (Error()).
     static std::unique_ptr<Engine::XmlReader> CreateReader(const Engine::TextResources& resources,
-                                                           const std::string& filePath, bool isExternalLocation);
+                                                           const std::string& filePath,
+                                                           bool isExternalLocation);
 
     // `value` = the current element's `attribute` read as a number, or -1 when the element lacks
     // it (or it is not a number, with a warning naming the line).

@@ -33,13 +33,15 @@ Engine::UI::Sprite ReadLangSprite(const std::string& text, const std::string& fi
     number("innerRatio", out.InnerRatio);
     number("softness", out.Softness);
     if (auto v = sprite.OptionalMember("points")) out.Points = v->AsInt();
-    if (auto v = sprite.OptionalMember("borderColor")) out.BorderColor = FrameworkUI::UIFieldReader::ParseColor(*v);
+    if (auto v = sprite.OptionalMember("borderColor"))
+        out.BorderColor = FrameworkUI::UIFieldReader::ParseColor(*v);
     if (auto v = sprite.OptionalMember("icon")) {
         std::string icon = v->AsString();
         std::string digits = icon.rfind("U+", 0) == 0 ? icon.substr(2) : icon;
         if (digits.empty() || digits.size() > 6 ||
             digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-            v->Fail("the icon " + Core::ContentError::Quote(icon) + " is not a code point; write it as \"U+F005\"");
+            v->Fail("the icon " + Core::ContentError::Quote(icon) +
+                    " is not a code point; write it as \"U+F005\"");
         out.IconCodePoint = static_cast<uint32_t>(std::stoul(digits, nullptr, 16));
         out.Shape = Engine::UI::ShapeKind::Icon;
     }

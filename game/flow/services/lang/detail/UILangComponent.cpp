@@ -27,9 +27,9 @@ void UILangComponent::OnCreated() {
 
 void UILangComponent::Start() {
     OnCreated();
-    if (_localizer) _subscription = _localizer->OnChangedLanguage.Connect([this](const LanguageEventArgs&) {
-        UpdateLang();
-    });
+    if (_localizer)
+        _subscription =
+            _localizer->OnChangedLanguage.Connect([this](const LanguageEventArgs&) { UpdateLang(); });
     UpdateIfStale();
 }
 
@@ -51,7 +51,8 @@ void UILangComponent::UpdateLang() {
     _shown = _localizer;
     _shownChanges = _localizer->Changes();
     if (_key.empty()) {
-        Engine::Log::Warningf("Key in the {} component on {} is null or empty", ClassName(), GetNode().Name());
+        Engine::Log::Warningf("Key in the {} component on {} is null or empty", ClassName(),
+                              GetNode().Name());
         return;
     }
     Apply(*_localizer);

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/xml/XmlReader.h"
 #include "game/flow/services/lang/DuplicateLanguageKeyError.h"
+#include "game/flow/services/lang/LangTestSupport.h"
 #include "game/flow/services/lang/LanguageXmlReader.h"
 #include "game/flow/services/lang/XmlParserUtils.h"
-#include "engine/xml/XmlReader.h"
-#include "game/flow/services/lang/LangTestSupport.h"
 
 namespace {
 
@@ -36,10 +36,12 @@ TEST_P(LanguageXmlReaderRead, Table) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageXmlReaderRead,
     ::testing::Values(
-        ReadCase{"Entries", R"(<string key="play">PLAY</string> <string key="shop">SHOP</string>)",
+        ReadCase{"Entries",
+                 R"(<string key="play">PLAY</string> <string key="shop">SHOP</string>)",
                  {{"play", "PLAY"}, {"shop", "SHOP"}}},
         // Whitespace between elements, comments and an element without a key change nothing.
-        ReadCase{"IgnoredNodes", "<!-- note -->\n  <group>\n    <string key=\"a\">A</string>\n  </group>\n",
+        ReadCase{"IgnoredNodes",
+                 "<!-- note -->\n  <group>\n    <string key=\"a\">A</string>\n  </group>\n",
                  {{"a", "A"}}},
         // A self-closing element has no end: its key waits for the next end tag and gets the empty
         // value there...
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         // ...with the pending value, when text came before it...
         ReadCase{"SelfClosingTakesThePendingValue", R"(<group>T<string key="k"/></group>)", {{"k", "T"}}},
         // ...unless the next element start replaces it.
-        ReadCase{"SelfClosingReplacedByTheNextStart", R"(<string key="lost"/><string key="b">B</string>)",
+        ReadCase{"SelfClosingReplacedByTheNextStart",
+                 R"(<string key="lost"/><string key="b">B</string>)",
                  {{"b", "B"}}},
         // An empty key is no entry; the value stays pending for the next.
         ReadCase{"EmptyKey", R"(<string key="">X</string><group><string key="k"/></group>)", {{"k", "X"}}},
@@ -55,14 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CDataIgnored", R"(<string key="k"><![CDATA[raw]]></string>)", {{"k", ""}}},
         // Entities and character references are replaced, in attributes and in text; the escaped
         // markup stays escaped once (GetText unescapes it).
-        ReadCase{"Entities",
-                 R"(<string key="a&amp;b">&#x416;&lt;&gt;</string><string key="tag">&amp;lt;b&amp;gt;</string>)",
-                 {{"a&b", "\u0416<>"}, {"tag", "&lt;b&gt;"}}}),
+        ReadCase{
+            "Entities",
+            R"(<string key="a&amp;b">&#x416;&lt;&gt;</string><string key="tag">&amp;lt;b&amp;gt;</string>)",
+            {{"a&b", "\u0416<>"}, {"tag", "&lt;b&gt;"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LanguageXmlReader, ADuplicateKeyThrowsNamingTheKeyFileAndLine) {
     LiftwellTests::LangFiles files;
-    auto file = files.WriteEntries(Language::English, "<string key=\"play\">A</string>\n<string key=\"play\">B</string>");
+    auto file = files.WriteEntries(Language::English,
+                                   "<string key=\"play\">A</string>\n<string key=\"play\">B</string>");
     try {
         LanguageXmlReader::Read(files.Resources, Localizer::rootPath, Language::English);
         FAIL() << "a duplicate key was accepted";
@@ -95,7 +100,8 @@ TEST_P(LanguageXmlReaderDamaged, IsAnErrorNamingTheFileAndLine) {
     Engine::CaptureLog log;
     EXPECT_FALSE(LanguageXmlReader::Read(files.Resources, Localizer::rootPath, Language::Russian));
     const std::string where = file.string() + " line " + std::to_string(GetParam().Line) + ":";
-    EXPECT_TRUE(log.Contains(where, Engine::LogLevel::Error)) << (log.Records().empty() ? "" : log.Records().back().Message);
+    EXPECT_TRUE(log.Contains(where, Engine::LogLevel::Error))
+        << (log.Records().empty() ? "" : log.Records().back().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +134,8 @@ TEST(XmlParserUtils, AnExternalFileIsReadFromItsPath) {
 }
 
 TEST(XmlParserUtils, TryGetFloatValue) {
-    auto reader = Engine::XmlReader::OpenText(R"(<e scale="1.5" neg="-2e1" word="big" empty=""/>)", "test.xml");
+    auto reader =
+        Engine::XmlReader::OpenText(R"(<e scale="1.5" neg="-2e1" word="big" empty=""/>)", "test.xml");
     ASSERT_TRUE(reader->Read());
     Engine::CaptureLog log;
     float value = 0;

@@ -27,7 +27,8 @@ TEST(Localizer, StartsInEnglishAndSwitchesWithSetLang) {
     EXPECT_EQ(files.Options.ReadText(Localizer::keyPref, ""), "English");
 
     std::vector<Language> raised;
-    auto subscription = localizer->OnChangedLanguage.Connect([&](const LanguageEventArgs& e) { raised.push_back(e.Lang); });
+    auto subscription =
+        localizer->OnChangedLanguage.Connect([&](const LanguageEventArgs& e) { raised.push_back(e.Lang); });
     localizer->SetLang(Language::Russian);
     EXPECT_EQ(localizer->Language(), Language::Russian);
     EXPECT_EQ(localizer->GetText("play"), "ИГРАТЬ");
@@ -53,11 +54,12 @@ TEST(Localizer, AMissingOrDamagedFileShowsTheKeys) {
         const char* Xml;  // nullptr: no file
         const char* Error;
     };
-    for (const Case& c : {Case{"missing", nullptr, "File not found at path Lang/Russian/Russian"},
-                          Case{"not xml", "play: ИГРАТЬ", "line 1:"},
-                          Case{"duplicate",
-                               "<strings>\n<string key=\"play\">A</string>\n<string key=\"play\">B</string>\n</strings>",
-                               "line 3: Key play already exists in string dictionary!"}}) {
+    for (const Case& c :
+         {Case{"missing", nullptr, "File not found at path Lang/Russian/Russian"},
+          Case{"not xml", "play: ИГРАТЬ", "line 1:"},
+          Case{"duplicate",
+               "<strings>\n<string key=\"play\">A</string>\n<string key=\"play\">B</string>\n</strings>",
+               "line 3: Key play already exists in string dictionary!"}}) {
         SCOPED_TRACE(c.Name);
         LiftwellTests::LangFiles files;
         files.WriteEntries(Language::English, kEnglish);
