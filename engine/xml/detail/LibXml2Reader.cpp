@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -128,6 +129,8 @@ private:
         if (severity != XML_PARSER_SEVERITY_ERROR && severity != XML_PARSER_SEVERITY_VALIDITY_ERROR) return;
         std::string text = message ? message : "unknown XML fault";
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        // One line: libxml2 puts details ("Bytes: 0xE9 …") on a line of their own.
+        std::replace(text.begin(), text.end(), '\n', ' ');
         // Where the parser stands names the line of the fault (the locator gives the current node's).
         auto* reader = static_cast<LibXml2Reader*>(self);
         int line = reader->_reader ? xmlTextReaderGetParserLineNumber(reader->_reader) : 0;

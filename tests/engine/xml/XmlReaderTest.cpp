@@ -19,7 +19,8 @@ std::vector<std::string> Nodes(XmlReader& reader) {
     std::vector<std::string> nodes;
     while (reader.Read()) {
         std::string node = Engine::ToString(reader.NodeType());
-        if (reader.NodeType() == XmlNodeType::Element) node += ":" + reader.Name() + (reader.IsEmptyElement() ? "/" : "");
+        if (reader.NodeType() == XmlNodeType::Element)
+            node += ":" + reader.Name() + (reader.IsEmptyElement() ? "/" : "");
         if (reader.NodeType() == XmlNodeType::EndElement) node += ":" + reader.Name();
         if (reader.NodeType() == XmlNodeType::Text || reader.NodeType() == XmlNodeType::CData)
             node += ":" + reader.Value();
@@ -30,12 +31,13 @@ std::vector<std::string> Nodes(XmlReader& reader) {
 
 TEST(XmlReader, GivesTheNodesInDocumentOrder) {
     auto reader = XmlReader::OpenText(
-        "<?xml version=\"1.0\"?>\n<r>\n  <a k=\"1\">x &amp; y</a>\n  <b/>\n  <!-- c --><c><![CDATA[<raw>]]></c>\n</r>",
+        "<?xml version=\"1.0\"?>\n<r>\n  <a k=\"1\">x &amp; y</a>\n  <b/>\n  <!-- c "
+        "--><c><![CDATA[<raw>]]></c>\n</r>",
         "order.xml");
-    EXPECT_EQ(Nodes(*reader), (std::vector<std::string>{"Element:r", "Whitespace", "Element:a", "Text:x & y",
-                                                        "EndElement:a", "Whitespace", "Element:b/", "Whitespace",
-                                                        "Comment", "Element:c", "CData:<raw>", "EndElement:c",
-                                                        "Whitespace", "EndElement:r"}));
+    EXPECT_EQ(Nodes(*reader),
+              (std::vector<std::string>{"Element:r", "Whitespace", "Element:a", "Text:x & y", "EndElement:a",
+                                        "Whitespace", "Element:b/", "Whitespace", "Comment", "Element:c",
+                                        "CData:<raw>", "EndElement:c", "Whitespace", "EndElement:r"}));
     EXPECT_FALSE(reader->Error());
     EXPECT_EQ(reader->NodeType(), XmlNodeType::None);
 }
@@ -71,8 +73,8 @@ TEST(XmlReader, AFileThatCannotBeOpenedIsAFault) {
 TEST(XmlReader, NeverLoadsExternalEntities) {
     LiftwellTests::TempFolder folder;
     LiftwellTests::WriteBytes(folder / "secret.txt", "SECRET");
-    const std::string xml = "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + (folder / "secret.txt").string() +
-                            "\">]>\n<r>&x;</r>";
+    const std::string xml =
+        "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + (folder / "secret.txt").string() + "\">]>\n<r>&x;</r>";
     auto reader = XmlReader::OpenText(xml, "xxe.xml");
     std::string seen;
     while (reader->Read()) seen += reader->Value() + "|" + reader->GetAttribute("key").value_or("") + "|";

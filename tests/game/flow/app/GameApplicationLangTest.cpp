@@ -6,8 +6,8 @@
 
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
-#include "game/flow/app/AppLoader.h"
 #include "game/flow/app/AppLifetimeScope.h"
+#include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/app/UIScope.h"

@@ -114,11 +114,13 @@ TEST_F(LangScreen, AWidgetWithoutItsLabelIsRefusedByTheAsset) {
     for (const char* kind : {"UILangText", "UILangRichText", "UILangImage"}) {
         SCOPED_TRACE(kind);
         try {
-            Screens.Load(std::string(R"({"name": "Bad", "components": [{"kind": ")") + kind + R"(", "key": "play"}]})",
-                         std::string("Bad") + kind);
+            Screens.Load(
+                std::string(R"({"name": "Bad", "components": [{"kind": ")") + kind + R"(", "key": "play"}]})",
+                std::string("Bad") + kind);
             FAIL() << "accepted";
         } catch (const Halvex::Core::ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string(kind) + " needs a"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string(kind) + " needs a"), std::string::npos)
+                << e.what();
         }
     }
 }
