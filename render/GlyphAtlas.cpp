@@ -54,7 +54,17 @@ AtlasGlyph GlyphAtlas::Make(char32_t codepoint, GlyphRole role) {
             break;
         }
     }
-    // A code point no font has shows the first font's "missing" box.
+    if (!g.Found) {
+        // A code point no font has is drawn as the replacement character (DejaVu Sans has it), so
+        // the player sees that something is missing; said once per code point.
+        for (int i = 0; i < 3 && g.Index == 0; ++i) {
+            const int index = _faces[static_cast<size_t>(order[i])].FindGlyph(kReplacement);
+            if (index != 0) g.Face = order[i], g.Index = index;
+        }
+        if (_reportedMissing.insert(codepoint).second)
+            Engine::Log::Warningf("GlyphAtlas: no font has U+{:04X}; it is drawn as U+FFFD",
+                                  static_cast<uint32_t>(codepoint));
+    }
     const FontFace& face = _faces[static_cast<size_t>(g.Face)];
     const float scale = _scales[static_cast<size_t>(g.Face)];
     g.Advance = face.Advance(g.Index, scale);

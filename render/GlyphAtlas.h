@@ -6,6 +6,7 @@
 // Renderer (or a test); needs no GL.
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +34,10 @@ struct AtlasGlyph {
 class GlyphAtlas {
 public:
     static constexpr int kSize = 1024;
-    static constexpr float kBakeHeight = 48;       // pixels from ascent to descent when rasterised
-    static constexpr int kPadding = 6;             // distance falloff around each outline, pixels
-    static constexpr unsigned char kOnEdge = 128;  // the field's value on an outline
+    static constexpr float kBakeHeight = 48;             // pixels from ascent to descent when rasterised
+    static constexpr int kPadding = 6;                   // distance falloff around each outline, pixels
+    static constexpr unsigned char kOnEdge = 128;        // the field's value on an outline
+    static constexpr char32_t kReplacement = U'\uFFFD';  // drawn for a code point no font has
 
     // Loads the fonts; throws naming a missing font and its Debian package.
     explicit GlyphAtlas(const FontSettings& fonts);
@@ -66,6 +68,7 @@ private:
     int _revision = 0;
     int _shelfX = 1, _shelfY = 1, _shelfHeight = 0;
     bool _reportedFull = false;
+    std::set<char32_t> _reportedMissing;
     float _ascent = 0, _descent = 0;
 };
 

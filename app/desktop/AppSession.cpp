@@ -28,6 +28,7 @@ AppSession::AppSession(const Settings& s) {
     options.DataDir = s.DataDir;
     options.InMemory = s.InMemory;
     options.StartLevel = s.StartIndex;
+    options.Language = s.Language;
     options.ScreenWidth = s.ScreenWidth;
     options.ScreenHeight = s.ScreenHeight;
     _app = std::make_unique<Core::GameApplication>(options);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "GameSession.h"
+#include "game/flow/services/lang/Language.h"
 
 namespace Halvex::Core {
 class GameApplication;
@@ -19,8 +20,9 @@ public:
     struct Settings {
         std::filesystem::path ContentDir;
         std::filesystem::path DataDir;
-        bool InMemory = false;          // screenshots leave the player's records alone
-        std::optional<int> StartIndex;  // zero-based position in the main line
+        bool InMemory = false;                           // screenshots leave the player's records alone
+        std::optional<int> StartIndex;                   // zero-based position in the main line
+        std::optional<Halvex::Lang::Language> Language;  // switched to after the start
         int ScreenWidth = 1080;
         int ScreenHeight = 1920;
     };

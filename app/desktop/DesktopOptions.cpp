@@ -5,7 +5,7 @@
 namespace Liftwell::Desktop {
 
 const char* kDesktopUsage =
-    "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH]\n"
+    "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH] [--lang NAME]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
     "                [--frames N] [--size 1080x1920] [--gallery]\n"
     "                [--screen NAME] [--show loader|menu|play]\n"
@@ -21,6 +21,8 @@ const char* kDesktopUsage =
     "  --content-dir DIR  read the game's content from DIR (default: <prefix>/share/liftwell when\n"
     "                     installed, the source tree's content/ in a build tree)\n"
     "  --window WxH       the window's size in screen units (default 540x960)\n"
+    "  --lang NAME        switch the texts to this language once the game has started in English\n"
+    "                     (English, Russian; the other names the game knows have no texts yet)\n"
     "  --screenshot OUT   render offscreen into the PNG file OUT\n"
     "  --taps LIST        screenshots: start the level, then send the cabin to these floors in turn\n"
     "                     (comma-separated, 0 is the bottom floor), waiting for each move to end\n"
@@ -102,6 +104,15 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             }
             o.Show = *v;
             showGiven = true;
+        } else if (a == "--lang") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.Lang = Halvex::Lang::LanguageFromName(*v);
+            if (!o.Lang) {
+                error =
+                    "--lang: '" + *v + "' is not a language; write one of " + Halvex::Lang::LanguageNames();
+                return std::nullopt;
+            }
         } else if (a == "--frames") {
             const std::string* v = value();
             int n = 0;
@@ -173,6 +184,8 @@ std::vector<std::string> IgnoredOptions(const DesktopOptions& o) {
     if (!o.Screenshot.empty() && !o.DataDir.empty())
         ignored.push_back("--data-dir " + o.DataDir.string() +
                           " is ignored: --screenshot plays on fresh records in memory");
+    if (!o.LevelFile.empty() && o.Lang)
+        ignored.push_back("--lang is ignored: --level-file shows the level on its own, without texts");
     return ignored;
 }
 

@@ -29,6 +29,7 @@ std::unique_ptr<GameSession> MakeGameSession(const DesktopOptions& o, glm::ivec2
     s.DataDir = o.DataDir;
     s.InMemory = screenshot;
     if (o.Level) s.StartIndex = *o.Level;
+    s.Language = o.Lang;
     s.ScreenWidth = screen.x;
     s.ScreenHeight = screen.y;
     return std::make_unique<AppSession>(s);

@@ -10,10 +10,10 @@ namespace Liftwell::Sim {
 
 const char* kSimUsage =
     "usage: liftwell-sim level FILE.json [--taps 2,1,0] [--start-floor N] [--seed S] [--step SECONDS]\n"
-    "                    [--content-dir DIR]\n"
+    "                    [--content-dir DIR] [--lang NAME]\n"
     "       liftwell-sim game --data-dir DIR --script FILE.txt [--seed S] [--clock-now] [--content-dir DIR]\n"
     "                    [--ads ready|fail|early|off] [--purchase ok|cancel|fail] [--billing ok|fail]\n"
-    "                    [--publisher Name=value]...\n"
+    "                    [--publisher Name=value]... [--lang NAME]\n"
     "\n"
     "level mode\n"
     "\n"
@@ -28,6 +28,8 @@ const char* kSimUsage =
     "  --step SECONDS     the fixed frame step (default 0.0166667)\n"
     "  --content-dir DIR  the game's content (default: <prefix>/share/liftwell when installed, the\n"
     "                     source tree's content/ in a build tree)\n"
+    "  --lang NAME        switch the game's texts to this language after the start (English,\n"
+    "                     Russian); a damaged language file is reported on stderr\n"
     "\n"
     "game mode\n"
     "\n"
@@ -61,7 +63,7 @@ const char* kSimUsage =
     "  --purchase MODE    the purchase's confirm step ends ok (default), cancel or fail\n"
     "  --billing MODE     the store starts ok (default) or fail (billing unavailable)\n"
     "  --publisher N=V    any publisher switch (see game/publisher/PublisherSettings.h)\n"
-    "  --seed S, --content-dir DIR   as in the level mode\n"
+    "  --seed S, --content-dir DIR, --lang NAME   as in the level mode\n"
     "\n"
     "The publisher flags apply over DIR/publisher.json, in the order given.\n"
     "\n"
@@ -165,6 +167,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.ContentDir = *v;
+        } else if (a == "--lang") {
+            const std::string* v = value("--lang");
+            if (!v) return std::nullopt;
+            o.Lang = Halvex::Lang::LanguageFromName(*v);
+            if (!o.Lang) {
+                error =
+                    "--lang: '" + *v + "' is not a language; write one of " + Halvex::Lang::LanguageNames();
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return std::nullopt;

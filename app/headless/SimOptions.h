@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/services/lang/Language.h"
+
 namespace Liftwell::Sim {
 
 struct SimOptions {
@@ -14,6 +16,7 @@ struct SimOptions {
     std::string ContentDir;  // empty: the installed content, or the source tree's in a build tree
     std::vector<int> Taps;   // level: floor indices
     std::optional<int> StartFloor;
+    std::optional<Halvex::Lang::Language> Lang;  // switched to after the start; English without it
     unsigned long long Seed = 1;
     float Step = 1.0f / 60.0f;
     // game: the data folder, the script, the wall clock's start (now, or the fixed start), and

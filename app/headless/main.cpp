@@ -9,6 +9,8 @@
 
 #include "SimOptions.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TextResources.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "game/core/board/Level.h"
 #include "game/flow/app/BoardState.h"
 #include "game/flow/app/GameApplication.h"
@@ -21,6 +23,7 @@
 #include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/flow/services/time/ManualClock.h"
+#include "game/flow/services/lang/Localizer.h"
 
 using namespace Halvex::Core;
 
@@ -62,6 +65,12 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
             return Fail("tap " + std::to_string(tap) + " is outside the level's floors 0.." +
                         std::to_string(floors - 1));
 
+    // The game's texts start in English; --lang switches them after the start.
+    Engine::TextResources resources;
+    Halvex::Lang::Localizer::MountContent(resources, *contentDir);
+    Engine::MemoryKeyValueStore plainStore;
+    Halvex::Lang::Localizer localizer(resources, plainStore);
+
     ScenarioRunner runner(stage->GetWorld(), *level, options.Step);
     auto emit = [&](const std::string& after, bool settled) {
         auto line = BoardState::Line(*level, after, runner.TakeEvents());
@@ -69,6 +78,7 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
         Print(line);
     };
     emit("start", runner.Start(options.StartFloor));
+    if (options.Lang) localizer.SetLang(*options.Lang);
     for (int tap : options.Taps) emit("tap " + std::to_string(tap), runner.Tap(tap));
 
     BoardState::Json result = BoardState::Json::object();
@@ -101,6 +111,7 @@ int RunGame(const Liftwell::Sim::SimOptions& options) {
     appOptions.Seed = options.Seed;
     appOptions.Clock = clock;
     appOptions.PublisherOverrides = options.Publisher;
+    appOptions.Language = options.Lang;
     std::unique_ptr<GameApplication> app;
     try {
         app = std::make_unique<GameApplication>(appOptions);

@@ -204,4 +204,40 @@ TEST(Sim, GameModeTakesThePublisherFlagsAndWritesInItsDataFolder) {
     std::filesystem::remove_all(dir);
 }
 
+// --lang switches the game's texts after the start: an unknown name is refused, a shipped language
+// runs quietly, and a damaged language file is reported with its file and line without stopping
+// the run.
+TEST(Sim, LangSwitchesAfterTheStartAndReportsADamagedFile) {
+    namespace fs = std::filesystem;
+    const std::string level = " " + Fixture("boarding-only.json") + " --taps 1";
+    SimRun unknown = Sim("level" + level + " --lang Klingon");
+    EXPECT_EQ(unknown.Exit, 2);
+    EXPECT_NE(unknown.Err.find("--lang: 'Klingon' is not a language; write one of English,"),
+              std::string::npos)
+        << unknown.Err;
+
+    SimRun russian = Sim("level" + level + " --lang Russian");
+    EXPECT_EQ(russian.Exit, 0) << russian.Err;
+    EXPECT_EQ(russian.Err, "");
+
+    // The shipped content with a Russian file that names a key twice.
+    fs::path content = fs::temp_directory_path() / ("liftwell-sim-lang-" + std::to_string(::getpid()));
+    fs::remove_all(content);
+    fs::create_directories(content / "lang" / "Russian");
+    for (auto& entry : fs::directory_iterator(fs::path(LIFTWELL_SOURCE_DIR) / "content"))
+        if (entry.path().filename() != "lang")
+            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+    fs::create_directory_symlink(fs::path(LIFTWELL_SOURCE_DIR) / "content" / "lang" / "English",
+                                 content / "lang" / "English");
+    std::ofstream(content / "lang" / "Russian" / "Russian.xml")
+        << "<strings>\n<string key=\"play\">A</string>\n<string key=\"play\">B</string>\n</strings>\n";
+    SimRun damaged = Sim("level" + level + " --lang Russian --content-dir " + content.string());
+    fs::remove_all(content);
+    EXPECT_EQ(damaged.Exit, 0) << damaged.Err;
+    EXPECT_EQ(damaged.Lines.size(), russian.Lines.size());
+    EXPECT_NE(damaged.Err.find("Russian.xml line 3: Key play already exists in string dictionary!"),
+              std::string::npos)
+        << damaged.Err;
+}
+
 }  // namespace

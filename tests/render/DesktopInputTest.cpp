@@ -139,4 +139,22 @@ TEST(DesktopOptions, GalleryBelongsToAScreenshot) {
     EXPECT_NE(error.find("add --screenshot"), std::string::npos) << error;
 }
 
+TEST(DesktopOptions, LangNamesALanguageTheGameKnows) {
+    std::string error;
+    auto o = Parse({"--lang", "Russian"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->Lang, Halvex::Lang::Language::Russian);
+    EXPECT_FALSE(Parse({}, error)->Lang);  // English, the game's own start
+    EXPECT_FALSE(Parse({"--lang", "russian"}, error));
+    EXPECT_NE(error.find("--lang: 'russian' is not a language; write one of English, Spanish"),
+              std::string::npos)
+        << error;
+    auto shot = Parse({"--screenshot", "g.png", "--screen", "UIGalleryScreens", "--lang", "Russian"}, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_TRUE(IgnoredOptions(*shot).empty());
+    auto stage = Parse({"--level-file", "l.json", "--lang", "Russian"}, error);
+    ASSERT_TRUE(stage) << error;
+    EXPECT_EQ(IgnoredOptions(*stage).size(), 1u);
+}
+
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/resources/TextResources.h"
+#include "game/flow/services/lang/LanguageXmlReader.h"
+#include "game/flow/services/lang/Localizer.h"
 #include "render/GlyphAtlas.h"
 #include "render/TextLayout.h"
 
@@ -49,12 +53,45 @@ TEST(Fonts, EveryGlyphTheGameShowsIsFound) {
     }
 }
 
-TEST(Fonts, ACodePointNoFontHasIsDrawnAsTheMissingBox) {
+TEST(Fonts, ACodePointNoFontHasIsDrawnAsTheReplacementAndLoggedOnce) {
     GlyphAtlas atlas{FontSettings{}};
+    Engine::CaptureLog log;
     const AtlasGlyph& g = atlas.Get(0x10FFFD);
     EXPECT_FALSE(g.Found);
+    EXPECT_TRUE(g.HasBitmap) << "a missing character must be visible, not dropped";
     EXPECT_GT(g.Advance, 0.0f);
+    const AtlasGlyph& replacement = atlas.Get(U'\uFFFD');
+    EXPECT_EQ(g.Face, replacement.Face);
+    EXPECT_EQ(g.Index, replacement.Index);
     EXPECT_GT(TextLayout::Measure(atlas, "\xF4\x8F\xBF\xBD", 40), 0.0f);
+    atlas.Get(0x10FFFD, GlyphRole::TextRegular);
+    EXPECT_EQ(log.Count("no font has U+10FFFD"), 1);
+}
+
+// Every character of the shipped language files is drawn from a font, in both text weights.
+TEST(Fonts, EveryCharacterOfTheLanguageFilesIsFound) {
+    GlyphAtlas atlas{FontSettings{}};
+    Engine::TextResources resources;
+    Halvex::Lang::Localizer::MountContent(resources, LIFTWELL_CONTENT_DIR);
+    int checked = 0;
+    for (Halvex::Lang::Language lang : Halvex::Lang::kAllLanguages) {
+        if (!Halvex::Lang::LanguageXmlReader::IssetLangFile(resources, Halvex::Lang::Localizer::rootPath,
+                                                            lang))
+            continue;
+        auto table =
+            Halvex::Lang::LanguageXmlReader::Read(resources, Halvex::Lang::Localizer::rootPath, lang);
+        ASSERT_TRUE(table) << Halvex::Lang::ToString(lang);
+        for (const auto& [key, text] : *table)
+            for (char32_t c : TextLayout::DecodeUtf8(text)) {
+                ++checked;
+                for (GlyphRole role : {GlyphRole::Text, GlyphRole::TextRegular})
+                    EXPECT_TRUE(atlas.Get(c, role).Found) << Halvex::Lang::ToString(lang) << " " << key
+                                                          << ": U+" << std::hex << static_cast<unsigned>(c);
+            }
+    }
+    EXPECT_GT(checked, 0);
+    // Cyrillic comes from the fallback: Quicksand has none.
+    EXPECT_EQ(atlas.FaceName(atlas.Get(U'\u0416').Face), "DejaVuSans-Bold.ttf");
 }
 
 TEST(TextLayout, DecodesUtf8AndReplacesWhatIsMalformed) {

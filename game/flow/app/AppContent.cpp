@@ -1,10 +1,12 @@
 #include "game/flow/app/AppContent.h"
 
+#include "engine/resources/TextResources.h"
 #include "game/events/EventSettingsLoader.h"
 #include "game/flow/content/CharacterLook.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/services/effects/EffectLibrary.h"
+#include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/shop/ShopContentLoader.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/sound/SoundSettings.h"
@@ -29,7 +31,9 @@ AppContent AppContent::Load(const std::filesystem::path& contentDir, const Conte
     content.Sound = std::make_shared<SoundSettings>(SoundSettings::Load(contentDir));
     content.Effects = std::make_shared<EffectLibrary>(EffectLibrary::Load(contentDir));
     content.Screens = std::make_shared<FrameworkUI::UIScreenLibrary>(contentDir);
-    FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::HyperCasual::UIScreenKinds::Game());
+    content.Resources = std::make_shared<Engine::TextResources>();
+    Lang::Localizer::MountContent(*content.Resources, contentDir);
+        FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::HyperCasual::UIScreenKinds::Game());
     return content;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // AppContent: every content record of the game, read once at start-up from content/: the game
 // settings with their level catalogues, the event and duel settings, the shop catalogue with the
-// character looks, the sound catalogue, the effects and the screen assets (every one built once in
-// a scratch world as a check). Broken content throws ContentError (the game never starts on it). The composer
-// owns it for the whole run; the records are shared.
+// character looks, the sound catalogue, the effects, the screen assets (every one built once in
+// a scratch world as a check) and the text resources (the language files, read when used). Broken content
+// throws ContentError (the game never starts on it). The composer owns it for the whole run; the records are
+// shared.
 
 #include <filesystem>
 #include <memory>
 
 #include "game/flow/content/ContentReadOptions.h"
 
+namespace Engine {
+class TextResources;
+}
 namespace Halvex::FrameworkUI {
 class UIScreenLibrary;
 }
@@ -36,6 +40,7 @@ struct AppContent {
     std::shared_ptr<SoundSettings> Sound;
     std::shared_ptr<EffectLibrary> Effects;
     std::shared_ptr<FrameworkUI::UIScreenLibrary> Screens;
+    std::shared_ptr<Engine::TextResources> Resources;  // the language files (Lang/) and their sprites
 
     // The game reads with the default options; the content tool's validator reads strictly.
     static AppContent Load(const std::filesystem::path& contentDir, const ContentReadOptions& options = {});

@@ -18,6 +18,7 @@
 #include "game/flow/services/ads/AdsManager.h"
 #include "game/flow/services/effects/EffectLibrary.h"
 #include "game/flow/services/effects/EffectPool.h"
+#include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/shop/ShopStorer.h"
 #include "game/flow/services/sound/SoundManager.h"
@@ -96,6 +97,11 @@ void AppLifetimeScope::Configure(Engine::Container& scope) {
         saved->Add(c.Resolve<DuelStorer>());
         return saved;
     });
+    // The localiser starts in English with the application; it is the class-wide one for the run.
+    auto localizer = std::make_shared<Lang::Localizer>(*content.Resources, options);
+    localizer->MakeCurrent();
+    scope.RegisterInstance<Lang::Localizer>(localizer);
+
     scope.RegisterSingleton<IAdsManager, AdsManager>([&records, &env, &publisher](Engine::Container& c) {
         AdsManager& ads = AdsManager::Create(c.Resolve<Engine::World>(), records, *env.Time, publisher);
         // A completed purchase is saved at once.

@@ -22,6 +22,7 @@
 #include "game/flow/app/UIScope.h"
 #include "game/flow/content/Background.h"
 #include "game/flow/content/ContentLoader.h"
+#include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/flow/storage/StoredRecords.h"
@@ -139,6 +140,7 @@ void GameApplication::State::BuildGameplayScene() {
         app.Resolve<DataStorer>().SetCurrentBasicLevel(*Opts.StartLevel);
         StartLevelApplied = true;
     }
+    if (Opts.Language) app.Resolve<Lang::Localizer>().SetLang(*std::exchange(Opts.Language, std::nullopt));
 
     Engine::Node& root = World->CreateNode(AppLoader::kGameplayScene);
     root.SetActive(false);

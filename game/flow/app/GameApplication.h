@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/services/lang/Language.h"
+
 namespace Engine {
 class World;
 class IKeyValueStore;
@@ -60,6 +62,8 @@ public:
         // and component kinds of the caller's own added to the game's (tests' fixture views).
         std::filesystem::path ScreensContentDir;
         std::function<void(FrameworkUI::UIComponentRegistry&)> ScreenKinds;
+        // Switched to with SetLang once the game has started in English.
+        std::optional<Lang::Language> Language;
     };
 
     // Loads the content (throws ContentError) and opens the data folder (throws std::runtime_error

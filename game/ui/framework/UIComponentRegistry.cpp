@@ -14,6 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/flow/services/lang/UILangImage.h"
+#include "game/flow/services/lang/UILangRichText.h"
+#include "game/flow/services/lang/UILangText.h"
 #include "game/ui/framework/UIButton.h"
 #include "game/ui/framework/UIButtonPressedTransition.h"
 #include "game/ui/framework/UIButtonScaleTransition.h"
@@ -212,6 +215,9 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.Add<UIExtendedButtonPressedTransition>("UIExtendedButtonPressedTransition");
     r.Add<UISwitchToggle>("UISwitchToggle");
     r.Add<UltraWideScreenSupport>("UltraWideScreenSupport");
+    r.Add<Lang::UILangText>("UILangText");
+    r.Add<Lang::UILangRichText>("UILangRichText");
+    r.Add<Lang::UILangImage>("UILangImage");
     return r;
 }
 

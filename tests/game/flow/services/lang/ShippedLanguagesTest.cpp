@@ -1,0 +1,105 @@
+// The shipped language files against the shipped screens: every key a screen asset's localising
+// widget names has a text (or, for an image, a sprite) in every shipped language, and the files
+// read cleanly with the same keys. A new screen that names a key must add it to every file.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/resources/TextResources.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "game/flow/services/lang/LanguageXmlReader.h"
+#include "game/flow/services/lang/Localizer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Halvex::Lang;
+
+const fs::path kContent = LIFTWELL_CONTENT_DIR;
+
+struct NamedKey {
+    std::string Asset, Kind, Key;
+};
+
+void CollectKeys(const nlohmann::json& node, const std::string& asset, std::vector<NamedKey>& out) {
+    if (node.is_object()) {
+        if (node.contains("kind") && node["kind"].is_string()) {
+            const std::string kind = node["kind"];
+            if (kind == "UILangText" || kind == "UILangRichText" || kind == "UILangImage")
+                out.push_back({asset, kind, node.value("key", std::string())});
+        }
+        for (auto& [name, value] : node.items()) CollectKeys(value, asset, out);
+    } else if (node.is_array()) {
+        for (auto& value : node) CollectKeys(value, asset, out);
+    }
+}
+
+std::vector<NamedKey> ScreenKeys() {
+    std::vector<NamedKey> keys;
+    for (auto& entry : fs::directory_iterator(kContent / "screens")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        CollectKeys(nlohmann::json::parse(in), entry.path().filename().string(), keys);
+    }
+    return keys;
+}
+
+std::vector<Language> ShippedLanguages(const Engine::TextResources& resources) {
+    std::vector<Language> shipped;
+    for (Language lang : kAllLanguages)
+        if (LanguageXmlReader::IssetLangFile(resources, Localizer::rootPath, lang)) shipped.push_back(lang);
+    return shipped;
+}
+
+TEST(ShippedLanguages, EveryKeyTheScreensNameExistsInEveryLanguage) {
+    Engine::TextResources resources;
+    Localizer::MountContent(resources, kContent);
+    const std::vector<Language> shipped = ShippedLanguages(resources);
+    ASSERT_EQ(shipped, (std::vector<Language>{Language::English, Language::Russian}));
+    const std::vector<NamedKey> keys = ScreenKeys();
+    ASSERT_FALSE(keys.empty()) << "no screen asset names a localised key";
+
+    for (Language lang : shipped) {
+        SCOPED_TRACE(ToString(lang));
+        Engine::CaptureLog log;
+        auto table = LanguageXmlReader::Read(resources, Localizer::rootPath, lang);
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(log.Records().empty()) << log.Records().front().Message;
+        Engine::MemoryKeyValueStore store;
+        Localizer localizer(resources, store);
+        localizer.SetLang(lang);
+        for (const NamedKey& k : keys) {
+            EXPECT_FALSE(k.Key.empty()) << k.Asset << ": a " << k.Kind << " without a key";
+            if (k.Kind == "UILangImage")
+                EXPECT_TRUE(localizer.GetSprite(k.Key)) << k.Asset << " names the sprite " << k.Key;
+            else
+                EXPECT_TRUE(table->contains(k.Key)) << k.Asset << " names the key " << k.Key;
+        }
+    }
+}
+
+TEST(ShippedLanguages, EveryLanguageHasTheSameKeys) {
+    Engine::TextResources resources;
+    Localizer::MountContent(resources, kContent);
+    std::optional<std::set<std::string>> first;
+    for (Language lang : ShippedLanguages(resources)) {
+        auto table = LanguageXmlReader::Read(resources, Localizer::rootPath, lang);
+        ASSERT_TRUE(table) << ToString(lang);
+        std::set<std::string> keys;
+        for (auto& [key, text] : *table) {
+            keys.insert(key);
+            EXPECT_FALSE(text.empty()) << ToString(lang) << " " << key;
+        }
+        if (!first) first = keys;
+        EXPECT_EQ(keys, *first) << ToString(lang) << " differs from " << ToString(Language::English);
+    }
+}
+
+}  // namespace
