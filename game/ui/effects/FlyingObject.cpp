@@ -46,7 +46,8 @@ void FlyingObject::Place(const glm::vec3& point) {
     rect->SetAnchoredPosition(rect->AnchoredPosition() + delta);
 }
 
-FlyingObject& FlyingObject::Move(glm::vec3 from, glm::vec3 to, float duration, std::function<void()> callback) {
+FlyingObject& FlyingObject::Move(glm::vec3 from, glm::vec3 to, float duration,
+                                 std::function<void()> callback) {
     _move.Stop();
     _move = StartRoutine(Fly(ToFlightSpace(from), ToFlightSpace(to), duration, std::move(callback)));
     return *this;
@@ -61,7 +62,8 @@ FlyingObject& FlyingObject::AddScaleTween(glm::vec3 from, glm::vec3 to, float du
 // Contract: at (from.x, from.y, 0) at once; at the end of every frame while the elapsed e is below
 // the duration, on the curve from → from + CurveOffset → to at t = e / duration for x and y, with z
 // from.z + t (to.z - from.z); once e reaches the duration, on `to`, then the callback.
-Engine::Routine FlyingObject::Fly(glm::vec3 from, glm::vec3 to, float duration, std::function<void()> callback) {
+Engine::Routine FlyingObject::Fly(glm::vec3 from, glm::vec3 to, float duration,
+                                  std::function<void()> callback) {
     Place(glm::vec3(from.x, from.y, 0));
     const Engine::Time& time = GetWorld().GetTime();
     const glm::vec2 start(from), control = start + glm::vec2(CurveOffset), end(to);

@@ -29,7 +29,8 @@ public:
     static void BindFields(FlyingObject&, FrameworkUI::UIFieldReader&) {}
 
     // A new Move or AddScaleTween ends the running one of its kind (without its callback).
-    FlyingObject& Move(glm::vec3 from, glm::vec3 to, float duration, std::function<void()> callback = nullptr);
+    FlyingObject& Move(glm::vec3 from, glm::vec3 to, float duration,
+                       std::function<void()> callback = nullptr);
     FlyingObject& AddScaleTween(glm::vec3 from, glm::vec3 to, float duration, float delay = 0);
 
     bool IsMoving() const { return _move.IsRunning(); }

@@ -27,7 +27,8 @@ Engine::Routine Count(Engine::UI::Text& text, float startValue, float endValue, 
     text.SetText(Show(format, startValue));
     const Engine::Time& time = text.GetWorld().GetTime();
     for (float e = 0; e < duration; e += time.DeltaTime) {
-        text.SetText(Show(format, startValue + (endValue - startValue) * std::clamp(e / duration, 0.0f, 1.0f)));
+        text.SetText(
+            Show(format, startValue + (endValue - startValue) * std::clamp(e / duration, 0.0f, 1.0f)));
         co_await Engine::NextFrame{};
     }
     text.SetText(Show(format, endValue));
@@ -36,14 +37,16 @@ Engine::Routine Count(Engine::UI::Text& text, float startValue, float endValue, 
 
 }  // namespace
 
-Engine::RoutineHandle RouletteTextFilling(Engine::UI::Text& text, float startValue, float endValue, float duration,
-                                          float delay, std::function<void()> callback, std::string format) {
+Engine::RoutineHandle RouletteTextFilling(Engine::UI::Text& text, float startValue, float endValue,
+                                          float duration, float delay, std::function<void()> callback,
+                                          std::string format) {
     try {
         (void)Show(format, startValue);
     } catch (const fmt::format_error& e) {
-        Engine::Log::Errorf("RouletteTextFilling on '{}': the format \"{}\" cannot show a number ({}); "
-                            "write it like \"+{{0}}\"",
-                            text.GetNode().Name(), format, e.what());
+        Engine::Log::Errorf(
+            "RouletteTextFilling on '{}': the format \"{}\" cannot show a number ({}); "
+            "write it like \"+{{0}}\"",
+            text.GetNode().Name(), format, e.what());
         format = "{0}";
     }
     return text.StartRoutine(

@@ -18,8 +18,9 @@ namespace Halvex::FrameworkUI {
 
 // Starts the count on `text` and returns the running routine. A format the formatter refuses is
 // reported once in the log and the plain number is shown instead.
-Engine::RoutineHandle RouletteTextFilling(Engine::UI::Text& text, float startValue, float endValue, float duration,
-                                          float delay = 0, std::function<void()> callback = nullptr,
+Engine::RoutineHandle RouletteTextFilling(Engine::UI::Text& text, float startValue, float endValue,
+                                          float duration, float delay = 0,
+                                          std::function<void()> callback = nullptr,
                                           std::string format = "{0}");
 
 }  // namespace Halvex::FrameworkUI

@@ -1,6 +1,6 @@
 #pragma once
-// UIAnchorPositionTween: moves its rect's anchored position from where it stands to _anchorPositionTo and on, forever (a hand pointing, a bobbing arrow).
-// A component, owned by its node.
+// UIAnchorPositionTween: moves its rect's anchored position from where it stands to _anchorPositionTo and on,
+// forever (a hand pointing, a bobbing arrow). A component, owned by its node.
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
-// UIBadgeTween: a notification badge that pops in at _fromPosition, slides to _toPosition, wiggles and shrinks away, then waits _delay and plays again.
-// A component, owned by its node.
+// UIBadgeTween: a notification badge that pops in at _fromPosition, slides to _toPosition, wiggles and
+// shrinks away, then waits _delay and plays again. A component, owned by its node.
 
 #include <glm/glm.hpp>
 

@@ -31,8 +31,8 @@ Engine::RoutineHandle UIBaseParticles::Move(glm::vec3 from, glm::vec3 to, int pa
                                             std::function<void()> callback) {
     auto* system = GetNode().GetComponent<Engine::ParticleSystem>();
     if (!system) {
-        Engine::Log::Errorf("{} on '{}' has no ParticleSystem on its node: nothing flies",
-                            "UIBaseParticles", GetNode().Name());
+        Engine::Log::Errorf("{} on '{}' has no ParticleSystem on its node: nothing flies", "UIBaseParticles",
+                            GetNode().Name());
         if (callback) callback();
         return {};
     }
@@ -58,16 +58,16 @@ Engine::RoutineHandle UIBaseParticles::Move(glm::vec3 from, glm::vec3 to, int pa
     GetNode().SetActive(true);
     system->SetParticles(_particles, count);
     system->Play();
-    _flight = CurveMovement(*system, count, ToSystemSpace(*system, to), duration, CurveOffset, std::move(callback));
+    _flight =
+        CurveMovement(*system, count, ToSystemSpace(*system, to), duration, CurveOffset, std::move(callback));
     return _flight;
 }
 
 Engine::RoutineHandle UIBaseParticles::CurveMovement(Engine::ParticleSystem& system, int particlesCount,
-                                                     glm::vec3 finishPosition, float duration, glm::vec3 offset,
-                                                     std::function<void()> callback) {
-    return StartRoutine(
-        Flight(Engine::Ref<Engine::ParticleSystem>(&system), particlesCount, finishPosition, duration, offset,
-               std::move(callback)));
+                                                     glm::vec3 finishPosition, float duration,
+                                                     glm::vec3 offset, std::function<void()> callback) {
+    return StartRoutine(Flight(Engine::Ref<Engine::ParticleSystem>(&system), particlesCount, finishPosition,
+                               duration, offset, std::move(callback)));
 }
 
 // Contract: remembers where each live particle starts; at the end of every frame while the elapsed e
@@ -79,7 +79,8 @@ Engine::Routine UIBaseParticles::Flight(Engine::Ref<Engine::ParticleSystem> syst
                                         std::function<void()> callback) {
     int count = std::min(system->GetParticles(_particles), particlesCount);
     _starts.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) _starts[static_cast<size_t>(i)] = _particles[static_cast<size_t>(i)].Position;
+    for (int i = 0; i < count; ++i)
+        _starts[static_cast<size_t>(i)] = _particles[static_cast<size_t>(i)].Position;
     const Engine::Time& time = GetWorld().GetTime();
     float e = 0;
     for (;;) {
@@ -92,7 +93,8 @@ Engine::Routine UIBaseParticles::Flight(Engine::Ref<Engine::ParticleSystem> syst
             Engine::Particle& p = _particles[static_cast<size_t>(i)];
             glm::vec2 start(_starts[static_cast<size_t>(i)]);
             p.Position = glm::vec3(
-                FrameworkUI::detail::QuadraticBezier(start, start + glm::vec2(offset), glm::vec2(finish), t), 0);
+                FrameworkUI::detail::QuadraticBezier(start, start + glm::vec2(offset), glm::vec2(finish), t),
+                0);
             p.Color = color;
             p.Age = e;  // remaining lifetime = lifetime - e
         }

@@ -1,6 +1,6 @@
 #pragma once
-// UIRotateBounceTween: rocks its node from its started rotation to the left extreme, over to the right extreme and back, forever (a swinging sign).
-// A component, owned by its node.
+// UIRotateBounceTween: rocks its node from its started rotation to the left extreme, over to the right
+// extreme and back, forever (a swinging sign). A component, owned by its node.
 
 #include <glm/glm.hpp>
 

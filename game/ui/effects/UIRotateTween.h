@@ -1,6 +1,6 @@
 #pragma once
-// UIRotateTween: turns its node from its default rotation to _rotateTo (Euler degrees, so -360 is one whole turn) and on, forever (a spinning glow).
-// A component, owned by its node.
+// UIRotateTween: turns its node from its default rotation to _rotateTo (Euler degrees, so -360 is one whole
+// turn) and on, forever (a spinning glow). A component, owned by its node.
 
 #include <glm/glm.hpp>
 

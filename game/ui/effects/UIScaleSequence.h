@@ -1,6 +1,6 @@
 #pragma once
-// UIScaleSequence: a pulse: after _startedDelay it grows to _scaleTo and back to its default in _duration, rests _endedDelay, and starts over.
-// A component, owned by its node.
+// UIScaleSequence: a pulse: after _startedDelay it grows to _scaleTo and back to its default in _duration,
+// rests _endedDelay, and starts over. A component, owned by its node.
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
-// UIScaleTween: scales its rect from its default to _scaleTo and on (Yoyo by default: a breathing button), forever, after a first _delay.
-// A component, owned by its node.
+// UIScaleTween: scales its rect from its default to _scaleTo and on (Yoyo by default: a breathing button),
+// forever, after a first _delay. A component, owned by its node.
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,7 @@
 #pragma once
-// UIStripeTween: a shine stripe: it fades in to _fadeIn while it slides from _fromPosition to _toPosition, fades out at the end, waits _delay and plays again. Its image is invisible at _fromPosition while it is off.
-// A component, owned by its node.
+// UIStripeTween: a shine stripe: it fades in to _fadeIn while it slides from _fromPosition to _toPosition,
+// fades out at the end, waits _delay and plays again. Its image is invisible at _fromPosition while it is
+// off. A component, owned by its node.
 
 #include <glm/glm.hpp>
 
