@@ -292,10 +292,13 @@ void UIDrawList::Batch(size_t canvasOrdinal) {
         AssignDepths();
         last = _pending;
     }
-    std::stable_sort(_pending.begin(), _pending.end(), [](const PendingItem& a, const PendingItem& b) {
+    // Tree order breaks ties, which makes the sort stable without std::stable_sort's heap buffer.
+    for (size_t i = 0; i < _pending.size(); ++i) _pending[i].Order = static_cast<uint32_t>(i);
+    std::sort(_pending.begin(), _pending.end(), [](const PendingItem& a, const PendingItem& b) {
         if (a.Depth != b.Depth) return a.Depth < b.Depth;
         if (a.Material != b.Material) return a.Material < b.Material;
-        return a.Item.Clip < b.Item.Clip;
+        if (a.Item.Clip != b.Item.Clip) return a.Item.Clip < b.Item.Clip;
+        return a.Order < b.Order;
     });
     uint32_t firstBatch = static_cast<uint32_t>(Batches.size());
     for (const PendingItem& p : _pending) {

@@ -121,6 +121,7 @@ private:
         UIMaterial Material = UIMaterial::Shape;
         glm::vec2 Min{0}, Max{0};
         uint32_t Depth = 0;
+        uint32_t Order = 0;  // tree order within the canvas
     };
     std::vector<Canvas*> _canvasScratch;
     float _pixelsPerUnit = 100;  // of the canvas being collected

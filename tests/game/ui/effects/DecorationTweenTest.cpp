@@ -47,7 +47,9 @@ constexpr const char* kDecorations = R"({
 struct Decorations : ::testing::Test {
     TestScreens S;
     Engine::Node& Top = S.Load(kDecorations);
-    Engine::UI::RectTransform& Rect(const std::string& path) { return S.Get<Engine::UI::RectTransform>(Top, path); }
+    Engine::UI::RectTransform& Rect(const std::string& path) {
+        return S.Get<Engine::UI::RectTransform>(Top, path);
+    }
 };
 
 TEST_F(Decorations, AStripeHiddenMidWayIsInvisibleAtItsStartAndReplaysWhenShownAgain) {

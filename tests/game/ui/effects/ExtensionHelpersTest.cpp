@@ -52,7 +52,8 @@ TEST(ColorExt, EightBitChannelsRoundToNearestWithTiesToEven) {
     ImageExt::SetAlpha(image, 0.25f);
     EXPECT_EQ(image.Color(), glm::vec4(0.5f, 0.3f, 1, 0.25f));
     ImageExt::SetAlpha(image, uint8_t{51});
-    EXPECT_EQ(image.Color(), glm::vec4(128 / 255.0f, 76 / 255.0f, 1, 0.2f)) << "the colour keeps 8-bit channels";
+    EXPECT_EQ(image.Color(), glm::vec4(128 / 255.0f, 76 / 255.0f, 1, 0.2f))
+        << "the colour keeps 8-bit channels";
 }
 
 TEST(TransformExt, GetAllChildrenListsEveryDescendantInTreeOrderAfterWhatTheListHeld) {

@@ -98,7 +98,8 @@ TEST(UIMoneyFX, CoinsStartInASquareArcToTheTargetAndSitOnItWhenTheCallbackRuns) 
         glm::vec2 expected = FrameworkUI::detail::QuadraticBezier(
             starts[i], starts[i] + glm::vec2(UIBaseParticles::CurveOffset), toUnits, t);
         EXPECT_NEAR(glm::distance(XY(r.Coins.Particles()[i].Position), expected), 0, 1e-3f);
-        glm::vec2 line = glm::normalize(toUnits - starts[i]), off = XY(r.Coins.Particles()[i].Position) - starts[i];
+        glm::vec2 line = glm::normalize(toUnits - starts[i]),
+                  off = XY(r.Coins.Particles()[i].Position) - starts[i];
         EXPECT_GT(std::abs(line.x * off.y - line.y * off.x), 0.5f) << "off the straight line: an arc";
     }
     EXPECT_NEAR(r.Coins.Particles()[0].Color.a, (1 + 128 / 255.0f) / 2, 0.02f) << "colour over lifetime at t";
@@ -179,7 +180,8 @@ TEST(FlyingObject, FliesOnTheArcWithZGoingStraightAndShrinksAtTheEndWhenChained)
 
     world.StepFrames(31);
     const float t = 30 * Engine::kFixedStep;
-    glm::vec2 arc = FrameworkUI::detail::QuadraticBezier({0, 0}, glm::vec2(FlyingObject::CurveOffset), {10, 0}, t);
+    glm::vec2 arc =
+        FrameworkUI::detail::QuadraticBezier({0, 0}, glm::vec2(FlyingObject::CurveOffset), {10, 0}, t);
     EXPECT_NEAR(node.Position().x, arc.x, 1e-3f);
     EXPECT_NEAR(node.Position().y, arc.y, 1e-3f);
     EXPECT_GT(node.Position().y, 0.7f) << "bowed upwards";

@@ -35,10 +35,13 @@ TEST(RouletteTextFilling, ADelayedCountWaitsThenRisesFrameByFrameAndEndsOnTheEnd
     Label label;
     int calls = 0;
     double calledAt = -1;
-    RouletteTextFilling(label.Text, 0, 25, 1, 0.6f, [&] {
-        ++calls;
-        calledAt = label.World.GetTime().GameTime;
-    }, "+{0}");
+    RouletteTextFilling(
+        label.Text, 0, 25, 1, 0.6f,
+        [&] {
+            ++calls;
+            calledAt = label.World.GetTime().GameTime;
+        },
+        "+{0}");
 
     label.World.StepSeconds(0.58);
     EXPECT_EQ(label.Text.GetText(), "before") << "nothing shows during the delay";
@@ -61,7 +64,8 @@ TEST(RouletteTextFilling, ADelayedCountWaitsThenRisesFrameByFrameAndEndsOnTheEnd
 TEST(RouletteTextFilling, ACountOfNoTimeEndsInTheSameFrameAndCallsBack) {
     Label label;
     int calls = 0;
-    RouletteTextFilling(label.Text, 3.7f, 75.9f, 0, 0, [&] { ++calls; }, "{0} coins");
+    RouletteTextFilling(
+        label.Text, 3.7f, 75.9f, 0, 0, [&] { ++calls; }, "{0} coins");
     EXPECT_EQ(label.Text.GetText(), "75 coins") << "floored, and before any frame ran";
     EXPECT_EQ(calls, 1);
     label.World.StepFrames(3);
@@ -71,7 +75,8 @@ TEST(RouletteTextFilling, ACountOfNoTimeEndsInTheSameFrameAndCallsBack) {
 TEST(RouletteTextFilling, ALabelHiddenMidCountStopsItAndTheCallbackNeverRuns) {
     Label label;
     int calls = 0;
-    Engine::RoutineHandle count = RouletteTextFilling(label.Text, 0, 100, 1, 0, [&] { ++calls; }, "{0}");
+    Engine::RoutineHandle count = RouletteTextFilling(
+        label.Text, 0, 100, 1, 0, [&] { ++calls; }, "{0}");
     label.World.StepSeconds(0.5);
     int midway = std::stoi(label.Text.GetText());
     EXPECT_GT(midway, 30);
