@@ -306,6 +306,7 @@ void SceneCollector::AddLockBadge(const Engine::Node& badge, DrawList& out) {
 }
 
 void SceneCollector::AddParticles(const Engine::ParticleSystem& system, DrawList& out) {
+    if (system.Space != Engine::SimulationSpace::World) return;  // drawn with its canvas
     for (const Engine::Particle& p : system.Particles()) {
         if (p.Color.a <= 0.0f || p.Size <= 0.0f) continue;
         QuadInstance q;

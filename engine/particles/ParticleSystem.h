@@ -1,12 +1,18 @@
 #pragma once
 // ParticleSystem: a simple emitter simulated on game time. Particles spawn inside a box (the shape,
 // scaled by ShapeScale) at EmissionRate per second, fly with a start speed and gravity, and fade
-// over their lifetime. The renderer draws Particles(). Owned by its node.
+// over their lifetime. Effects that steer particles themselves (a coin flight) read them with
+// GetParticles and write them back with SetParticles. A World system lives in world space and the
+// renderer draws it in the scene; a Canvas system lives in the units of the canvas above its node
+// (Canvas::ReferencePixelsPerUnit canvas pixels each) and is drawn with that canvas, each particle as
+// CanvasShape. The particle buffer is reserved on the first Play: a running system allocates nothing.
+// Owned by its node.
 
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 
@@ -19,8 +25,12 @@ struct Particle {
     float Lifetime = 1;
 };
 
+enum class SimulationSpace { World, Canvas };
+
 // The emitter's configuration (an effect's content data).
 struct EmitterSettings {
+    SimulationSpace Space = SimulationSpace::World;
+    UI::Sprite CanvasShape{UI::ShapeKind::Circle};  // how a Canvas system's particles look
     glm::vec3 ShapeScale{1};
     float EmissionRate = 10;  // particles per second while emitting
     int Burst = 0;            // particles emitted at once on Play
@@ -33,8 +43,10 @@ struct EmitterSettings {
     float Spread = 0.6f;           // 0: straight along Direction, 1: any direction
     float Gravity = 4;
     glm::vec4 StartColor{1};
-    glm::vec4 EndColor{1, 1, 1, 0};
+    glm::vec4 EndColor{1, 1, 1, 0};  // the colour over lifetime runs from StartColor to EndColor
     int MaxParticles = 200;
+
+    glm::vec4 ColorOverLifetime(float t) const;  // t in [0, 1] of a particle's life (clamped)
 };
 
 class ParticleSystem : public Component, public EmitterSettings {
@@ -48,11 +60,18 @@ public:
     bool IsPlaying() const { return _playing; }
     bool IsAlive() const { return _playing || !_particles.empty(); }
     const std::vector<Particle>& Particles() const { return _particles; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    // Copies the live particles into `out` (reusing its storage); returns how many.
+    int GetParticles(std::vector<Particle>& out) const;
+    // Replaces the live particles by the first `count` of `particles` (at most MaxParticles).
+    void SetParticles(const std::vector<Particle>& particles, int count);
 
     void Update() override;
 
 private:
     void Emit(int count);
+    glm::vec3 CanvasOrigin() const;
 
     std::vector<Particle> _particles;
     bool _playing = false;

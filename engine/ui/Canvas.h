@@ -21,6 +21,9 @@ public:
     RenderMode Mode() const { return _mode; }
     void SetMode(RenderMode mode);
     int SortingOrder = 0;
+    // Canvas pixels in one unit of the effects that think in world-like units on a canvas (a Canvas
+    // particle system's positions and sizes, a flight's arc), so they keep their look on any canvas.
+    float ReferencePixelsPerUnit = 100;
 
     bool IsScreenSpace() const { return _mode == RenderMode::ScreenSpace; }
     // Screen pixels per canvas pixel (screen canvases; 1 for world canvases).

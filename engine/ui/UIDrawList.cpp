@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,7 @@ void UIDrawList::CollectCanvas(Canvas& canvas, const IFontMetrics& metrics) {
     draw.CanvasToWorld = draw.WorldSpace ? canvas.GetNode().LocalToWorld() : glm::mat4(1);
     draw.FirstBatch = static_cast<uint32_t>(Batches.size());
     _pending.clear();
+    _pixelsPerUnit = canvas.ReferencePixelsPerUnit;
 
     CollectNode(canvas.GetNode(), 1, -1, metrics);
 
@@ -154,6 +156,12 @@ void UIDrawList::CollectNode(const Node& node, float alpha, int32_t clip, const 
         }
     }
 
+    // A canvas particle system draws over its node's own graphic, below the children.
+    for (const auto& owned : node.Components())
+        if (auto* particles = dynamic_cast<const ParticleSystem*>(owned.get());
+            particles && particles->Space == SimulationSpace::Canvas && particles->IsActiveAndEnabled())
+            CollectParticles(*particles, alpha, clip, metrics);
+
     if (RectMask* mask = rect->GetMask(); mask && mask->IsActiveAndEnabled()) {
         UIRect r = rect->CanvasRect();
         if (clip >= 0) r = Clips[static_cast<size_t>(clip)].Intersect(r);
@@ -161,6 +169,47 @@ void UIDrawList::CollectNode(const Node& node, float alpha, int32_t clip, const 
         clip = static_cast<int32_t>(Clips.size() - 1);
     }
     for (auto& child : node.Children()) CollectNode(*child, alpha, clip, metrics);
+}
+
+// CollectParticles: one quad (or icon glyph) of the system's CanvasShape per live particle, centred
+// on its position; positions and sizes are canvas units of _pixelsPerUnit canvas pixels.
+void UIDrawList::CollectParticles(const ParticleSystem& system, float alpha, int32_t clip,
+                                  const IFontMetrics& metrics) {
+    const Sprite& shape = system.CanvasShape;
+    for (const Particle& p : system.Particles()) {
+        glm::vec4 color = p.Color;
+        color.a *= alpha;
+        float size = p.Size * _pixelsPerUnit;
+        if (color.a <= 0 || size <= 0) continue;
+        glm::vec2 centre = glm::vec2(p.Position) * _pixelsPerUnit;
+        if (shape.Shape == ShapeKind::Icon) {
+            LineMetrics line = metrics.Line(FontRole::Icon, size);
+            float advance = metrics.Advance(FontRole::Icon, shape.IconCodePoint, size);
+            UIGlyphRun run;
+            run.Font = FontRole::Icon;
+            run.Size = size;
+            run.Color = color;
+            run.FirstGlyph = static_cast<uint32_t>(Glyphs.size());
+            run.GlyphCount = 1;
+            Glyphs.push_back(
+                {centre - glm::vec2(advance, line.Ascent - line.Descent) * 0.5f, shape.IconCodePoint});
+            Runs.push_back(run);
+            AddItem(UIDrawItem::Kind::Glyphs, static_cast<uint32_t>(Runs.size() - 1), clip,
+                    UIMaterial::GlyphsIcon);
+        } else {
+            UIShapeQuad q;
+            glm::vec2 h(size * 0.5f);
+            q.Corners = {centre - h, centre + glm::vec2(-h.x, h.y), centre + h,
+                         centre + glm::vec2(h.x, -h.y)};
+            q.Size = glm::vec2(size);
+            q.Color = color;
+            q.Shape = shape;
+            q.Shape.BorderColor.a *= color.a;
+            Shapes.push_back(q);
+            AddItem(UIDrawItem::Kind::Shape, static_cast<uint32_t>(Shapes.size() - 1), clip,
+                    UIMaterial::Shape);
+        }
+    }
 }
 
 void UIDrawList::AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UIMaterial material) {
@@ -243,10 +292,13 @@ void UIDrawList::Batch(size_t canvasOrdinal) {
         AssignDepths();
         last = _pending;
     }
-    std::stable_sort(_pending.begin(), _pending.end(), [](const PendingItem& a, const PendingItem& b) {
+    // Tree order breaks ties, which makes the sort stable without std::stable_sort's heap buffer.
+    for (size_t i = 0; i < _pending.size(); ++i) _pending[i].Order = static_cast<uint32_t>(i);
+    std::sort(_pending.begin(), _pending.end(), [](const PendingItem& a, const PendingItem& b) {
         if (a.Depth != b.Depth) return a.Depth < b.Depth;
         if (a.Material != b.Material) return a.Material < b.Material;
-        return a.Item.Clip < b.Item.Clip;
+        if (a.Item.Clip != b.Item.Clip) return a.Item.Clip < b.Item.Clip;
+        return a.Order < b.Order;
     });
     uint32_t firstBatch = static_cast<uint32_t>(Batches.size());
     for (const PendingItem& p : _pending) {

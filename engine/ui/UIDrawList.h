@@ -6,7 +6,8 @@
 // earlier items whose bounds it does not overlap to join a batch of its material, so what overlaps
 // keeps its tree order (a parent before its children) and the picture is the one tree order draws. Shapes are
 // quads for a distance-field shape shader; text and icons are glyph quads for the glyph atlas. All positions
-// are canvas space (reference pixels for screen canvases; CanvasToWorld places a world canvas). Colours have
+// are canvas space (reference pixels for screen canvases; CanvasToWorld places a world canvas). A Canvas
+// particle system on a node draws its particles after the node's graphic. Colours have
 // the canvas groups' alpha applied. Collect() reuses its buffers: a steady screen allocates nothing. Owned by
 // its user (the renderer keeps one and collects into it each frame).
 
@@ -23,6 +24,7 @@
 
 namespace Engine {
 class Node;
+class ParticleSystem;
 class World;
 }  // namespace Engine
 
@@ -107,6 +109,8 @@ public:
 private:
     void CollectCanvas(Canvas& canvas, const IFontMetrics& metrics);
     void CollectNode(const Node& node, float alpha, int32_t clip, const IFontMetrics& metrics);
+    void CollectParticles(const ParticleSystem& system, float alpha, int32_t clip,
+                          const IFontMetrics& metrics);
     void AddItem(UIDrawItem::Kind kind, uint32_t index, int32_t clip, UIMaterial material);
     void Batch(size_t canvasOrdinal);
     void AssignDepths();
@@ -117,8 +121,10 @@ private:
         UIMaterial Material = UIMaterial::Shape;
         glm::vec2 Min{0}, Max{0};
         uint32_t Depth = 0;
+        uint32_t Order = 0;  // tree order within the canvas
     };
     std::vector<Canvas*> _canvasScratch;
+    float _pixelsPerUnit = 100;  // of the canvas being collected
     std::vector<PendingItem> _pending;
     std::vector<std::vector<uint32_t>> _levels;         // pending items by depth (reused buffers)
     std::vector<std::vector<PendingItem>> _lastDepths;  // each canvas's items and depths last frame

@@ -27,10 +27,14 @@ void Visit(const Node& node, std::vector<Canvas*>& out) {
 void CollectCanvases(World& world, std::vector<Canvas*>& out) {
     out.clear();
     for (auto& root : world.Roots()) Visit(*root, out);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->IsScreenSpace() != b->IsScreenSpace()) return a->IsScreenSpace();
         return a->IsScreenSpace() && a->SortingOrder < b->SortingOrder;
-    });
+    };
+    // A stable insertion sort: a handful of canvases, and unlike std::stable_sort it takes no
+    // buffer from the heap each frame.
+    for (auto it = out.begin(); it != out.end(); ++it)
+        std::rotate(std::upper_bound(out.begin(), it, *it, before), it, it + 1);
 }
 
 }  // namespace Engine::UI::Detail

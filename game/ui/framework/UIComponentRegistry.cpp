@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,6 +18,19 @@
 #include "game/flow/services/lang/UILangImage.h"
 #include "game/flow/services/lang/UILangRichText.h"
 #include "game/flow/services/lang/UILangText.h"
+#include "game/ui/effects/DisableAfterDelay.h"
+#include "game/ui/effects/FlyingObject.h"
+#include "game/ui/effects/RotateTween.h"
+#include "game/ui/effects/UIAnchorPositionTween.h"
+#include "game/ui/effects/UIBadgeTween.h"
+#include "game/ui/effects/UIButtonFeeling.h"
+#include "game/ui/effects/UIMoneyFX.h"
+#include "game/ui/effects/UIRotateBounceTween.h"
+#include "game/ui/effects/UIRotateTween.h"
+#include "game/ui/effects/UIScaleSequence.h"
+#include "game/ui/effects/UIScaleTween.h"
+#include "game/ui/effects/UISingleStarFX.h"
+#include "game/ui/effects/UIStripeTween.h"
 #include "game/ui/framework/UIButton.h"
 #include "game/ui/framework/UIButtonPressedTransition.h"
 #include "game/ui/framework/UIButtonScaleTransition.h"
@@ -48,14 +62,14 @@ void BindGraphic(UI::Graphic& graphic, UIFieldReader& field) {
 }
 
 // An icon is written as its code point: a number, or "U+F005" / "f005" in hex.
-void BindIcon(UI::Sprite& sprite, UIFieldReader& field) {
+void BindIcon(UI::Sprite& sprite, UIFieldReader& field, const char* name = "icon") {
     std::string icon;
-    field("icon", icon);
+    field(name, icon);
     if (icon.empty()) return;
     std::string digits = icon.rfind("U+", 0) == 0 ? icon.substr(2) : icon;
     if (digits.empty() || digits.size() > 6 ||
         digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        field.Fail(fmt::format("the icon \"{}\" is not a code point; write it as \"U+F005\"", icon));
+        field.Fail(fmt::format("the {} \"{}\" is not a code point; write it as \"U+F005\"", name, icon));
     sprite.IconCodePoint = static_cast<uint32_t>(std::stoul(digits, nullptr, 16));
     sprite.Shape = UI::ShapeKind::Icon;
 }
@@ -150,6 +164,36 @@ void BindLayoutGroup(UI::LayoutGroup& group, UIFieldReader& field) {
     group.SetFitToChildren(fit);
 }
 
+// A particle system of an effect; on a canvas ("space": "Canvas") its particles are drawn as the
+// "particle…" shape, with positions and sizes in the canvas's units.
+void BindParticleSystem(Engine::ParticleSystem& system, UIFieldReader& field) {
+    field("space", system.Space);
+    field("emissionRate", system.EmissionRate);
+    field("burst", system.Burst);
+    field("duration", system.Duration);
+    field("looping", system.Looping);
+    field("startLifetime", system.StartLifetime);
+    field("startSpeed", system.StartSpeed);
+    field("startSize", system.StartSize);
+    field("spread", system.Spread);
+    field("gravity", system.Gravity);
+    field("direction", system.Direction);
+    field("shapeScale", system.ShapeScale);
+    field("startColor", system.StartColor);
+    field("endColor", system.EndColor);
+    field("maxParticles", system.MaxParticles);
+    UI::Sprite& sprite = system.CanvasShape;
+    field("particleShape", sprite.Shape);
+    field("particleBorderWidth", sprite.BorderWidth);
+    field("particleBorderColor", sprite.BorderColor);
+    field("particlePoints", sprite.Points);
+    field("particleInnerRatio", sprite.InnerRatio);
+    BindIcon(sprite, field, "particleIcon");
+    if (system.MaxParticles < 0 || system.MaxParticles > 10000)
+        field.Fail(fmt::format("maxParticles is {}; it runs from 0 to 10000", system.MaxParticles));
+    if (!(system.StartLifetime > 0)) field.Fail("startLifetime needs to be above 0 seconds");
+}
+
 }  // namespace
 
 UIComponentRegistry UIComponentRegistry::Standard() {
@@ -159,6 +203,8 @@ UIComponentRegistry UIComponentRegistry::Standard() {
         field("renderMode", mode);
         canvas.SetMode(mode);
         field("sortingOrder", canvas.SortingOrder);
+        field("referencePixelsPerUnit", canvas.ReferencePixelsPerUnit);
+        if (!(canvas.ReferencePixelsPerUnit > 0)) field.Fail("referencePixelsPerUnit needs to be above 0");
     });
     r.AddWidget<UI::CanvasScaler>("CanvasScaler", [](UI::CanvasScaler& scaler, UIFieldReader& field) {
         field("referenceResolution", scaler.ReferenceResolution);
@@ -194,6 +240,7 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.AddWidget<UI::RectMask>("RectMask", [](UI::RectMask&, UIFieldReader&) {});
     r.AddWidget<UI::VerticalLayoutGroup>("VerticalLayoutGroup", BindLayoutGroup);
     r.AddWidget<UI::HorizontalLayoutGroup>("HorizontalLayoutGroup", BindLayoutGroup);
+    r.AddWidget<Engine::ParticleSystem>("ParticleSystem", BindParticleSystem);
 
     r.Add<UIBaseManager>("UIBaseManager");
     r.Add<UIBaseCanvas>("UIBaseCanvas");
@@ -218,6 +265,20 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.Add<Lang::UILangText>("UILangText");
     r.Add<Lang::UILangRichText>("UILangRichText");
     r.Add<Lang::UILangImage>("UILangImage");
+
+    r.Add<UIAnchorPositionTween>("UIAnchorPositionTween");
+    r.Add<UIBadgeTween>("UIBadgeTween");
+    r.Add<UIRotateBounceTween>("UIRotateBounceTween");
+    r.Add<UIRotateTween>("UIRotateTween");
+    r.Add<UIScaleSequence>("UIScaleSequence");
+    r.Add<UIScaleTween>("UIScaleTween");
+    r.Add<UIStripeTween>("UIStripeTween");
+    r.Add<Tools::RotateTween>("RotateTween");
+    r.Add<Tools::DisableAfterDelay>("DisableAfterDelay");
+    r.Add<UIButtonFeeling>("UIButtonFeeling");
+    r.Add<Core::FlyingObject>("FlyingObject");
+    r.Add<Particles::UIMoneyFX>("UIMoneyFX");
+    r.Add<Particles::UISingleStarFX>("UISingleStarFX");
     return r;
 }
 

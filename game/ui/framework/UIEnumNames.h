@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IFontMetrics.h"
 #include "engine/ui/Image.h"
@@ -97,6 +99,22 @@ struct UIEnumNames<SafeArea> {
     static constexpr std::string_view TypeName = "SafeArea";
     static constexpr UIEnumTable<SafeArea, 3> Values{
         {{"Default", SafeArea::Default}, {"iPhoneX", SafeArea::iPhoneX}, {"iPhone11", SafeArea::iPhone11}}};
+};
+
+template <>
+struct UIEnumNames<Engine::SimulationSpace> {
+    static constexpr std::string_view TypeName = "SimulationSpace";
+    static constexpr UIEnumTable<Engine::SimulationSpace, 2> Values{
+        {{"World", Engine::SimulationSpace::World}, {"Canvas", Engine::SimulationSpace::Canvas}}};
+};
+
+template <>
+struct UIEnumNames<Engine::LoopType> {
+    static constexpr std::string_view TypeName = "LoopType";
+    static constexpr UIEnumTable<Engine::LoopType, 3> Values{
+        {{"Restart", Engine::LoopType::Restart},
+         {"Yoyo", Engine::LoopType::Yoyo},
+         {"Incremental", Engine::LoopType::Incremental}}};
 };
 
 }  // namespace Halvex::FrameworkUI
