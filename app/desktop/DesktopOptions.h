@@ -14,18 +14,6 @@
 namespace Liftwell::Desktop {
 
 struct DesktopOptions {
-    std::optional<int> Level;          // main-line index: 0 is "LEVEL 01"; wraps past the catalogue
-    std::filesystem::path LevelFile;   // one level file on its own, without the game around it
-    std::filesystem::path DataDir;     // the player's records; empty for the default folder
-    std::filesystem::path ContentDir;  // empty: installed share/liftwell, or the source tree's
-    std::filesystem::path Screenshot;  // non-empty: render offscreen to this PNG and exit
-    std::optional<int> Frames;         // frames to run after the last tap (screenshots)
-    std::vector<int> Taps;             // floor indices, 0 the bottom floor (screenshots)
-    glm::ivec2 Size{1080, 1920};       // screenshot pixels
-    glm::ivec2 WindowSize{540, 960};   // window size in screen units (points)
-    std::string Screen;                // screenshots: this screen asset over the level, no HUD
-    bool Gallery = false;              // screenshots: the widget gallery over the level, no HUD
-    std::string Show = "play";         // screenshots: "loader", "menu" or "play"
     std::optional<int> Level;                    // main-line index: 0 is "LEVEL 01"; wraps past the catalogue
     std::filesystem::path LevelFile;             // one level file on its own, without the game around it
     std::filesystem::path DataDir;               // the player's records; empty for the default folder
@@ -38,6 +26,7 @@ struct DesktopOptions {
     std::string Screen;                          // screenshots: this screen asset over the level, no HUD
     std::optional<Halvex::Lang::Language> Lang;  // switched to after the start (English without it)
     bool Gallery = false;                        // screenshots: the widget gallery over the level, no HUD
+    std::string Show = "play";                   // screenshots: "loader", "menu" or "play"
     bool Help = false;
 };
 
