@@ -17,6 +17,7 @@
 #include "game/events/RaceEventStorer.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/services/ads/IAdsManager.h"
+#include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/screens/UIGameplayView.h"
 #include "game/ui/screens/UILevelProgressBarCanvas.h"
@@ -279,6 +280,16 @@ TEST_F(ScreenFlow, DamagedSavedDataIsToldOnceOverTheMenu) {
     World().StepFrames(2);
     ASSERT_TRUE(WaitUntilReady());
     EXPECT_FALSE(Get<UIStorageNoticePopup>().Displayed);
+}
+
+TEST_F(ScreenFlow, TheNoAdsButtonGoesWhenTheNoAdsItemIsBought) {
+    Start(0, {"_iapCanvas"});
+    Engine::Node* button = Get<UIMainMenuView>().GetNode().Find("LeftEntries/NoAdsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveSelf());
+    Core::IAPManager::PurchaseItem(Core::IAPManager::NoAdsId, nullptr);
+    World().StepSeconds(1.1);
+    EXPECT_FALSE(button->ActiveSelf());
 }
 
 }  // namespace
