@@ -36,6 +36,7 @@
 #include "game/ui/framework/UIButtonScaleTransition.h"
 #include "game/ui/framework/UIExtendedButtonPressedTransition.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/framework/UILabelShadow.h"
 #include "game/ui/framework/UIPanelSimpleFading.h"
 #include "game/ui/framework/UIPanelSimpleMoving.h"
 #include "game/ui/framework/UIPanelSimpleScaling.h"
@@ -261,6 +262,7 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.Add<UIButtonScaleTransition>("UIButtonScaleTransition");
     r.Add<UIExtendedButtonPressedTransition>("UIExtendedButtonPressedTransition");
     r.Add<UISwitchToggle>("UISwitchToggle");
+    r.Add<UILabelShadow>("UILabelShadow");
     r.Add<UltraWideScreenSupport>("UltraWideScreenSupport");
     r.Add<Lang::UILangText>("UILangText");
     r.Add<Lang::UILangRichText>("UILangRichText");
