@@ -23,6 +23,7 @@ public:
     // The base start (every cabin from the first floor), then the opponent. The duel's countdown
     // calls it; StartGame(floor) keeps the base behaviour and does not start the opponent.
     void StartGame() override;
+    using Level::StartGame;
     // A duel offers no revive; kept for the level interface: 5 moves and 15 s on the counters.
     void Revive() override;
     // A duel has no playtime limit; a clock that does not exist is not paused.

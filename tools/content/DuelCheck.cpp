@@ -52,7 +52,8 @@ std::vector<std::string> DuelCheck::Faults(const ToolContent& content, Core::Lev
     if (best.Result != "won")
         faults.push_back(fmt::format(
             "the solution does not beat the opponent (seed {}): {} with {} floors to the opponent's {}",
-            SolutionSeed, best.Result == "failed" ? "lost" : "undecided", best.PlayerSorted, best.OpponentSorted));
+            SolutionSeed, best.Result == "failed" ? "lost" : "undecided", best.PlayerSorted,
+            best.OpponentSorted));
     bool playerScored = false, opponentScored = false;
     for (uint64_t seed : RuleSeeds()) {
         const DuelMatch m = Play(content, level, {}, seed, true);
@@ -64,10 +65,10 @@ std::vector<std::string> DuelCheck::Faults(const ToolContent& content, Core::Lev
                 "completed after {:.0f} s; a side is left unable to deliver",
                 seed, m.FloorsCompleted, level.Floors, m.Seconds));
         else if (m.Verdicts != 1 || m.FloorsCompleted != m.PlayerSorted + m.OpponentSorted)
-            faults.push_back(fmt::format(
-                "seed {}: {} verdicts and {} floors completed for {} + {} credited; every floor "
-                "is credited to one side and the match is decided once",
-                seed, m.Verdicts, m.FloorsCompleted, m.PlayerSorted, m.OpponentSorted));
+            faults.push_back(
+                fmt::format("seed {}: {} verdicts and {} floors completed for {} + {} credited; every floor "
+                            "is credited to one side and the match is decided once",
+                            seed, m.Verdicts, m.FloorsCompleted, m.PlayerSorted, m.OpponentSorted));
     }
     if (!playerScored || !opponentScored)
         faults.push_back(fmt::format("over seeds 1 to {} the {} never completes a floor", RuleSeeds().size(),

@@ -37,8 +37,8 @@ public:
 
     // One match: the player taps `taps`, then plays by the opponent's rule when `ruleAfter` (its
     // own draws seeded from `seed` too), or else waits; the opponent's draws are seeded by `seed`.
-    static DuelMatch Play(const ToolContent& content, Core::LevelSettings& level, const std::vector<int>& taps,
-                          uint64_t seed, bool ruleAfter);
+    static DuelMatch Play(const ToolContent& content, Core::LevelSettings& level,
+                          const std::vector<int>& taps, uint64_t seed, bool ruleAfter);
 
     // The faults of a duel level with its stored solution (empty: it passes).
     static std::vector<std::string> Faults(const ToolContent& content, Core::LevelSettings& level,
