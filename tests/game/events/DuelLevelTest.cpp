@@ -69,7 +69,8 @@ LevelSettings MakeLevel(const std::vector<FloorRow>& floors, const std::vector<s
         const auto tokens = Tokens(floors[f].Places);
         part.Width = width = static_cast<float>(tokens.size());
         for (size_t i = 0; i < tokens.size(); ++i)
-            part.Places.push_back({{static_cast<float>(i) - (part.Width - 1) / 2, 0, 0}, occupant(tokens[i])});
+            part.Places.push_back(
+                {{static_cast<float>(i) - (part.Width - 1) / 2, 0, 0}, occupant(tokens[i])});
         floor.Parts.push_back(std::move(part));
         t.Floors.push_back(std::move(floor));
     }
@@ -89,7 +90,8 @@ LevelSettings MakeLevel(const std::vector<FloorRow>& floors, const std::vector<s
     return s;
 }
 
-LevelSettings MakeDuel(const std::vector<FloorRow>& floors, const std::string& player, const std::string& opponent) {
+LevelSettings MakeDuel(const std::vector<FloorRow>& floors, const std::string& player,
+                       const std::string& opponent) {
     return MakeLevel(floors, {player, opponent}, {false, true});
 }
 
@@ -113,9 +115,8 @@ protected:
         runner = std::make_unique<ScenarioRunner>(World(), *level);
         subs.push_back(level->OnLevelCompleted.Connect([this](Level*) { ++completed; }));
         subs.push_back(level->OnLevelFailed.Connect([this](Level*) { ++failed; }));
-        subs.push_back(Opponent().OnMoveStarted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) {
-            ++opponentMoves;
-        }));
+        subs.push_back(Opponent().OnMoveStarted.Connect(
+            [this](Elevator*, const ElevatorMoveEventArgs&) { ++opponentMoves; }));
         return *duel;
     }
     Engine::World& World() { return stage.GetWorld(); }
@@ -171,8 +172,8 @@ TEST_F(Duel, TemplatesThatAreNotADuelOfTwoCabinsAreRefused) {
         {"three cabins", MakeLevel(floors, {"G1", ".", "."}, {false, true, false}), "exactly two elevators"},
         {"the player's cabin marked", MakeLevel(floors, {"G1", "."}, {true, true}), "elevator 0 of a duel"},
         {"no cabin marked", MakeLevel(floors, {"G1", "."}, {false, false}), "mark it \"ai\""},
-        {"a plain level with a marked cabin", MakeLevel(floors, {"G1", "."}, {false, true}, LevelType::Simple),
-         "only a level of type Duel"},
+        {"a plain level with a marked cabin",
+         MakeLevel(floors, {"G1", "."}, {false, true}, LevelType::Simple), "only a level of type Duel"},
     };
     for (auto& c : cases) {
         try {
@@ -287,7 +288,8 @@ TEST_F(Duel, TheOpponentWaitsDecidesAndMovesOnTheSecondTick) {
     ASSERT_TRUE(World().StepUntil([&] { return Ai().State() == State::Move; }, 3));
     EXPECT_NEAR(since(), 2.0, 0.05);
     EXPECT_EQ(opponentMoves, before + 1);
-    EXPECT_EQ(Opponent().Floors()[static_cast<size_t>(Opponent().CurrentFloorIndex())]->GetCategory(), Group(2));
+    EXPECT_EQ(Opponent().Floors()[static_cast<size_t>(Opponent().CurrentFloorIndex())]->GetCategory(),
+              Group(2));
 
     // Back to Wait when the move completes; the next decision comes one to two seconds later.
     ASSERT_TRUE(World().StepUntil([&] { return Ai().State() == State::Wait; }, 10));
@@ -325,7 +327,7 @@ TEST_F(Duel, TheOpponentGoesToTheFloorOfItsFirstRider) {
         const char* cabin;
         int floor;
     } cases[] = {
-        {". G2 G1", 2},  // places in the cabin's order: the second place's rider decides
+        {". G2 G1", 2},   // places in the cabin's order: the second place's rider decides
         {"G1 G2 G3", 1},  // a full cabin: its first place
         {"G9 G1 .", 0},   // a category no floor has: floor 0
         {". . G3", 0},
