@@ -1,7 +1,6 @@
 #include "game/events/DuelLevelSequenceService.h"
 
-#include <stdexcept>
-
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/core/board/Level.h"
 #include "game/events/DuelSettings.h"
@@ -21,14 +20,15 @@ DuelLevelSequenceService::DuelLevelSequenceService(DuelStorer& duelStorer, const
 void DuelLevelSequenceService::Create() {
     if (CurrentLevel) DestroyLevel(CurrentLevel);
     CurrentLevel = nullptr;
-    if (_duelStorer.IsShowedTutorial()) {
-        CurrentLevel = &factory.Create(levelIndex.GetValue());
-    } else {
-        if (!_duelSettings.TutorialLevel)
-            throw std::runtime_error(
-                "DuelLevelSequenceService: the first duel plays the tutorial level; name it in "
-                "\"TutorialLevel\" of content/events/duel.json");
+    if (!_duelStorer.IsShowedTutorial() && _duelSettings.TutorialLevel) {
         CurrentLevel = &factory.Create(*_duelSettings.TutorialLevel);
+    } else {
+        // Without a tutorial level the first duel is a match like any other.
+        if (!_duelStorer.IsShowedTutorial())
+            Engine::Log::Error(
+                "DuelLevelSequenceService: the first duel plays the tutorial level, and none is named; "
+                "name it in \"TutorialLevel\" of content/events/duel.json");
+        CurrentLevel = &factory.Create(levelIndex.GetValue());
     }
     CurrentLevel->GetNode().SetPosition({0, 0, 0});
 }

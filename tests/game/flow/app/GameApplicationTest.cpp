@@ -281,6 +281,19 @@ TEST_F(GameApp, TheDuelSequencePlaysTheTutorialFirstAndThenTheMatchedLevel) {
     EXPECT_EQ(level->Settings->Name, "duel-006");
     EXPECT_EQ(duel.Matches(), 2);
     EXPECT_EQ(CountRoots("Level duel-tutorial"), 0);
+
+    // Content without a tutorial level: the first duel is a match of the catalogue, and says so.
+    auto& settings = AppScope().Resolve<DuelSettings>();
+    const auto tutorial = std::exchange(settings.TutorialLevel, nullptr);
+    duel.SetIsShowedTutorial(false);
+    {
+        Engine::CaptureLog log;
+        const bool played = playDuel();
+        settings.TutorialLevel = tutorial;
+        ASSERT_TRUE(played);
+        EXPECT_TRUE(log.Contains("\"TutorialLevel\"", Engine::LogLevel::Error));
+    }
+    EXPECT_EQ(app->Game()->CurrentLevel()->Settings->Name, "duel-006");
 }
 
 TEST(LevelIndexFacade, ReadsAndWritesTheCounterOfTheActiveSequence) {
