@@ -240,4 +240,31 @@ TEST(Sim, LangSwitchesAfterTheStartAndReportsADamagedFile) {
         << damaged.Err;
 }
 
+// A duel: the opponent plays by itself, every line shows both cabins, the events say whose cabin
+// raised them, and the match runs on after the taps to a named winner.
+TEST(Sim, ADuelIsPlayedAgainstTheOpponentToANamedWinner) {
+    const std::string level = std::string(LIFTWELL_SOURCE_DIR) + "/content/levels/duel/003.json";
+    SimRun run = Sim("level " + level + " --taps 1 --seed 4 --autoplay");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_GE(run.Lines.size(), 4u);  // start, the tap, the end, the result
+    for (size_t i = 0; i + 1 < run.Lines.size(); ++i) {
+        auto line = Parse(run.Lines[i]);
+        EXPECT_TRUE(line.contains("opponentCabin") && line.contains("opponentSorted")) << run.Lines[i];
+        for (const auto& e : line["events"]) {
+            const std::string name = e.get<std::string>();
+            const bool sided = name.rfind("player:", 0) == 0 || name.rfind("opponent:", 0) == 0;
+            EXPECT_TRUE(sided || name.rfind("OnLevel", 0) == 0 || name == "OnStepsChanged") << name;
+        }
+    }
+    EXPECT_EQ(Parse(run.Lines[run.Lines.size() - 2])["after"], "end");
+    auto result = Parse(run.Lines.back());
+    ASSERT_NE(result["result"], "playing") << run.Lines.back();
+    const int p = result["sorted"], a = result["opponentSorted"];
+    EXPECT_EQ(result["winner"], p > a ? "player" : "opponent");
+    EXPECT_EQ(result["result"], p > a ? "won" : "failed");
+    // The same seed plays the same match.
+    EXPECT_EQ(Sim("level " + level + " --taps 1 --seed 4 --autoplay").Lines, run.Lines);
+    EXPECT_EQ(Sim("game --autoplay --data-dir /tmp --script x.txt").Exit, 2);
+}
+
 }  // namespace

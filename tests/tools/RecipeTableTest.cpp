@@ -18,11 +18,30 @@ TEST(RecipeTable, CataloguesHaveTheirSizesAndValidRows) {
         EXPECT_NO_THROW(LevelGenerator::Check(r)) << r.Name;
         EXPECT_TRUE(names.insert(r.Name).second) << r.Name << " twice";
         ASSERT_NE(RecipeTable::Find(r.Name), nullptr) << r.Name;
-        EXPECT_EQ(r.Name, r.Folder() + "-" + r.FileName().substr(0, 3));
+        if (r.Index >= 0)
+            EXPECT_EQ(r.Name, r.Folder() + "-" + r.FileName().substr(0, 3));
+        else  // a fixed level, in tutorial/<kind>.json
+            EXPECT_EQ(r.Folder() + "/" + r.FileName(),
+                      "tutorial/" + r.Name.substr(0, r.Name.find('-')) + ".json");
     }
     EXPECT_EQ(RecipeTable::Find("default-001")->FileName(), "001.json");
     EXPECT_EQ(RecipeTable::Find("bonus-020")->Folder(), "bonus");
     EXPECT_EQ(RecipeTable::Find("default-000"), nullptr);
+}
+
+// Duels are drawn at random from their catalogue, so every one is a duel, and the tutorial duel
+// stands apart from it.
+TEST(RecipeTable, TheDuelCatalogueAndItsTutorial) {
+    EXPECT_GE(RecipeTable::Duel().size(), 20u);
+    for (const LevelRecipe& r : RecipeTable::Duel()) {
+        EXPECT_TRUE(r.Duel) << r.Name;
+        EXPECT_EQ(r.Sequence, Core::LevelSequenceName::PvP) << r.Name;
+        EXPECT_EQ(r.Folder(), "duel") << r.Name;
+    }
+    const LevelRecipe& tutorial = RecipeTable::DuelTutorial();
+    EXPECT_TRUE(tutorial.Duel);
+    EXPECT_EQ(RecipeTable::Find("duel-tutorial"), &tutorial);
+    EXPECT_EQ(tutorial.Folder() + "/" + tutorial.FileName(), "tutorial/duel.json");
 }
 
 // Positions 005, 010, … are kept for the tower and chest levels: plain stand-ins hold them now,

@@ -5,11 +5,21 @@
 namespace Halvex::ContentTool {
 
 std::string LevelRecipe::FileName() const {
+    // A fixed level outside the catalogues, such as "duel-tutorial": tutorial/duel.json.
+    if (Index < 0) return Name.substr(0, Name.find('-')) + ".json";
     return fmt::format("{:03}.json", Index + 1);
 }
 
 std::string LevelRecipe::Folder() const {
-    return Sequence == Core::LevelSequenceName::Bonus ? "bonus" : "default";
+    if (Index < 0) return "tutorial";
+    switch (Sequence) {
+        case Core::LevelSequenceName::Bonus:
+            return "bonus";
+        case Core::LevelSequenceName::PvP:
+            return "duel";
+        default:
+            return "default";
+    }
 }
 
 LevelRecipe Plain(int floors, int places, int cabin) {

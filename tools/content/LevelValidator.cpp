@@ -15,6 +15,7 @@
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/LevelSettings.h"
+#include "tools/content/DuelCheck.h"
 #include "tools/content/LevelSummary.h"
 #include "tools/content/SolutionReplay.h"
 #include "tools/content/ToolContent.h"
@@ -100,6 +101,17 @@ std::vector<std::string> LevelValidator::CheckText(const std::string& text, cons
     if (level.MaxSteps != -1 && moves > level.MaxSteps)
         faults.push_back(
             fmt::format("the solution takes {} moves but MaxSteps allows {}", moves, level.MaxSteps));
+
+    if (level.Type == Core::LevelType::Duel) {
+        // A duel is proven against the opponent; with no move limit there is no fewest to prove.
+        try {
+            const auto duelFaults = DuelCheck::Faults(_content, level, *taps);
+            faults.insert(faults.end(), duelFaults.begin(), duelFaults.end());
+        } catch (const std::exception& e) {
+            faults.push_back(fmt::format("the level cannot be played: {}", e.what()));
+        }
+        return faults;
+    }
 
     ReplayOutcome replay;
     try {

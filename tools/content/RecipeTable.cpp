@@ -170,7 +170,44 @@ std::vector<LevelRecipe> BonusRows() {
     };
 }
 
+// The duels, drawn at random for each match: small to middling one-sided boards, so a match lasts
+// about a minute. Every board keeps plain characters and an open cabin, so the opponent's rule
+// always has a floor to deliver to. No move limit applies in a duel; MaxSteps only shows the pace.
+LevelRecipe Duel(int floors, int places, int cabin) {
+    return Plain(floors, places, cabin).WithSlack(4).AgainstOpponent();
+}
+
+std::vector<LevelRecipe> DuelRows() {
+    return {
+        Duel(3, 3, 3).Moves(3, 5),  Duel(4, 3, 3).Moves(4, 6),  Duel(4, 3, 3).Moves(5, 7),
+        Duel(4, 4, 4).Moves(4, 6),  Duel(5, 3, 3).Moves(5, 7),  Duel(5, 3, 3).Moves(6, 8),
+        Duel(5, 4, 4).Moves(5, 8),  Duel(4, 4, 3).Moves(5, 7),  Duel(5, 4, 4).Moves(6, 9),
+        Duel(6, 3, 3).Moves(6, 9),  Duel(6, 3, 3).Moves(7, 10), Duel(6, 4, 4).Moves(7, 10),
+        Duel(5, 4, 3).Moves(6, 9),  Duel(6, 4, 4).Moves(8, 11), Duel(7, 3, 3).Moves(7, 10),
+        Duel(7, 4, 4).Moves(8, 11), Duel(6, 4, 3).Moves(7, 10), Duel(7, 4, 4).Moves(9, 12),
+        Duel(7, 3, 4).Moves(8, 11), Duel(8, 4, 4).Moves(9, 12),
+    };
+}
+
 }  // namespace
+
+const std::vector<LevelRecipe>& RecipeTable::Duel() {
+    static const std::vector<LevelRecipe> rows = Number(DuelRows(), Core::LevelSequenceName::PvP, "duel");
+    return rows;
+}
+
+// Three floors and a few moves: the first duel teaches that both cabins sort the same floors.
+const LevelRecipe& RecipeTable::DuelTutorial() {
+    static const LevelRecipe recipe = [] {
+        LevelRecipe r = Plain(3, 2, 2).Moves(3, 4).WithSlack(4).AgainstOpponent().Teach(
+            "the first duel: both cabins sort the same floors, and the side that fills more floors wins");
+        r.Sequence = Core::LevelSequenceName::PvP;
+        r.Index = -1;
+        r.Name = "duel-tutorial";
+        return r;
+    }();
+    return recipe;
+}
 
 const std::vector<LevelRecipe>& RecipeTable::Default() {
     static const std::vector<LevelRecipe> rows =
@@ -186,13 +223,16 @@ const std::vector<LevelRecipe>& RecipeTable::Bonus() {
 std::vector<LevelRecipe> RecipeTable::All() {
     std::vector<LevelRecipe> all = Default();
     all.insert(all.end(), Bonus().begin(), Bonus().end());
+    all.insert(all.end(), Duel().begin(), Duel().end());
+    all.push_back(DuelTutorial());
     return all;
 }
 
 const LevelRecipe* RecipeTable::Find(std::string_view name) {
-    for (const auto* list : {&Default(), &Bonus()})
+    for (const auto* list : {&Default(), &Bonus(), &Duel()})
         for (const auto& r : *list)
             if (r.Name == name) return &r;
+    if (name == DuelTutorial().Name) return &DuelTutorial();
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/events/DuelLevel.h"
 
 namespace Halvex::Core {
 
@@ -55,6 +56,11 @@ BoardState::Json BoardState::Line(const Level& level, const std::string& after,
         if (auto* simple = dynamic_cast<const SimpleElevator*>(level.Elevators[0]))
             sorted = simple->SortedFloors();
     line["sorted"] = sorted;
+    if (const auto* duel = dynamic_cast<const DuelLevel*>(&level)) {
+        const SimpleElevator* opponent = duel->OpponentElevator();
+        line["opponentCabin"] = opponent ? Cabin(*opponent) : Json::array();
+        line["opponentSorted"] = duel->OpponentSortedFloors();
+    }
     line["events"] = events;
     return line;
 }

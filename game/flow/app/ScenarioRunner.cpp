@@ -1,15 +1,20 @@
 #include "game/flow/app/ScenarioRunner.h"
 
+#include <algorithm>
+
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/events/AIEnemy.h"
+#include "game/events/DuelLevel.h"
 
 namespace Halvex::Core {
 
 ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
-    : _world(world), _level(level), _step(step) {
+    : _world(world), _level(level), _duel(dynamic_cast<const DuelLevel*>(&level)), _step(step) {
     auto note = [this](const char* name) { return [this, name](Level*) { _events.emplace_back(name); }; };
     _subscriptions.push_back(_level.OnLevelCompleted.Connect([this](Level*) {
         _won = true;
@@ -22,12 +27,17 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
     _subscriptions.push_back(_level.OnStepsChanged.Connect(note("OnStepsChanged")));
     _subscriptions.push_back(_level.OnPlaytimeChanged.Connect(note("OnPlaytimeChanged")));
     for (Elevator* e : _level.Elevators) {
-        _subscriptions.push_back(e->OnMoveStarted.Connect(
-            [this](Elevator*, const ElevatorMoveEventArgs&) { _events.emplace_back("OnMoveStarted"); }));
+        // A duel's events say whose cabin raised them.
+        std::string side;
+        if (_duel) side = e->GetNode().GetComponent<AIEnemy>() ? "opponent:" : "player:";
+        _subscriptions.push_back(
+            e->OnMoveStarted.Connect([this, side](Elevator*, const ElevatorMoveEventArgs&) {
+                _events.push_back(side + "OnMoveStarted");
+            }));
         if (auto* simple = dynamic_cast<SimpleElevator*>(e))
             _subscriptions.push_back(
-                simple->OnMoveCompleted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) {
-                    _events.emplace_back("OnMoveCompleted");
+                simple->OnMoveCompleted.Connect([this, side](Elevator*, const ElevatorMoveEventArgs&) {
+                    _events.push_back(side + "OnMoveCompleted");
                 }));
     }
 }
@@ -35,11 +45,16 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
 ScenarioRunner::~ScenarioRunner() = default;
 
 bool ScenarioRunner::IsIdle(const Level& level) {
+    const bool duel = dynamic_cast<const DuelLevel*>(&level) != nullptr;
     for (const Elevator* e : level.Elevators) {
+        if (duel && e->GetNode().GetComponent<AIEnemy>()) continue;
         if (e->IsMoving() || e->IsLock()) return false;
         if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending())
             return false;
     }
+    // In a duel the opponent's riders may be walking; the player's own have arrived once the
+    // cabin is unlocked.
+    if (duel) return true;
     for (const Character* c : level.AllCharacters)
         if (c->IsMoving()) return false;
     return true;
@@ -69,6 +84,22 @@ bool ScenarioRunner::Tap(int index) {
     }
     _world.Step(_step);
     return Settle();
+}
+
+bool ScenarioRunner::PlayOut(Engine::Random* playerRule, double maxSeconds) {
+    const double until = _world.GetTime().GameTime + maxSeconds;
+    auto decided = [this] { return _won || _failed; };
+    if (!playerRule) return decided() || _world.StepUntil(decided, maxSeconds, _step);
+    const auto* player = _duel ? _duel->PlayerElevator() : nullptr;
+    if (!player) return decided();
+    while (!decided() && _world.GetTime().GameTime < until) {
+        Floor* target = AIEnemy::ChooseFloor(*player, _level.Floors, *playerRule);
+        const auto it = std::find(_level.Floors.begin(), _level.Floors.end(), target);
+        const int index = static_cast<int>(it - _level.Floors.begin());
+        _ruleTaps.push_back(index);
+        if (!Tap(index)) break;
+    }
+    return decided();
 }
 
 std::string ScenarioRunner::Result() const {
