@@ -24,6 +24,7 @@
 #include "game/ui/effects/UIAnchorPositionTween.h"
 #include "game/ui/effects/UIBadgeTween.h"
 #include "game/ui/effects/UIButtonFeeling.h"
+#include "game/ui/effects/UIEffectsGalleryDriver.h"
 #include "game/ui/effects/UIMoneyFX.h"
 #include "game/ui/effects/UIRotateBounceTween.h"
 #include "game/ui/effects/UIRotateTween.h"
@@ -279,6 +280,7 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.Add<Core::FlyingObject>("FlyingObject");
     r.Add<Particles::UIMoneyFX>("UIMoneyFX");
     r.Add<Particles::UISingleStarFX>("UISingleStarFX");
+    r.Add<UIEffectsGalleryDriver>("UIEffectsGalleryDriver");
     return r;
 }
 
