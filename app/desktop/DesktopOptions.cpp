@@ -8,7 +8,7 @@ const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH] [--lang NAME]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
     "                [--frames N] [--size 1080x1920] [--gallery]\n"
-    "                [--screen NAME] [--show loader|menu|play]\n"
+    "                [--screen NAME [--screen-frames N]] [--show loader|menu|play]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
@@ -32,8 +32,10 @@ const char* kDesktopUsage =
     "  --gallery          screenshots: show the widget gallery (every kind of widget) over the\n"
     "                     level instead of the HUD\n"
     "  --screen NAME      screenshots: build the screen asset content/screens/NAME.json over the\n"
-    "                     level instead of the HUD (e.g. UIGalleryScreens), one second after it\n"
-    "                     appears\n"
+    "                     level instead of the HUD (e.g. UIGalleryScreens, UIGalleryEffects), one\n"
+    "                     second after it appears\n"
+    "  --screen-frames N  screenshots: run N frames (1/60 s each) once the screen asset appears\n"
+    "                     instead of 60, to catch its animations on the way\n"
     "  --show WHAT        screenshots: the loader (after --frames N frames, 30 by default), the main\n"
     "                     menu (N frames after it first shows, 60 by default) or play (the default:\n"
     "                     the level started from the menu's play button, then --taps)\n"
@@ -58,7 +60,7 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
     DesktopOptions o;
-    bool sizeGiven = false, tapsGiven = false, showGiven = false;
+    bool sizeGiven = false, tapsGiven = false, showGiven = false, screenFramesGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -122,6 +124,16 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.Frames = n;
+        } else if (a == "--screen-frames") {
+            const std::string* v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 0) {
+                error = "--screen-frames: '" + *v + "' is not a number of frames (a whole number from 0)";
+                return std::nullopt;
+            }
+            o.ScreenFrames = n;
+            screenFramesGiven = true;
         } else if (a == "--taps") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -159,6 +171,10 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             error = "unknown argument '" + a + "'; see liftwell --help";
             return std::nullopt;
         }
+    }
+    if (screenFramesGiven && o.Screen.empty()) {
+        error = "--screen-frames counts the frames after --screen NAME appears; add --screen NAME";
+        return std::nullopt;
     }
     if (o.Level && !o.LevelFile.empty()) {
         error = "--level and --level-file name two different levels; give one of them";

@@ -44,13 +44,13 @@ int Screenshot(const DesktopOptions& o) {
     ScreenshotRunner::Advance(*session, request);
     if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
     if (!o.Screen.empty()) {
-        // A screen asset over the level, built as the game builds its screens, given a second for
-        // its enter animations.
+        // A screen asset over the level, built as the game builds its screens, given a second (or
+        // the frames asked for) for its animations.
         namespace UI = Halvex::FrameworkUI;
         UI::UIScreenLibrary library(o.ContentDir);
         UI::UIComponentRegistry kinds = UI::HyperCasual::UIScreenKinds::Game();
         UI::UIScreenLoader(library, kinds).Load(o.Screen, session->World().CreateNode("Screens"));
-        session->World().StepSeconds(1.0);
+        session->World().StepFrames(o.ScreenFrames);
     }
 
     GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
