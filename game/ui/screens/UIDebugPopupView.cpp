@@ -8,15 +8,21 @@
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/LevelSequenceService.h"
 #include "game/flow/storage/DataStorer.h"
+#include "game/ui/framework/UIButton.h"
 #include "game/ui/framework/UIFieldReader.h"
 #include "game/ui/screens/LevelTitle.h"
 #include "game/ui/screens/UIMainMenuView.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
 void UIDebugPopupView::BindFields(UIDebugPopupView& self, UIFieldReader& field) {
     UIPopupView::BindFields(self, field);
     field("_levelTitle", self._levelTitle);
+    // Held so a script can press them; their clicks come through the handlers below.
+    field.Optional("_previousLevelButton", self._previousLevelButton);
+    field.Optional("_nextLevelButton", self._nextLevelButton);
+    field.Optional("_hideButton", self._hideButton);
     field.Handler("ClickPreviousLevelButtonHandler", self,
                   &UIDebugPopupView::ClickPreviousLevelButtonHandler);
     field.Handler("ClickNextLevelButtonHandler", self, &UIDebugPopupView::ClickNextLevelButtonHandler);
@@ -27,6 +33,7 @@ void UIDebugPopupView::Inject(Engine::Container& c) {
     c.Call(*this, &UIDebugPopupView::Construct);
     // The menu counts the clicks that open this popup; closing it starts that count again.
     _mainMenu = Engine::Ref<UIMainMenuView>(c.TryResolve<UIMainMenuView>());
+    _uiManager = Engine::Ref<UIManager>(c.TryResolve<UIManager>());
 }
 
 void UIDebugPopupView::Construct(Core::DataStorer& dataStorer, Core::GameManager& gameManager,
@@ -66,6 +73,10 @@ void UIDebugPopupView::RebuildAt(int level) {
     _levelSequenceService->Create();
     _gameManager->SetHandlersForCurrentLevel();
     RefreshTitle();
+    // The menu under the popup follows: its title and entries, the progress bar and the camera on
+    // the rebuilt level.
+    if (_uiManager) _uiManager->ShowMenu();
+    if (_mainMenu) _mainMenu->Refresh();
 }
 
 void UIDebugPopupView::ClickHideButtonHandler() {

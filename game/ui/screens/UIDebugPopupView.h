@@ -20,9 +20,14 @@ class LevelSequenceService;
 class RaceEventStorer;
 }  // namespace Halvex::Core
 
+namespace Halvex::FrameworkUI {
+class UIButton;
+}
+
 namespace Halvex::FrameworkUI::HyperCasual {
 
 class UIMainMenuView;
+class UIManager;
 
 class UIDebugPopupView : public UIPopupView {
 public:
@@ -43,11 +48,13 @@ private:
     void RefreshTitle();
 
     Engine::Ref<Engine::UI::Text> _levelTitle;
+    Engine::Ref<UIButton> _previousLevelButton, _nextLevelButton, _hideButton;
     Core::DataStorer* _dataStorer = nullptr;
     Core::GameManager* _gameManager = nullptr;
     Core::LevelSequenceService* _levelSequenceService = nullptr;
     Core::RaceEventStorer* _raceEventStorer = nullptr;
     Engine::Ref<UIMainMenuView> _mainMenu;
+    Engine::Ref<UIManager> _uiManager;
 };
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

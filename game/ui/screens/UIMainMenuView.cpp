@@ -45,6 +45,7 @@ void UIMainMenuView::BindFields(UIMainMenuView& self, UIFieldReader& field) {
     field("_duelButtonBadge", self._duelButtonBadge);
     field("_noAdsButton", self._noAdsButton);
     field("_settingsButton", self._settingsButton);
+    field.Optional("_debugButton", self._debugButton);
     field.Handler("ClickPlayGameButtonHandler", self, &UIMainMenuView::ClickPlayGameButtonHandler);
     field.Handler("ClickDebugButtonHandler", self, &UIMainMenuView::ClickDebugButtonHandler);
     field.Handler("ClickSkipLevelButtonHandler", self, &UIMainMenuView::ClickSkipLevelButtonHandler);

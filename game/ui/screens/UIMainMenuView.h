@@ -69,8 +69,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+    // Title and entries for the level the player stands on (run when the menu shows, and after
+    // the debug popup changed the level under it).
     void Refresh();
+
+private:
     static void SetVisible(UIButton* button, bool visible);
     static void SetVisible(Engine::UI::RectTransform* node, bool visible);
 
@@ -84,6 +87,8 @@ private:
     Engine::Ref<UIButton> _duelButton;
     Engine::Ref<Engine::UI::RectTransform> _duelButtonBadge;
     Engine::Ref<UIButton> _noAdsButton;
+    // The invisible button that counts clicks towards the debug popup; held so a script can press it.
+    Engine::Ref<UIButton> _debugButton;
     Engine::Ref<UIButton> _settingsButton;
     int32_t _debugButtonClicks = 0;
     UIManager* uiManager = nullptr;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "game/events/RaceEventStorer.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/services/ads/IAdsManager.h"
+#include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/screens/UIGameplayView.h"
 #include "game/ui/screens/UILevelCompletedView.h"
@@ -23,6 +26,8 @@
 #include "game/ui/screens/UILevelProgressBarView.h"
 #include "game/ui/screens/UILoaderView.h"
 #include "game/ui/screens/UIMainMenuView.h"
+#include "game/ui/screens/UIStorageNoticePopup.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/game/ui/screens/ScreenFlowFixture.h"
 
 using namespace Halvex;
@@ -259,6 +264,35 @@ TEST_F(ScreenFlow, TheLoaderFillsItsBar) {
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(view->LoadingProgressView()->FillAmount(), 30.0f / 60.0f / 3.0f, 0.02f);
     ASSERT_TRUE(WaitUntilReady());
+}
+
+TEST_F(ScreenFlow, DamagedSavedDataIsToldOnceOverTheMenu) {
+    LiftwellTests::TempFolder data;
+    std::ofstream(data / "options.dat") << "not a store";
+    Start(0, {}, data.Path());
+    auto& notice = Get<UIStorageNoticePopup>();
+    ASSERT_TRUE(notice.Displayed);
+    Engine::Node* label = notice.GetNode().Find("Content/Message");
+    ASSERT_NE(label, nullptr);
+    const std::string message = label->GetComponent<Engine::UI::Text>()->GetText();
+    EXPECT_NE(message.find("options.dat could not be read"), std::string::npos) << message;
+    EXPECT_NE(message.find("corrupt"), std::string::npos) << message;
+
+    // Back at the menu after a reload the player is not told again.
+    Flow().ReloadGameplayScene(World());
+    World().StepFrames(2);
+    ASSERT_TRUE(WaitUntilReady());
+    EXPECT_FALSE(Get<UIStorageNoticePopup>().Displayed);
+}
+
+TEST_F(ScreenFlow, TheNoAdsButtonGoesWhenTheNoAdsItemIsBought) {
+    Start(0, {"_iapCanvas"});
+    Engine::Node* button = Get<UIMainMenuView>().GetNode().Find("LeftEntries/NoAdsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveSelf());
+    Core::IAPManager::PurchaseItem(Core::IAPManager::NoAdsId, nullptr);
+    World().StepSeconds(1.1);
+    EXPECT_FALSE(button->ActiveSelf());
 }
 
 }  // namespace
