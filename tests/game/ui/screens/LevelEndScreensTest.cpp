@@ -91,18 +91,25 @@ protected:
 
 TEST(LevelPayout, OffersAndPromptsFollowTheCompletedIndexAndTheArrowTheMultiplier) {
     for (auto [index, bonus, rating] : std::vector<std::tuple<int, bool, bool>>{{4, false, true},
-                                                                               {6, true, false},
-                                                                               {7, false, true},
-                                                                               {8, false, false},
-                                                                               {10, false, true},
-                                                                               {11, true, false},
-                                                                               {13, false, false},
-                                                                               {16, true, false}}) {
+                                                                                {6, true, false},
+                                                                                {7, false, true},
+                                                                                {8, false, false},
+                                                                                {10, false, true},
+                                                                                {11, true, false},
+                                                                                {13, false, false},
+                                                                                {16, true, false}}) {
         EXPECT_EQ(LevelPayout::IsBonusOfferDue(index), bonus) << index;
         EXPECT_EQ(LevelPayout::IsRatingPromptDue(index), rating) << index;
     }
-    for (auto [amount, multiplier] : std::vector<std::pair<float, int>>{
-             {0, 2}, {0.12f, 2}, {0.13f, 3}, {0.36f, 3}, {0.5f, 4}, {0.62f, 4}, {0.86f, 3}, {0.87f, 2}, {1, 2}})
+    for (auto [amount, multiplier] : std::vector<std::pair<float, int>>{{0, 2},
+                                                                        {0.12f, 2},
+                                                                        {0.13f, 3},
+                                                                        {0.36f, 3},
+                                                                        {0.5f, 4},
+                                                                        {0.62f, 4},
+                                                                        {0.86f, 3},
+                                                                        {0.87f, 2},
+                                                                        {1, 2}})
         EXPECT_EQ(UIDynamicRewardedPanel::MultiplierAt(amount), multiplier) << amount;
 }
 
