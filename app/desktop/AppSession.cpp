@@ -15,6 +15,8 @@
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/publisher/PublisherServices.h"
+#include "game/ui/screens/UILevelCompletedCanvas.h"
+#include "game/ui/screens/UILevelFailedCanvas.h"
 #include "game/ui/screens/UIMainMenuView.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -78,6 +80,16 @@ T* FindInGameplayScene(Core::GameApplication& app) {
 bool AppSession::IsReady() {
     auto* flow = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIManager>(*_app);
     return CurrentLevel() && Camera() && flow && flow->IsReady();
+}
+
+bool AppSession::IsLevelEndShown(bool completed) {
+    namespace HC = Halvex::FrameworkUI::HyperCasual;
+    Halvex::FrameworkUI::UIBaseCanvas* canvas = nullptr;
+    if (completed)
+        canvas = FindInGameplayScene<HC::UILevelCompletedCanvas>(*_app);
+    else
+        canvas = FindInGameplayScene<HC::UILevelFailedCanvas>(*_app);
+    return canvas && !canvas->IsEveryoneHidden();
 }
 
 void AppSession::BeginPlay() {

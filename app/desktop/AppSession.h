@@ -42,6 +42,7 @@ public:
     void Quit() override;
     bool HasScreens() const override { return true; }
     bool IsReady() override;
+    bool IsLevelEndShown(bool completed) override;
 
 private:
     std::unique_ptr<Halvex::Core::GameApplication> _app;

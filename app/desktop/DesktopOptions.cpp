@@ -8,7 +8,8 @@ const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH] [--lang NAME]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
     "                [--frames N] [--size 1080x1920] [--gallery]\n"
-    "                [--screen NAME [--screen-frames N]] [--show loader|menu|play]\n"
+    "                [--screen NAME [--screen-frames N]]\n"
+    "                [--show loader|menu|play|completed|failed|revive]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
@@ -38,7 +39,12 @@ const char* kDesktopUsage =
     "                     instead of 60, to catch its animations on the way\n"
     "  --show WHAT        screenshots: the loader (after --frames N frames, 30 by default), the main\n"
     "                     menu (N frames after it first shows, 60 by default) or play (the default:\n"
-    "                     the level started from the menu's play button, then --taps)\n"
+    "                     the level started from the menu's play button, then --taps); completed\n"
+    "                     or failed: play --taps to the level's end, then the level-completed or\n"
+    "                     level-failed screen --frames N frames after it shows (120 and 60 by\n"
+    "                     default); revive: the same on the first bonus level, whose first failure\n"
+    "                     shows the revive countdown (150 frames by default), e.g.\n"
+    "                     --show completed --taps 1,0   --show revive --taps 1,2,1,2,1,2,1\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -100,8 +106,10 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (*v != "loader" && *v != "menu" && *v != "play") {
-                error = "--show: '" + *v + "' is not a moment to show; write loader, menu or play";
+            if (*v != "loader" && *v != "menu" && *v != "play" && *v != "completed" && *v != "failed" &&
+                *v != "revive") {
+                error = "--show: '" + *v +
+                        "' is not a moment to show; write loader, menu, play, completed, failed or revive";
                 return std::nullopt;
             }
             o.Show = *v;
@@ -188,8 +196,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             "OUT.png";
         return std::nullopt;
     }
-    if (tapsGiven && o.Show != "play") {
-        error = "--taps play the level; they need --show play (the default)";
+    if (tapsGiven && (o.Show == "loader" || o.Show == "menu")) {
+        error = "--taps play the level; they need --show play (the default), completed, failed or revive";
         return std::nullopt;
     }
     return o;

@@ -45,6 +45,8 @@ public:
     virtual bool HasScreens() const { return false; }
     // The session has reached the point where a player can touch it (the menu, for the whole game).
     virtual bool IsReady() { return CurrentLevel() != nullptr && Camera() != nullptr; }
+    // The level-completed screen (or, with false, the level-failed one) is shown.
+    virtual bool IsLevelEndShown(bool /*completed*/) { return false; }
 
     // The HUD for this frame; empty while nothing is loaded.
     Liftwell::Render::HudModel Hud();

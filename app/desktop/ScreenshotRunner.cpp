@@ -27,6 +27,10 @@ constexpr double kZoomSeconds = 0.75;   // the camera's zoom when play starts, a
 constexpr double kTurnSeconds = 0.6;    // walkers turn back to the front after arriving
 constexpr int kLoaderFrames = 30;       // the bar about a sixth full
 constexpr int kMenuFrames = 60;         // the menu's entrance played out
+constexpr int kCompletedFrames = 120;   // the payout counted up
+constexpr int kFailedFrames = 60;       // the screen's entrance played out
+constexpr int kReviveFrames = 150;      // the decline button has come
+constexpr double kEndScreenSeconds = 10;
 
 void SendCabin(Core::Level& level, int floor) {
     for (Core::Elevator* e : level.Elevators)
@@ -67,9 +71,10 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
     if (!world.StepUntil([&] { return runner.Idle(); }, kSettleSeconds, kStep))
         throw std::runtime_error("the start of the level did not settle");
 
-    if (request.Taps.empty() && request.Frames) world.StepFrames(*request.Frames, kStep);
+    const bool endScreen = request.Stage != ScreenshotStage::Play;
+    if (request.Taps.empty() && request.Frames && !endScreen) world.StepFrames(*request.Frames, kStep);
     for (size_t i = 0; i < request.Taps.size(); ++i) {
-        const bool last = i + 1 == request.Taps.size();
+        const bool last = i + 1 == request.Taps.size() && !endScreen;
         if (last && request.Frames) {
             SendCabin(*level, request.Taps[i]);
             world.StepFrames(*request.Frames, kStep);
@@ -77,6 +82,18 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
         }
         if (!runner.Tap(request.Taps[i]))
             throw std::runtime_error(fmt::format("the move to floor {} did not end", request.Taps[i]));
+    }
+    if (endScreen) {
+        const bool completed = request.Stage == ScreenshotStage::Completed;
+        if (!world.StepUntil([&] { return session.IsLevelEndShown(completed); }, kEndScreenSeconds, kStep))
+            throw std::runtime_error(fmt::format(
+                "the level-{} screen did not show within {} s of the last tap; give --taps that {} the level",
+                completed ? "completed" : "failed", kEndScreenSeconds, completed ? "win" : "fail"));
+        const int frames = request.Stage == ScreenshotStage::Completed ? kCompletedFrames
+                           : request.Stage == ScreenshotStage::Failed  ? kFailedFrames
+                                                                       : kReviveFrames;
+        world.StepFrames(request.Frames.value_or(frames), kStep);
+        return;
     }
     if (!request.Frames) world.StepSeconds(kTurnSeconds, kStep);
 }

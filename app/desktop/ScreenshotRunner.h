@@ -4,8 +4,9 @@
 // frames after the screens first show (a second when not given). Play: the level started as the
 // player starts it (the camera frames it) and settled, then each tapped floor in turn, every move but
 // the last waited out, then `Frames` frames after the last tap (or after the start without taps), or
-// the last move waited out too. Stateless; drawing needs
-// a current GL context.
+// the last move waited out too. Completed, failed and revive: as play with every move waited out,
+// then `Frames` frames after the level's end screen shows. Stateless; drawing needs a current GL
+// context.
 
 #include <filesystem>
 #include <optional>
@@ -23,9 +24,9 @@ namespace Liftwell::Desktop {
 
 class GameSession;
 
-// The moment a screenshot shows: the loader filling its bar, the main menu over the level, or the
-// level being played.
-enum class ScreenshotStage { Loader, Menu, Play };
+// The moment a screenshot shows: the loader filling its bar, the main menu over the level, the
+// level being played, or the level's end screen (completed, failed, or the revive countdown).
+enum class ScreenshotStage { Loader, Menu, Play, Completed, Failed, Revive };
 
 struct ScreenshotRequest {
     glm::ivec2 Size{1080, 1920};

@@ -14,6 +14,7 @@
 #include "ScreenshotRunner.h"
 #include "WindowLoop.h"
 #include "engine/core/World.h"
+#include "game/flow/app/GameManager.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
 #include "game/ui/framework/UIScreenLibrary.h"
@@ -34,10 +35,16 @@ int Screenshot(const DesktopOptions& o) {
     if (!std::filesystem::is_directory(folder, ec))
         throw std::invalid_argument("--screenshot: the folder '" + folder.string() + "' does not exist");
     std::unique_ptr<GameSession> session = MakeGameSession(o, o.Size, true);
+    // The revive countdown belongs to the bonus levels: the gameplay scene, built on a later frame,
+    // plays their sequence.
+    if (o.Show == "revive") Halvex::Core::GameManager::Sequence = Halvex::Core::LevelSequenceName::Bonus;
     ScreenshotRequest request;
-    request.Stage = o.Show == "loader" ? ScreenshotStage::Loader
-                    : o.Show == "menu" ? ScreenshotStage::Menu
-                                       : ScreenshotStage::Play;
+    request.Stage = o.Show == "loader"      ? ScreenshotStage::Loader
+                    : o.Show == "menu"      ? ScreenshotStage::Menu
+                    : o.Show == "completed" ? ScreenshotStage::Completed
+                    : o.Show == "failed"    ? ScreenshotStage::Failed
+                    : o.Show == "revive"    ? ScreenshotStage::Revive
+                                            : ScreenshotStage::Play;
     request.Size = o.Size;
     request.Taps = o.Taps;
     request.Frames = o.Frames;

@@ -268,3 +268,31 @@ TEST(Sim, ADuelIsPlayedAgainstTheOpponentToANamedWinner) {
 }
 
 }  // namespace
+
+// Levels 1 to 12 played through the end screens (the game script of that name), then a new start on
+// the same data folder: it opens on level 13 with the money the quit wrote.
+TEST(Sim, ANewStartAfterTwelveLevelsOpensLevelThirteenWithTheSameMoney) {
+    namespace fs = std::filesystem;
+    fs::path dir = ScratchDir() + "-twelve";
+    fs::remove_all(dir);
+    const std::string scripts = std::string(LIFTWELL_SOURCE_DIR) + "/tests/headless/game/";
+    SimRun played = Sim("game --data-dir " + dir.string() + " --script " + scripts + "levels-1-to-12.txt");
+    ASSERT_EQ(played.Exit, 0) << played.Err;
+    ASSERT_FALSE(played.Lines.empty());
+    auto quit = Parse(played.Lines.back());
+    ASSERT_EQ(quit["level"]["index"], 12);
+
+    const fs::path start = fs::path(ScratchDir() + "-twelve-start.txt");
+    std::ofstream(start) << "wait 3\ndump\n";
+    SimRun again = Sim("game --data-dir " + dir.string() + " --script " + start.string());
+    fs::remove(start);
+    ASSERT_EQ(again.Exit, 0) << again.Err;
+    ASSERT_EQ(again.Lines.size(), 1u);
+    auto menu = Parse(again.Lines[0]);
+    EXPECT_EQ(menu["sequence"], "Default");
+    EXPECT_EQ(menu["level"]["index"], 12);
+    EXPECT_EQ(menu["level"]["title"], "LEVEL 13");
+    EXPECT_EQ(menu["money"], quit["money"]);
+    EXPECT_GT(menu["money"].get<int>(), 0);
+    fs::remove_all(dir);
+}

@@ -13,6 +13,17 @@
 #include "game/ui/screens/UIMoneyLabel.h"
 #include "game/ui/screens/UIPopupsCanvas.h"
 #include "game/ui/screens/UIStorageNoticePopup.h"
+// The level end screens.
+#include "game/ui/screens/UIBonusLevelSuggestionPopup.h"
+#include "game/ui/screens/UIChestLevelFailedView.h"
+#include "game/ui/screens/UIDynamicRewardedPanel.h"
+#include "game/ui/screens/UILevelCompletedCanvas.h"
+#include "game/ui/screens/UILevelCompletedView.h"
+#include "game/ui/screens/UILevelFailedCanvas.h"
+#include "game/ui/screens/UILevelFailedView.h"
+#include "game/ui/screens/UILevelReviveView.h"
+#include "game/ui/screens/UIMoreTowerLevelsPopup.h"
+#include "game/ui/screens/UIRewardedAdButton.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
@@ -36,6 +47,17 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     r.Add<UIPopupsCanvas>("UIPopupsCanvas");
     r.Add<UIStorageNoticePopup>("UIStorageNoticePopup");
     r.Add<UILoaderView>("UILoaderView");
+    // The level end screens.
+    r.Add<UILevelCompletedCanvas>("UILevelCompletedCanvas");
+    r.Add<UILevelCompletedView>("UILevelCompletedView");
+    r.Add<UIDynamicRewardedPanel>("UIDynamicRewardedPanel");
+    r.Add<UIRewardedAdButton>("UIRewardedAdButton");
+    r.Add<UIMoreTowerLevelsPopup>("UIMoreTowerLevelsPopup");
+    r.Add<UILevelFailedCanvas>("UILevelFailedCanvas");
+    r.Add<UILevelFailedView>("UILevelFailedView");
+    r.Add<UILevelReviveView>("UILevelReviveView");
+    r.Add<UIChestLevelFailedView>("UIChestLevelFailedView");
+    r.Add<UIBonusLevelSuggestionPopup>("UIBonusLevelSuggestionPopup");
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual
