@@ -36,7 +36,9 @@ const char* kDesktopUsage =
     "                     appears\n"
     "  --show WHAT        screenshots: the loader (after --frames N frames, 30 by default), the main\n"
     "                     menu (N frames after it first shows, 60 by default) or play (the default:\n"
-    "                     the level started from the menu's play button, then --taps)\n"
+    "                     the level started from the menu's play button, then --taps), or a screen\n"
+    "                     opened over the menu as its button opens it: shop, shop-backgrounds (its\n"
+    "                     second tab), settings or noads (the no-ads offer), N frames after (60)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -98,8 +100,12 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (*v != "loader" && *v != "menu" && *v != "play") {
-                error = "--show: '" + *v + "' is not a moment to show; write loader, menu or play";
+            if (*v != "loader" && *v != "menu" && *v != "play" && *v != "shop" && *v != "shop-backgrounds" &&
+                *v != "settings" && *v != "noads") {
+                error =
+                    "--show: '" + *v +
+                    "' is not a moment to show; write loader, menu, play, shop, shop-backgrounds, settings "
+                    "or noads";
                 return std::nullopt;
             }
             o.Show = *v;

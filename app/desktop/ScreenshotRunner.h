@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,13 +26,15 @@ class GameSession;
 
 // The moment a screenshot shows: the loader filling its bar, the main menu over the level, or the
 // level being played.
-enum class ScreenshotStage { Loader, Menu, Play };
+// A screen: one opened over the menu by name (GameSession::OpenScreen).
+enum class ScreenshotStage { Loader, Menu, Play, Screen };
 
 struct ScreenshotRequest {
     glm::ivec2 Size{1080, 1920};
     std::vector<int> Taps;
     std::optional<int> Frames;
     ScreenshotStage Stage = ScreenshotStage::Play;
+    std::string Screen;  // the screen of ScreenshotStage::Screen
 };
 
 class ScreenshotRunner {

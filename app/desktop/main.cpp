@@ -37,7 +37,9 @@ int Screenshot(const DesktopOptions& o) {
     ScreenshotRequest request;
     request.Stage = o.Show == "loader" ? ScreenshotStage::Loader
                     : o.Show == "menu" ? ScreenshotStage::Menu
-                                       : ScreenshotStage::Play;
+                    : o.Show == "play" ? ScreenshotStage::Play
+                                       : ScreenshotStage::Screen;
+    if (request.Stage == ScreenshotStage::Screen) request.Screen = o.Show;
     request.Size = o.Size;
     request.Taps = o.Taps;
     request.Frames = o.Frames;

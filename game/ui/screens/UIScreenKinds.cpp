@@ -13,6 +13,15 @@
 #include "game/ui/screens/UIMoneyLabel.h"
 #include "game/ui/screens/UIPopupsCanvas.h"
 #include "game/ui/screens/UIStorageNoticePopup.h"
+// The shop, settings and purchase screens.
+#include "game/ui/screens/UIBackgroundSwatch.h"
+#include "game/ui/screens/UICharacterFigure.h"
+#include "game/ui/screens/UIIAPCanvas.h"
+#include "game/ui/screens/UINoAdsIAPView.h"
+#include "game/ui/screens/UINoInternetConnectionPopup.h"
+#include "game/ui/screens/UISettingsView.h"
+#include "game/ui/screens/UIShopElement.h"
+#include "game/ui/screens/UIShopView.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
@@ -36,6 +45,18 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     r.Add<UIPopupsCanvas>("UIPopupsCanvas");
     r.Add<UIStorageNoticePopup>("UIStorageNoticePopup");
     r.Add<UILoaderView>("UILoaderView");
+    AddShopAndPurchases(r);
+}
+
+void UIScreenKinds::AddShopAndPurchases(UIComponentRegistry& r) {
+    r.Add<UIShopView>("UIShopView");
+    r.Add<UIShopElement>("UIShopElement");
+    r.Add<UICharacterFigure>("UICharacterFigure");
+    r.Add<UIBackgroundSwatch>("UIBackgroundSwatch");
+    r.Add<UISettingsView>("UISettingsView");
+    r.Add<UIIAPCanvas>("UIIAPCanvas");
+    r.Add<UINoAdsIAPView>("UINoAdsIAPView");
+    r.Add<UINoInternetConnectionPopup>("UINoInternetConnectionPopup");
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual
