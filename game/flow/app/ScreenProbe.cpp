@@ -80,19 +80,23 @@ std::optional<glm::vec2> ScreenProbe::PressPoint(Engine::World& world, std::stri
         why = "the gameplay scene built no screens";
         return std::nullopt;
     }
-    // "Class#N": the N-th of that class still alive, in the order they were built (the shop's cells).
+    // "Class[N]": the N-th of that class still alive, in the order they were built (the shop's cells).
     int ordinal = 0;
-    if (size_t hash = view.find('#'); hash != std::string_view::npos) {
-        std::string_view digits = view.substr(hash + 1);
+    if (size_t open = view.find('['); open != std::string_view::npos) {
+        std::string_view digits = view.substr(open + 1);
+        if (!digits.empty() && digits.back() == ']')
+            digits.remove_suffix(1);
+        else
+            digits = {};
         ordinal = digits.empty() || digits.size() > 6 ||
                           digits.find_first_not_of("0123456789") != std::string_view::npos
                       ? -1
                       : std::stoi(std::string(digits));
         if (ordinal < 1) {
-            why = fmt::format("\"{}\" is not CLASS#N with N from 1 (the N-th of that class built)", view);
+            why = fmt::format("\"{}\" is not CLASS[N] with N from 1 (the N-th of that class built)", view);
             return std::nullopt;
         }
-        view = view.substr(0, hash);
+        view = view.substr(0, open);
     }
     std::vector<const FrameworkUI::UILoadedComponent*> ofKind;
     std::set<std::string> views;
@@ -106,7 +110,7 @@ std::optional<glm::vec2> ScreenProbe::PressPoint(Engine::World& world, std::stri
         return std::nullopt;
     }
     if (ordinal > static_cast<int>(ofKind.size())) {
-        why = fmt::format("{}#{}: only {} {} exist now", view, ordinal, ofKind.size(), view);
+        why = fmt::format("{}[{}]: only {} {} exist now", view, ordinal, ofKind.size(), view);
         return std::nullopt;
     }
     // Of several views of one class, the shown one is the one a finger can reach.
