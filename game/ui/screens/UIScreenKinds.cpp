@@ -15,6 +15,7 @@
 #include "game/ui/screens/UIStorageNoticePopup.h"
 // The shop, settings and purchase screens.
 #include "game/ui/screens/UIBackgroundSwatch.h"
+#include "game/ui/screens/UIBannersBackgroundCanvas.h"
 #include "game/ui/screens/UICharacterFigure.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UINoAdsIAPView.h"
@@ -22,6 +23,8 @@
 #include "game/ui/screens/UISettingsView.h"
 #include "game/ui/screens/UIShopElement.h"
 #include "game/ui/screens/UIShopView.h"
+#include "game/ui/screens/UISpecialNoAdsPanel.h"
+#include "game/ui/screens/UIUseByMoneyButton.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
@@ -57,6 +60,9 @@ void UIScreenKinds::AddShopAndPurchases(UIComponentRegistry& r) {
     r.Add<UIIAPCanvas>("UIIAPCanvas");
     r.Add<UINoAdsIAPView>("UINoAdsIAPView");
     r.Add<UINoInternetConnectionPopup>("UINoInternetConnectionPopup");
+    r.Add<UIUseByMoneyButton>("UIUseByMoneyButton");
+    r.Add<UIBannersBackgroundCanvas>("UIBannersBackgroundCanvas");
+    r.Add<UISpecialNoAdsPanel>("UISpecialNoAdsPanel");
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

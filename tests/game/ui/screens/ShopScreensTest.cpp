@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/storage/IKeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/board/Character.h"
 #include "game/flow/content/Background.h"
@@ -21,6 +22,7 @@
 #include "game/publisher/PublisherServices.h"
 #include "game/ui/framework/UIButton.h"
 #include "game/ui/screens/UIBackgroundSwatch.h"
+#include "game/ui/screens/UIBannersBackgroundCanvas.h"
 #include "game/ui/screens/UICharacterFigure.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UIMainMenuView.h"
@@ -301,6 +303,32 @@ TEST_F(ShopScreens, ACancelledFailedOrOfflinePurchaseSaysSoAndChangesNothing) {
         EXPECT_EQ(iap.NoAdsView()->Message(), c.Says);
         EXPECT_EQ(iap.NoInternetConnectionPopup()->Displayed, c.Offline);
     }
+}
+
+TEST_F(ShopScreens, TheStripBacksTheBannerAndGivesWayToTheNoAdsOffer) {
+    Start();  // the simulated banner reports 150 pixels
+    ASSERT_EQ(Switches().BannerHeight, 150);
+    auto& strip = Get<UIBannersBackgroundCanvas>();
+    UISpecialNoAdsPanel& panel = *strip.Panel();
+    ASSERT_TRUE(AppScope().Resolve<Core::IAdsManager>().BannerIsActive())
+        << "the purchase layer shows the banner";
+    EXPECT_TRUE(panel.Displayed);
+    EXPECT_EQ(panel.RectTr()->SizeDelta().y, 150);
+    EXPECT_EQ(panel.RectTr()->AnchoredPosition().y, 75);
+    // A height of 0 (the banner going) is ignored; the last height stays.
+    strip.UpdateAdHeight(0);
+    EXPECT_EQ(panel.RectTr()->SizeDelta().y, 150);
+    EXPECT_EQ(UIBannersBackgroundCanvas::backgroundLastHeight, 150);
+
+    // Its close button offers the purchase, and the purchase takes the strip away with the banner.
+    panel.ClickCloseButtonHandler();
+    World().StepSeconds(0.5);
+    auto& iap = dynamic_cast<UIIAPCanvas&>(*Flow().IAPCanvas());
+    ASSERT_TRUE(iap.NoAdsView()->Displayed);
+    iap.NoAdsView()->ClickBuyButtonHandler();
+    WaitForThePublisher();
+    EXPECT_FALSE(panel.Displayed);
+    EXPECT_FALSE(AppScope().Resolve<Core::IAdsManager>().BannerIsActive());
 }
 
 }  // namespace
