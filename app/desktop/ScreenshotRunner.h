@@ -34,7 +34,7 @@ struct ScreenshotRequest {
     std::vector<int> Taps;
     std::optional<int> Frames;
     ScreenshotStage Stage = ScreenshotStage::Play;
-    std::string Screen;  // the screen of ScreenshotStage::Screen
+    std::string Screen = {};  // the screen of ScreenshotStage::Screen
 };
 
 class ScreenshotRunner {

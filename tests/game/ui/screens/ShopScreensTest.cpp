@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/board/Character.h"
+#include "game/core/board/CharacterPlace.h"
 #include "game/flow/content/Background.h"
 #include "game/flow/content/CharacterCategoryTemplate.h"
 #include "game/flow/services/ads/IAdsManager.h"
@@ -25,6 +26,7 @@
 #include "game/ui/screens/UIBannersBackgroundCanvas.h"
 #include "game/ui/screens/UICharacterFigure.h"
 #include "game/ui/screens/UIIAPCanvas.h"
+#include "game/ui/screens/UILockedElevatorPlaceWorldCanvas.h"
 #include "game/ui/screens/UIMainMenuView.h"
 #include "game/ui/screens/UINoAdsIAPView.h"
 #include "game/ui/screens/UINoInternetConnectionPopup.h"
@@ -329,6 +331,29 @@ TEST_F(ShopScreens, TheStripBacksTheBannerAndGivesWayToTheNoAdsOffer) {
     WaitForThePublisher();
     EXPECT_FALSE(panel.Displayed);
     EXPECT_FALSE(AppScope().Resolve<Core::IAdsManager>().BannerIsActive());
+}
+
+TEST_F(ShopScreens, TheLockBadgeOpensItsPlaceOnlyAfterAWatchedAdvertisement) {
+    Start(10);  // default/011 has a locked cabin place
+    auto* scene = World().FindRoot(Core::AppLoader::kGameplayScene);
+    UILockedElevatorPlaceWorldCanvas* badge = nullptr;
+    for (auto* b : scene->GetComponentsInChildren<UILockedElevatorPlaceWorldCanvas>(true))
+        if (b->Place() && b->Place()->Closed && b->GetNode().ActiveInHierarchy()) badge = b;
+    ASSERT_TRUE(badge);
+    Core::CharacterPlace& place = *badge->Place();
+    struct Step {
+        bool Ready, ClosesEarly, Opens;
+    };
+    // None ready: the tap does nothing; closed halfway: no reward; watched: the place opens.
+    for (const Step& step : {Step{false, false, false}, Step{true, true, false}, Step{true, false, true}}) {
+        SCOPED_TRACE(step.Ready + 2 * step.ClosesEarly);
+        Switches().RewardedReady = step.Ready;
+        Switches().RewardedClosesEarly = step.ClosesEarly;
+        badge->ClickUnlockButtonHandler();
+        WaitForThePublisher();
+        EXPECT_EQ(place.Closed, !step.Opens);
+        EXPECT_EQ(badge->GetNode().ActiveSelf(), !step.Opens);
+    }
 }
 
 }  // namespace
