@@ -17,8 +17,10 @@
 #include "game/publisher/PublisherServices.h"
 #include "game/ui/screens/UILevelCompletedCanvas.h"
 #include "game/ui/screens/UILevelFailedCanvas.h"
+#include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UIMainMenuView.h"
 #include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIShopView.h"
 
 namespace Liftwell::Desktop {
 
@@ -99,6 +101,31 @@ void AppSession::BeginPlay() {
     _app->GetWorld().Post([ref = Engine::Ref<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(menu)] {
         if (ref) ref->ClickPlayGameButtonHandler();
     });
+}
+
+bool AppSession::OpenScreen(const std::string& name) {
+    namespace HC = Halvex::FrameworkUI::HyperCasual;
+    auto* flow = FindInGameplayScene<HC::UIManager>(*_app);
+    if (!flow) return false;
+    if (name == "shop" || name == "shop-backgrounds") {
+        if (!flow->ShopCanvas()) return false;
+        flow->ShowShop();
+        if (name == "shop-backgrounds")
+            if (auto* shop = FindInGameplayScene<HC::UIShopView>(*_app)) shop->OnBackgroundsButtonClick();
+        return true;
+    }
+    if (name == "settings") {
+        if (!flow->SettingsCanvas()) return false;
+        flow->ShowSettings();
+        return true;
+    }
+    if (name == "noads") {
+        auto* iap = dynamic_cast<HC::UIIAPCanvas*>(flow->IAPCanvas());
+        if (!iap) return false;
+        iap->ShowNoAdsPopupUsedButton();
+        return true;
+    }
+    return false;
 }
 
 void AppSession::Quit() {

@@ -41,6 +41,7 @@ public:
     void BeginPlay() override;
     void Quit() override;
     bool HasScreens() const override { return true; }
+    bool OpenScreen(const std::string& name) override;
     bool IsReady() override;
     bool IsLevelEndShown(bool completed) override;
 

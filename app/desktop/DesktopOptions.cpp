@@ -1,6 +1,7 @@
 #include "DesktopOptions.h"
 
 #include <charconv>
+#include <set>
 
 namespace Liftwell::Desktop {
 
@@ -44,7 +45,10 @@ const char* kDesktopUsage =
     "                     level-failed screen --frames N frames after it shows (120 and 60 by\n"
     "                     default); revive: the same on the first bonus level, whose first failure\n"
     "                     shows the revive countdown (150 frames by default), e.g.\n"
-    "                     --show completed --taps 1,0   --show revive --taps 1,2,1,2,1,2,1\n"
+    "                     --show completed --taps 1,0   --show revive --taps 1,2,1,2,1,2,1;\n"
+    "                     or a screen opened over the menu as its button opens it: shop,\n"
+    "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
+    "                     N frames after (60)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -106,10 +110,14 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (*v != "loader" && *v != "menu" && *v != "play" && *v != "completed" && *v != "failed" &&
-                *v != "revive") {
+            static const std::set<std::string> kShows = {"loader",   "menu",     "play",
+                                                         "completed", "failed",  "revive",
+                                                         "shop",     "shop-backgrounds", "settings",
+                                                         "noads"};
+            if (!kShows.count(*v)) {
                 error = "--show: '" + *v +
-                        "' is not a moment to show; write loader, menu, play, completed, failed or revive";
+                        "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
+                        "shop-backgrounds, settings or noads";
                 return std::nullopt;
             }
             o.Show = *v;

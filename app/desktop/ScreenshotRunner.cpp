@@ -55,6 +55,13 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
         world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
         return;
     }
+    if (request.Stage == ScreenshotStage::Screen) {
+        world.StepFrames(kMenuFrames, kStep);
+        if (!session.OpenScreen(request.Screen))
+            throw std::runtime_error(fmt::format("the game has no {} screen to open", request.Screen));
+        world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
+        return;
+    }
     Core::Level* level = session.CurrentLevel();
     const int floors = static_cast<int>(level->Floors.size());
     for (int tap : request.Taps)

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,14 +26,16 @@ namespace Liftwell::Desktop {
 class GameSession;
 
 // The moment a screenshot shows: the loader filling its bar, the main menu over the level, the
-// level being played, or the level's end screen (completed, failed, or the revive countdown).
-enum class ScreenshotStage { Loader, Menu, Play, Completed, Failed, Revive };
+// level being played, the level's end screen (completed, failed, or the revive countdown), or a
+// screen opened over the menu by name (GameSession::OpenScreen).
+enum class ScreenshotStage { Loader, Menu, Play, Completed, Failed, Revive, Screen };
 
 struct ScreenshotRequest {
     glm::ivec2 Size{1080, 1920};
     std::vector<int> Taps;
     std::optional<int> Frames;
     ScreenshotStage Stage = ScreenshotStage::Play;
+    std::string Screen = {};  // the screen of ScreenshotStage::Screen
 };
 
 class ScreenshotRunner {

@@ -41,10 +41,12 @@ int Screenshot(const DesktopOptions& o) {
     ScreenshotRequest request;
     request.Stage = o.Show == "loader"      ? ScreenshotStage::Loader
                     : o.Show == "menu"      ? ScreenshotStage::Menu
+                    : o.Show == "play"      ? ScreenshotStage::Play
                     : o.Show == "completed" ? ScreenshotStage::Completed
                     : o.Show == "failed"    ? ScreenshotStage::Failed
                     : o.Show == "revive"    ? ScreenshotStage::Revive
-                                            : ScreenshotStage::Play;
+                                            : ScreenshotStage::Screen;
+    if (request.Stage == ScreenshotStage::Screen) request.Screen = o.Show;
     request.Size = o.Size;
     request.Taps = o.Taps;
     request.Frames = o.Frames;

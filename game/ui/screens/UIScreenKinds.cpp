@@ -24,6 +24,18 @@
 #include "game/ui/screens/UILevelReviveView.h"
 #include "game/ui/screens/UIMoreTowerLevelsPopup.h"
 #include "game/ui/screens/UIRewardedAdButton.h"
+// The shop, settings and purchase screens.
+#include "game/ui/screens/UIBackgroundSwatch.h"
+#include "game/ui/screens/UIBannersBackgroundCanvas.h"
+#include "game/ui/screens/UICharacterFigure.h"
+#include "game/ui/screens/UIIAPCanvas.h"
+#include "game/ui/screens/UINoAdsIAPView.h"
+#include "game/ui/screens/UINoInternetConnectionPopup.h"
+#include "game/ui/screens/UISettingsView.h"
+#include "game/ui/screens/UIShopElement.h"
+#include "game/ui/screens/UIShopView.h"
+#include "game/ui/screens/UISpecialNoAdsPanel.h"
+#include "game/ui/screens/UIUseByMoneyButton.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
@@ -58,6 +70,21 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     r.Add<UILevelReviveView>("UILevelReviveView");
     r.Add<UIChestLevelFailedView>("UIChestLevelFailedView");
     r.Add<UIBonusLevelSuggestionPopup>("UIBonusLevelSuggestionPopup");
+    AddShopAndPurchases(r);
+}
+
+void UIScreenKinds::AddShopAndPurchases(UIComponentRegistry& r) {
+    r.Add<UIShopView>("UIShopView");
+    r.Add<UIShopElement>("UIShopElement");
+    r.Add<UICharacterFigure>("UICharacterFigure");
+    r.Add<UIBackgroundSwatch>("UIBackgroundSwatch");
+    r.Add<UISettingsView>("UISettingsView");
+    r.Add<UIIAPCanvas>("UIIAPCanvas");
+    r.Add<UINoAdsIAPView>("UINoAdsIAPView");
+    r.Add<UINoInternetConnectionPopup>("UINoInternetConnectionPopup");
+    r.Add<UIUseByMoneyButton>("UIUseByMoneyButton");
+    r.Add<UIBannersBackgroundCanvas>("UIBannersBackgroundCanvas");
+    r.Add<UISpecialNoAdsPanel>("UISpecialNoAdsPanel");
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

@@ -87,9 +87,9 @@ TEST_F(ScreenFlow, MenuTitlesAndTheShopEntryFollowTheLevel) {
         Engine::Node& menu = Get<UIMainMenuView>().GetNode();
         EXPECT_EQ(menu.Find("LevelTitle")->GetComponent<Engine::UI::Text>()->GetText(), c.Title);
         EXPECT_EQ(menu.Find("LeftEntries/ShopButton")->ActiveSelf(), c.Shop);
-        // Entries without their screens stay hidden: no dead buttons.
-        EXPECT_FALSE(menu.Find("LeftEntries/NoAdsButton")->ActiveSelf());
-        EXPECT_FALSE(menu.Find("TopBar/SettingsButton")->ActiveSelf());
+        // The game holds the purchase and settings screens, so their entries are offered.
+        EXPECT_TRUE(menu.Find("LeftEntries/NoAdsButton")->ActiveSelf());
+        EXPECT_TRUE(menu.Find("TopBar/SettingsButton")->ActiveSelf());
     }
 }
 
