@@ -117,5 +117,4 @@ void BM_FiftyCoinsAndTheirPayoutCounting(benchmark::State& state) {
 }
 BENCHMARK(BM_FiftyCoinsAndTheirPayoutCounting);
 
-
 }  // namespace

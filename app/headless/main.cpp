@@ -22,8 +22,8 @@
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
-#include "game/flow/services/time/ManualClock.h"
 #include "game/flow/services/lang/Localizer.h"
+#include "game/flow/services/time/ManualClock.h"
 
 using namespace Halvex::Core;
 

@@ -33,7 +33,7 @@ AppContent AppContent::Load(const std::filesystem::path& contentDir, const Conte
     content.Screens = std::make_shared<FrameworkUI::UIScreenLibrary>(contentDir);
     content.Resources = std::make_shared<Engine::TextResources>();
     Lang::Localizer::MountContent(*content.Resources, contentDir);
-        FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::HyperCasual::UIScreenKinds::Game());
+    FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::HyperCasual::UIScreenKinds::Game());
     return content;
 }
 

@@ -5,6 +5,8 @@
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/TowerElevator.h"
 
 namespace Halvex::Core {
 
@@ -29,6 +31,12 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
                 simple->OnMoveCompleted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) {
                     _events.emplace_back("OnMoveCompleted");
                 }));
+        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
+            _subscriptions.push_back(
+                tower->OnPlayerDie.Connect([this](TowerElevator*) { _events.emplace_back("OnPlayerDie"); }));
+            _subscriptions.push_back(tower->OnFightCompleted.Connect(
+                [this](TowerElevator*) { _events.emplace_back("OnFightCompleted"); }));
+        }
     }
 }
 
@@ -36,6 +44,12 @@ ScenarioRunner::~ScenarioRunner() = default;
 
 bool ScenarioRunner::IsIdle(const Level& level) {
     for (const Elevator* e : level.Elevators) {
+        // A tower cabin stays locked after a lost fight until a revive: that is a rest too.
+        if (auto* tower = dynamic_cast<const TowerElevator*>(e)) {
+            if (tower->IsMoving() || tower->IsFighting() || tower->IsStartPending()) return false;
+            if (tower->IsLock() && !(tower->Player() && tower->Player()->IsDead())) return false;
+            continue;
+        }
         if (e->IsMoving() || e->IsLock()) return false;
         if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending())
             return false;
@@ -61,6 +75,10 @@ bool ScenarioRunner::Start(std::optional<int> startFloor) {
 bool ScenarioRunner::Tap(int index) {
     Floor* floor = _level.Floors.at(static_cast<size_t>(index));
     for (Elevator* e : _level.Elevators) {
+        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
+            tower->MoveTo(floor);
+            break;
+        }
         if (auto* simple = dynamic_cast<SimpleElevator*>(e)) {
             // The player's cabin only; a computer-driven one moves by itself.
             simple->MoveTo(floor);

@@ -11,6 +11,9 @@
 #include "game/core/board/SimpleCharacter.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/board/SimpleLevel.h"
+#include "game/core/special/TowerElevator.h"
+#include "game/core/special/TowerLevel.h"
+#include "game/flow/content/ArmedFighterBuilder.h"
 #include "game/flow/content/CharacterCategoryTemplate.h"
 #include "game/flow/content/FloorCategoryTemplate.h"
 #include "game/flow/content/GameSettings.h"
@@ -37,6 +40,8 @@ struct Context {
 
 Character& MakeCharacter(Context& ctx, int index, Engine::Node& root) {
     const auto& entry = ctx.level.Characters.at(static_cast<size_t>(index));
+    if (entry.Kind == CharacterKind::ArmedPlayer || entry.Kind == CharacterKind::ArmedEnemy)
+        return ArmedFighterBuilder::Build(root, index, entry, ctx.gameSettings);
     if (entry.Kind != CharacterKind::Simple)
         Refuse(ctx, std::string("character ") + std::to_string(index) + " is of kind " +
                         ToString(entry.Kind) + ", which this build cannot stage yet");
@@ -126,13 +131,15 @@ void BuildFloor(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::Floo
 
 void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::ElevatorEntry& entry,
                    size_t index) {
-    if (entry.Kind != ElevatorKind::Simple)
+    const bool tower = ctx.settings.Type == LevelType::Tower;
+    if (entry.Kind != (tower ? ElevatorKind::Tower : ElevatorKind::Simple))
         Refuse(ctx, std::string("elevator ") + std::to_string(index) + " is of kind " + ToString(entry.Kind) +
                         ", which this build cannot stage yet");
     if (entry.Ai) Refuse(ctx, "a computer-driven elevator needs the duel, which this build cannot stage yet");
     Engine::Node& node = levelRoot.AddChild("Elevator " + std::to_string(index));
     node.SetLocalPosition(entry.Position);
-    auto& elevator = node.AddComponent<SimpleElevator>();
+    Elevator& elevator = tower ? static_cast<Elevator&>(node.AddComponent<TowerElevator>())
+                               : static_cast<Elevator&>(node.AddComponent<SimpleElevator>());
     node.AddComponent<ElevatorInputHandler>();
     Pieces pieces = MakePieces(node, entry.Width);
     Engine::Node& supporter = node.AddChild("Supporter");
@@ -150,14 +157,18 @@ Engine::Node& LevelTreeBuilder::Build(Engine::Node& parent, const LevelSettings&
                                       const GameSettings& gameSettings) {
     const LevelTemplate& level = settings.Prefab;
     Context ctx{settings, gameSettings, level, std::vector<Character*>(level.Characters.size(), nullptr)};
-    if (settings.Type != LevelType::Simple && settings.Type != LevelType::Bonus)
+    const bool tower = settings.Type == LevelType::Tower;
+    if (settings.Type != LevelType::Simple && settings.Type != LevelType::Bonus && !tower)
         Refuse(ctx, std::string("levels of type ") + ToString(settings.Type) +
                         " cannot be staged by this build yet");
 
     Engine::Node& root = parent.AddChild("Level " + settings.Name);
     root.SetActive(false);
     root.AddComponent<LevelScope>();
-    root.AddComponent<SimpleLevel>();
+    if (tower)
+        root.AddComponent<TowerLevel>();
+    else
+        root.AddComponent<SimpleLevel>();
     for (size_t i = 0; i < level.Floors.size(); ++i) BuildFloor(ctx, root, level.Floors[i], i);
     for (size_t i = 0; i < level.Elevators.size(); ++i) BuildElevator(ctx, root, level.Elevators[i], i);
     return root;
