@@ -325,13 +325,13 @@ void SceneCollector::AddLevelLabel(const Core::ArmedLevelLabel& label, DrawList&
     const Engine::Node& node = label.GetNode();
     const bool player = node.Parent() && node.Parent()->GetComponent<Core::ArmedPlayer>();
     const float scale = node.LossyScale().x;
-    const float digit = 0.36f * scale, advance = 0.21f * scale;
-    const float width = advance * static_cast<float>(text.size()) + 0.24f * scale;
+    const float digit = 0.3f * scale, advance = 0.18f * scale, height = 0.34f * scale;
+    const float width = advance * static_cast<float>(text.size()) + 0.2f * scale;
     const vec3 centre = node.Position();
     QuadInstance plate;
-    plate.Model = Billboard(centre, width, 0.42f * scale);
+    plate.Model = Billboard(centre, width, height);
     plate.Colour = player ? _style.Fighters.PlayerPlate : _style.Fighters.EnemyPlate;
-    plate.Shape = {static_cast<float>(QuadShape::RoundedRect), 0.5f, width / (0.42f * scale), 0};
+    plate.Shape = {static_cast<float>(QuadShape::RoundedRect), 0.5f, width / height, 0};
     out.Plates.push_back(plate);
     float x = -advance * static_cast<float>(text.size() - 1) / 2;
     for (char ch : text) {

@@ -36,8 +36,8 @@ Category Group(int n) {
 
 // The board of one draw: the player on the first floor's place nearest the shaft, each other
 // floor's enemies from the shaft outwards (so the first listed is fought first).
-LevelTemplate MakeBoard(const LevelRecipe& r, const LevelLayout& layout, const std::vector<std::vector<int>>& levels,
-                        detail::Rng& rng) {
+LevelTemplate MakeBoard(const LevelRecipe& r, const LevelLayout& layout,
+                        const std::vector<std::vector<int>>& levels, detail::Rng& rng) {
     LevelTemplate t;
     LevelTemplate::CharacterEntry player;
     player.Kind = CharacterKind::ArmedPlayer;
@@ -53,7 +53,8 @@ LevelTemplate MakeBoard(const LevelRecipe& r, const LevelLayout& layout, const s
         part.Location = layout.LocationOf(0);
         part.Position = layout.PartPosition(0);
         part.Width = layout.PartWidth();
-        for (int p = 0; p < r.PlacesPerPart; ++p) part.Places.push_back({layout.PlacePosition(0, p), std::nullopt});
+        for (int p = 0; p < r.PlacesPerPart; ++p)
+            part.Places.push_back({layout.PlacePosition(0, p), std::nullopt});
         if (f == 0) {
             part.Places[0].Character = 0;
         } else {
@@ -75,14 +76,16 @@ LevelTemplate MakeBoard(const LevelRecipe& r, const LevelLayout& layout, const s
     cabin.Side = r.Side;
     cabin.Width = layout.CabinWidth();
     cabin.Position = layout.CabinPosition();
-    for (int p = 0; p < r.CabinPlaces; ++p) cabin.Places.push_back({layout.CabinPlacePosition(p), false, std::nullopt});
+    for (int p = 0; p < r.CabinPlaces; ++p)
+        cabin.Places.push_back({layout.CabinPlacePosition(p), false, std::nullopt});
     t.Elevators.push_back(std::move(cabin));
     return t;
 }
 
 // Enemy levels along a route: each enemy a little below the player's level when he meets it (now
 // and then exactly equal, which he still wins), and his level grows by each one beaten.
-std::vector<std::vector<int>> DrawLevels(const LevelRecipe& r, const std::vector<int>& route, detail::Rng& rng) {
+std::vector<std::vector<int>> DrawLevels(const LevelRecipe& r, const std::vector<int>& route,
+                                         detail::Rng& rng) {
     std::vector<std::vector<int>> levels(static_cast<size_t>(r.Floors));
     long long player = r.PlayerLevel;
     for (int floor : route) {
@@ -130,9 +133,10 @@ GeneratedLevel TowerGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
         if (r.Floors > 2 && solver.Wins(bottomUp)) continue;  // no puzzle: the plain climb wins
         const TowerSolveResult solved = solver.Solve();
         if (!solved.Solved)
-            throw std::logic_error(fmt::format("{}: the drawn route {} does not win; the generator and the "
-                                               "solver disagree",
-                                               r.Name, fmt::join(route, ",")));
+            throw std::logic_error(
+                fmt::format("{}: the drawn route {} does not win; the generator and the "
+                            "solver disagree",
+                            r.Name, fmt::join(route, ",")));
         GeneratedLevel out;
         out.Settings = s;
         out.Solution = solved.Taps;
@@ -141,19 +145,22 @@ GeneratedLevel TowerGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
         out.Settings.StepsToSolve = LevelSolver::CountMoves(out.Solution);
         const ReplayOutcome replay = SolutionReplay::Run(_content, out.Settings, out.Solution);
         if (replay.Result != "won")
-            throw std::logic_error(fmt::format("{}: the solver's route {} did not win in the scenario runner "
-                                               "({}); the search and the game disagree",
-                                               r.Name, fmt::join(out.Solution, ","), replay.Result));
+            throw std::logic_error(
+                fmt::format("{}: the solver's route {} did not win in the scenario runner "
+                            "({}); the search and the game disagree",
+                            r.Name, fmt::join(out.Solution, ","), replay.Result));
         out.ReplaySeconds = replay.Seconds;
         out.Text = LevelWriter::Write(out.Settings, out.Solution);
         const auto faults = LevelValidator(_content).CheckText(out.Text, r.Folder() + "/" + r.FileName());
         if (!faults.empty())
-            throw std::logic_error(fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
+            throw std::logic_error(
+                fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
         return out;
     }
-    throw GenerationError(fmt::format("recipe {}: in {} draws every board let the plain climb win; give it more "
-                                      "floors or enemies",
-                                      r.Name, kAttempts));
+    throw GenerationError(
+        fmt::format("recipe {}: in {} draws every board let the plain climb win; give it more "
+                    "floors or enemies",
+                    r.Name, kAttempts));
 }
 
 }  // namespace Halvex::ContentTool

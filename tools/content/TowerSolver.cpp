@@ -17,7 +17,8 @@ using Core::TowerElevator;
 TowerSolver::TowerSolver(const Core::Level& level) {
     auto* cabin = level.Elevators.empty() ? nullptr : dynamic_cast<TowerElevator*>(level.Elevators[0]);
     if (!cabin || !cabin->Player())
-        throw std::invalid_argument("the level is no tower level: it has no tower cabin with an armed player");
+        throw std::invalid_argument(
+            "the level is no tower level: it has no tower cabin with an armed player");
     _player = cabin->Player()->Level();
     const glm::vec3 cabinAt = cabin->GetNode().Position();
     for (size_t f = 0; f < level.Floors.size(); ++f) {
@@ -99,7 +100,8 @@ TowerSolveResult TowerSolver::Solve() const {
     while (set != full) {
         for (size_t i = 0; i < n; ++i) {
             size_t next = set | (size_t{1} << i);
-            if (next == set || levelOf[next] < 0 || ways[next] == 0 || Clear(levelOf[set], floors[i]) < 0) continue;
+            if (next == set || levelOf[next] < 0 || ways[next] == 0 || Clear(levelOf[set], floors[i]) < 0)
+                continue;
             result.Taps.push_back(floors[i]);
             set = next;
             break;

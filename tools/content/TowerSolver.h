@@ -17,8 +17,8 @@ namespace Halvex::ContentTool {
 
 struct TowerSolveResult {
     bool Solved = false;
-    std::vector<int> Taps;  // the floors in a winning order of visits
-    size_t States = 0;      // sets of cleared floors reached
+    std::vector<int> Taps;     // the floors in a winning order of visits
+    size_t States = 0;         // sets of cleared floors reached
     size_t WinningOrders = 0;  // how many visiting orders win (at most kCountLimit)
 };
 

@@ -58,7 +58,8 @@ void ArmedEnemy::Attack(Character& target) {
     Bind();
     auto& tweens = GetWorld().Tweens();
     Engine::Node* model = Model();
-    if (model) tweens.LocalRotate(*model, Facing(target.GetNode().Position() - GetNode().Position()), kTurnDuration);
+    if (model)
+        tweens.LocalRotate(*model, Facing(target.GetNode().Position() - GetNode().Position()), kTurnDuration);
     if (animator) animator->SetTrigger(ArmedPlayer::AttackAnimParameter);
     auto& timers = GetWorld().Timers();
     if (_weapon && _weapon->Type() == WeaponType::Bullet) {
@@ -71,7 +72,8 @@ void ArmedEnemy::Attack(Character& target) {
     }
     timers.Register(kTurnBackDelay,
                     [this] {
-                        if (Engine::Node* m = Model()) GetWorld().Tweens().LocalRotate(*m, kIdentity, kTurnDuration);
+                        if (Engine::Node* m = Model())
+                            GetWorld().Tweens().LocalRotate(*m, kIdentity, kTurnDuration);
                     },
                     {false, Engine::TimeKind::Game, this, nullptr});
 }

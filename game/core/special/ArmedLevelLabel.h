@@ -13,7 +13,7 @@ namespace Halvex::Core {
 class ArmedLevelLabel : public Engine::Component {
 public:
     // Where the label floats over the character's feet.
-    static constexpr float kHeight = 2.05f;
+    static constexpr float kHeight = 1.68f;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

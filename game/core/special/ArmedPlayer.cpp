@@ -31,7 +31,8 @@ void ArmedPlayer::Inject(Engine::Container& c) {
 void ArmedPlayer::Bind() {
     if (!_levelText) _levelText = GetNode().GetComponentInChildren<ArmedLevelLabel>(true);
     if (_levelText) _levelCanvas = &_levelText->GetNode();
-    if (!_characterCategoryTemplate) _characterCategoryTemplate = GetNode().GetComponent<CharacterCategoryTemplate>();
+    if (!_characterCategoryTemplate)
+        _characterCategoryTemplate = GetNode().GetComponent<CharacterCategoryTemplate>();
 }
 
 // The weapon, the animation parameter it asks for and the model's scale, taken from the current look.
@@ -153,8 +154,8 @@ void ArmedPlayer::Die() {
     if (animator) animator->SetBool(DeathAnimParameter, true);
     if (_levelCanvas) _levelCanvas->SetActive(false);
     if (!_effects || !gameSettings) return;
-    if (Engine::Node* fx = _effects->Get(gameSettings->ArmedCharacterHitFX, GetNode().Position(), kIdentity,
-                                         &GetNode())) {
+    if (Engine::Node* fx =
+            _effects->Get(gameSettings->ArmedCharacterHitFX, GetNode().Position(), kIdentity, &GetNode())) {
         fx->SetLocalPosition({0, 1.5f, 0});
         Engine::PlayParticles(*fx);
         _effects->ReleaseAfter(*fx, 3.0);

@@ -10,7 +10,8 @@ void Flamethrower::Fire(const glm::vec3& targetPosition) {
     if (!_flameFX) return;
     Engine::Node& flame = _flameFX->GetNode();
     glm::vec3 towards = targetPosition + glm::vec3(0, 1, 0) - flame.Position();
-    if (glm::length(towards) > 1e-4f) _flameFX->Direction = glm::inverse(flame.Rotation()) * glm::normalize(towards);
+    if (glm::length(towards) > 1e-4f)
+        _flameFX->Direction = glm::inverse(flame.Rotation()) * glm::normalize(towards);
     _flameFX->Play();
 }
 

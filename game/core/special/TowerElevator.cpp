@@ -11,10 +11,10 @@
 #include "game/core/board/Floor.h"
 #include "game/core/board/ILockedElevatorPlaceCanvasFactory.h"
 #include "game/core/camera/GameplayCamera.h"
-#include "game/flow/content/GameSettings.h"
 #include "game/core/special/ArmedEnemy.h"
 #include "game/core/special/ArmedPlayer.h"
 #include "game/core/special/Weapon.h"
+#include "game/flow/content/GameSettings.h"
 #include "game/flow/services/sound/ISoundManager.h"
 #include "game/flow/storage/DataStorer.h"
 
@@ -143,7 +143,8 @@ Engine::Routine TowerElevator::Fight(std::vector<CharacterPlace*> places) {
         _player->SetLevel(_player->Level() + enemy->Level());
         CheckFloorCompletion(floor);
         co_await Engine::WaitSeconds(kAfterKill);
-        if (melee && !_elevatorPlaces.empty()) co_await Engine::WaitSeconds(_player->MoveToPlace(_elevatorPlaces[0]));
+        if (melee && !_elevatorPlaces.empty())
+            co_await Engine::WaitSeconds(_player->MoveToPlace(_elevatorPlaces[0]));
     }
     _isLock = false;
     _isFighting = false;

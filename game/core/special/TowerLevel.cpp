@@ -14,7 +14,8 @@ namespace Halvex::Core {
 void TowerLevel::OnEnable() {
     _towerElevator = Elevators.empty() ? nullptr : dynamic_cast<TowerElevator*>(Elevators[0]);
     if (!_towerElevator) return;
-    _fightCompletedSubscription = _towerElevator->OnFightCompleted.Connect([this](TowerElevator*) { OnFightCompleted(); });
+    _fightCompletedSubscription =
+        _towerElevator->OnFightCompleted.Connect([this](TowerElevator*) { OnFightCompleted(); });
     _playerDieSubscription = _towerElevator->OnPlayerDie.Connect([this](TowerElevator*) { OnPlayerDie(); });
 }
 

@@ -8,7 +8,8 @@
 
 namespace Halvex::Core {
 
-void Weapon::Setup(int animationId, WeaponType type, std::string bulletPrefab, Engine::Node* spawnBulletTransform) {
+void Weapon::Setup(int animationId, WeaponType type, std::string bulletPrefab,
+                   Engine::Node* spawnBulletTransform) {
     _animationId = animationId;
     _type = type;
     _bulletPrefab = std::move(bulletPrefab);
@@ -18,7 +19,8 @@ void Weapon::Setup(int animationId, WeaponType type, std::string bulletPrefab, E
 void Weapon::SpawnProjectile(const glm::vec3& targetPosition) {
     Engine::Node& muzzle = _spawnBulletTransform ? *_spawnBulletTransform : GetNode();
     auto* level = GetNode().GetComponentInParent<Level>();
-    Engine::Node& shot = level ? level->GetNode().AddChild("Projectile") : GetWorld().CreateNode("Projectile");
+    Engine::Node& shot =
+        level ? level->GetNode().AddChild("Projectile") : GetWorld().CreateNode("Projectile");
     shot.SetPosition(muzzle.Position());
     shot.SetRotation(muzzle.Rotation());
     shot.AddComponent<Projectile>(_bulletPrefab);

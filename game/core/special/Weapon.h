@@ -18,7 +18,8 @@ public:
     static constexpr float kProjectileFlight = 0.2f;  // seconds from the muzzle to the target
 
     // Content set-up by level construction.
-    void Setup(int animationId, WeaponType type, std::string bulletPrefab, Engine::Node* spawnBulletTransform);
+    void Setup(int animationId, WeaponType type, std::string bulletPrefab,
+               Engine::Node* spawnBulletTransform);
 
     int AnimationId() const { return _animationId; }
     WeaponType Type() const { return _type; }

@@ -69,7 +69,8 @@ void ArmedFighterBuilder::AddWeapon(Engine::Node& character, WeaponKind kind) {
     }
 }
 
-Character& ArmedFighterBuilder::Build(Engine::Node& parent, int index, const LevelTemplate::CharacterEntry& entry,
+Character& ArmedFighterBuilder::Build(Engine::Node& parent, int index,
+                                      const LevelTemplate::CharacterEntry& entry,
                                       const GameSettings& gameSettings) {
     Engine::Node& node = parent.AddChild("Character " + std::to_string(index));
     Character* character = nullptr;
@@ -85,12 +86,13 @@ Character& ArmedFighterBuilder::Build(Engine::Node& parent, int index, const Lev
     character->SetCategories(entry.Category, entry.PreviousCategory);
     character->SetSize(1);
     Engine::Node& label = node.AddChild("LevelCanvas");
-    label.SetLocalPosition({0, ArmedLevelLabel::kHeight, 0});
+    label.SetLocalPosition({0, ArmedLevelLabel::kHeight, -0.4f});  // in front of the head
     label.AddComponent<ArmedLevelLabel>().SetText(std::to_string(entry.Level));
     AddWeapon(node, entry.Weapon);
     auto& look = node.AddComponent<CharacterCategoryTemplate>();
-    look.SetTemplateBundle(gameSettings.ArmedCharacterTemplateBundle ? gameSettings.ArmedCharacterTemplateBundle
-                                                                     : gameSettings.BasicCharacterTemplateBundle);
+    look.SetTemplateBundle(gameSettings.ArmedCharacterTemplateBundle
+                               ? gameSettings.ArmedCharacterTemplateBundle
+                               : gameSettings.BasicCharacterTemplateBundle);
     look.UpdateTemplate();
     return *character;
 }
