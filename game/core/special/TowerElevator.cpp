@@ -121,7 +121,9 @@ Engine::Routine TowerElevator::Fight(std::vector<CharacterPlace*> places) {
     for (CharacterPlace* place : places) {
         Floor& floor = *floors[static_cast<size_t>(currentFloorIndex)];
         auto* enemy = dynamic_cast<ArmedEnemy*>(place->Character);
-        if (!enemy || !_player) continue;  // the template check keeps anything else off tower floors
+        // Beaten enemies stay where they fell; a visit after a revive fights only those still
+        // standing, so no level is gained twice. (The template check keeps anyone else off.)
+        if (!enemy || enemy->IsDie() || !_player) continue;
         const bool loses = !PlayerWins(_player->Level(), enemy->Level());
         Weapon* deciding = loses ? enemy->GetWeapon() : _player->GetWeapon();
         const bool melee = !deciding || deciding->Type() == WeaponType::Melee;
