@@ -35,16 +35,19 @@ class ArmedCharacters : public ::testing::Test {
 protected:
     ArmedCharacters() : stage(AppContent::Load(ContentLoader::DefaultContentDir())) {
         // One enemy of each weapon on floor 1, the player with a gun.
-        settings = std::make_unique<LevelSettings>(
-            ContentLoader::ParseLevel(TowerTemplate{5, "Gun", {{"1", "2m", "3f"}, {"4g"}}, 3}.Text(), "t.json"));
+        settings = std::make_unique<LevelSettings>(ContentLoader::ParseLevel(
+            TowerTemplate{5, "Gun", {{"1", "2m", "3f"}, {"4g"}}, 3}.Text(), "t.json"));
         level = dynamic_cast<TowerLevel*>(&stage.Build(*settings));
         World().StepFrames(2);  // every character's first frame
-        for (CharacterPlace* p : level->Floors[1]->GetBusyPlaces()) floor1.push_back(dynamic_cast<ArmedEnemy*>(p->Character));
+        for (CharacterPlace* p : level->Floors[1]->GetBusyPlaces())
+            floor1.push_back(dynamic_cast<ArmedEnemy*>(p->Character));
         gunner = dynamic_cast<ArmedEnemy*>(level->Floors[2]->GetBusyPlaces()[0]->Character);
         player = level->GetTowerElevator()->Player();
     }
     Engine::World& World() { return stage.GetWorld(); }
-    int Shots() const { return static_cast<int>(level->GetNode().GetComponentsInChildren<Projectile>().size()); }
+    int Shots() const {
+        return static_cast<int>(level->GetNode().GetComponentsInChildren<Projectile>().size());
+    }
 
     LevelStage stage;
     std::unique_ptr<LevelSettings> settings;
@@ -60,7 +63,8 @@ TEST_F(ArmedCharacters, EachCarriesTheWeaponOfItsTemplate) {
     EXPECT_NE(dynamic_cast<MachineGun*>(floor1[1]->GetWeapon()), nullptr);
     EXPECT_NE(dynamic_cast<Flamethrower*>(floor1[2]->GetWeapon()), nullptr);
     EXPECT_EQ(floor1[0]->GetWeapon()->Type(), WeaponType::Melee);
-    for (ArmedEnemy* ranged : {floor1[1], floor1[2], gunner}) EXPECT_EQ(ranged->GetWeapon()->Type(), WeaponType::Bullet);
+    for (ArmedEnemy* ranged : {floor1[1], floor1[2], gunner})
+        EXPECT_EQ(ranged->GetWeapon()->Type(), WeaponType::Bullet);
     // The animation asks for the weapon's pose.
     EXPECT_EQ(floor1[1]->GetAnimator()->GetInteger(ArmedPlayer::WeaponIdAnimParameter),
               floor1[1]->GetWeapon()->AnimationId());

@@ -120,7 +120,8 @@ TEST_F(TowerRules, ALostMeleeFightEndsHalfASecondAfterTheBlowWithTheCabinLocked)
     ASSERT_TRUE(StepUntil([&] { return enemy.GetAnimator()->HasTrigger(ArmedPlayer::AttackAnimParameter); }));
     const double blow = World().GetTime().GameTime;
     // He stands just beside the enemy, on the cabin's side.
-    EXPECT_NEAR(Player().GetNode().Position().x, enemy.GetNode().Position().x - ArmedPlayer::kAssaultGap, 0.05);
+    EXPECT_NEAR(Player().GetNode().Position().x, enemy.GetNode().Position().x - ArmedPlayer::kAssaultGap,
+                0.05);
     EXPECT_FALSE(Player().IsDead());
     ASSERT_TRUE(StepUntil([&] { return Player().IsDead(); }));
     EXPECT_NEAR(World().GetTime().GameTime - blow, TowerElevator::kEnemyStrikeToDeath, 0.02);
