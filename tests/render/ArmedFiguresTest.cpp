@@ -41,7 +41,8 @@ TEST(ArmedFigures, EveryShapeHoldsEachWeaponAndNoTwoWeaponsLookAlike) {
     const FigureBuilder builder(FigurePalette{});
     AnimatorState armed;
     armed.Armed = true;
-    for (FigureShape shape : {FigureShape::Stickman, FigureShape::Blob, FigureShape::Block, FigureShape::Animal}) {
+    for (FigureShape shape :
+         {FigureShape::Stickman, FigureShape::Blob, FigureShape::Block, FigureShape::Animal}) {
         SCOPED_TRACE(Halvex::Core::ToString(shape));
         CharacterLook look;
         look.Shape = shape;
@@ -106,7 +107,8 @@ TEST(ArmedFigures, LevelPlatesFloatOverTheFightersInTheColoursOfTheirSide) {
     EXPECT_EQ(plates, (std::map<std::string, int>{{"enemy", 1}, {"player", 1}}));
     std::multiset<char32_t> digits;
     for (const SymbolInstance& s : list.Symbols)
-        if (s.Colour == style.Fighters.LabelText && s.Codepoint >= U'0' && s.Codepoint <= U'9') digits.insert(s.Codepoint);
+        if (s.Colour == style.Fighters.LabelText && s.Codepoint >= U'0' && s.Codepoint <= U'9')
+            digits.insert(s.Codepoint);
     EXPECT_EQ(digits, (std::multiset<char32_t>{U'5', U'1', U'2'}));
 
     auto* enemy = dynamic_cast<ArmedEnemy*>(level.Floors[1]->GetBusyPlaces()[0]->Character);
