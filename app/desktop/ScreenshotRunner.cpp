@@ -12,6 +12,7 @@
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/core/special/TowerElevator.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -34,8 +35,8 @@ constexpr double kEndScreenSeconds = 10;
 
 void SendCabin(Core::Level& level, int floor) {
     for (Core::Elevator* e : level.Elevators)
-        if (auto* simple = dynamic_cast<Core::SimpleElevator*>(e)) {
-            simple->MoveTo(level.Floors[static_cast<size_t>(floor)]);
+        if (dynamic_cast<Core::SimpleElevator*>(e) || dynamic_cast<Core::TowerElevator*>(e)) {
+            e->MoveTo(level.Floors[static_cast<size_t>(floor)]);
             return;
         }
     throw std::runtime_error("the level has no cabin the player drives, so --taps cannot send it anywhere");

@@ -267,6 +267,45 @@ TEST(Sim, ADuelIsPlayedAgainstTheOpponentToANamedWinner) {
     EXPECT_EQ(Sim("game --autoplay --data-dir /tmp --script x.txt").Exit, 2);
 }
 
+// A tower: each line adds the player's level and, per floor, the levels of the enemies still
+// standing. Floor 1 (3 and 7) first makes him strong enough for floor 2 (9).
+TEST(Sim, TowerLevelWonFloorByFloor) {
+    SimRun run = Sim("level " + Fixture("tower.json") + " --taps 1,0,2");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 5u);
+    EXPECT_EQ(
+        run.Lines[0],
+        R"({"after":"start","steps":-1,"floors":[{"category":"Group1","completed":true,"places":[[null,null]],"enemies":[]},)"
+        R"({"category":"Group2","completed":false,"places":[["Group2","Group2"]],"enemies":[3,7]},)"
+        R"({"category":"Group3","completed":false,"places":[["Group3",null]],"enemies":[9]}],"cabin":["Group1",null],)"
+        R"("sorted":0,"player":5,"events":["OnStepsChanged","OnMoveStarted"]})");
+    EXPECT_EQ(
+        run.Lines[1],
+        R"({"after":"tap 1","steps":-1,"floors":[{"category":"Group1","completed":true,"places":[[null,null]],"enemies":[]},)"
+        R"({"category":"Group2","completed":true,"places":[["Group2","Group2"]],"enemies":[]},)"
+        R"({"category":"Group3","completed":false,"places":[["Group3",null]],"enemies":[9]}],"cabin":["Group1",null],)"
+        R"("sorted":0,"player":15,"events":["OnMoveStarted","OnFightCompleted"]})");
+    EXPECT_EQ(Parse(run.Lines[2])["events"], nlohmann::ordered_json::array({"OnMoveStarted"}));  // cleared
+    EXPECT_EQ(Parse(run.Lines[3])["player"], 24);
+    EXPECT_EQ(Parse(run.Lines[3])["events"],
+              nlohmann::ordered_json::array({"OnMoveStarted", "OnLevelCompleted", "OnFightCompleted"}));
+    EXPECT_EQ(run.Lines[4], R"({"result":"won","steps":-1,"moves":0,"time":11.7})");
+}
+
+// Straight to the strong floor: he dies, the level fails, and the locked cabin takes no more taps.
+TEST(Sim, TowerLevelLostToAStrongerEnemy) {
+    SimRun run = Sim("level " + Fixture("tower.json") + " --taps 2,1");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 4u);
+    const auto died = Parse(run.Lines[1]);
+    EXPECT_EQ(died["player"], 5);
+    EXPECT_EQ(died["floors"][2]["enemies"], nlohmann::ordered_json::array({9}));
+    EXPECT_EQ(died["events"],
+              nlohmann::ordered_json::array({"OnMoveStarted", "OnLevelFailed", "OnPlayerDie"}));
+    EXPECT_EQ(Parse(run.Lines[2])["events"], nlohmann::ordered_json::array());
+    EXPECT_EQ(Parse(run.Lines[3])["result"], "failed");
+}
+
 }  // namespace
 
 // Levels 1 to 12 played through the end screens (the game script of that name), then a new start on

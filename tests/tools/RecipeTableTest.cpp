@@ -46,9 +46,16 @@ TEST(RecipeTable, TheDuelCatalogueAndItsTutorial) {
 
 // Positions 005, 010, … are kept for the tower and chest levels: plain stand-ins hold them now,
 // and nothing else is a stand-in.
-TEST(RecipeTable, EveryFifthMainLineLevelIsAStandIn) {
+// 005, 015, …, 095 are towers of 3 to 12 floors; 010, 020, …, 100 hold the chest levels' places.
+TEST(RecipeTable, EveryFifthMainLineLevelIsATowerOrAStandIn) {
     const auto& rows = RecipeTable::Default();
-    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].Placeholder, i % 5 == 4) << rows[i].Name;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].Tower, i % 10 == 4) << rows[i].Name;
+        EXPECT_EQ(rows[i].Placeholder, i % 10 == 9) << rows[i].Name;
+        if (rows[i].Tower) {
+            EXPECT_EQ(rows[i].Floors, 3 + static_cast<int>(i / 10)) << rows[i].Name;
+        }
+    }
     for (const LevelRecipe& r : RecipeTable::Bonus()) EXPECT_FALSE(r.Placeholder) << r.Name;
 }
 

@@ -18,6 +18,7 @@
 #include "tools/content/LevelWriter.h"
 #include "tools/content/SolutionReplay.h"
 #include "tools/content/ToolContent.h"
+#include "tools/content/TowerGenerator.h"
 #include "tools/content/detail/BoardPlan.h"
 #include "tools/content/detail/Rng.h"
 
@@ -68,6 +69,11 @@ void LevelGenerator::Check(const LevelRecipe& r) {
         refuse("closed places, fat and hidden characters and the slack cannot be negative");
     if (r.MinMoves < 1 || r.MaxMoves < r.MinMoves)
         refuse(fmt::format("moves {}..{} is not a range from 1 up", r.MinMoves, r.MaxMoves));
+    if (r.Tower && (r.EnemiesPerFloor < 1 || r.EnemiesPerFloor > r.PlacesPerPart || r.PlayerLevel < 1 ||
+                    r.Side == Core::ElevatorSide::Center || r.ClosedPlaces > 0))
+        refuse(
+            "a tower needs 1 or more enemies a floor within its places, a player of level 1 or more, "
+            "the shaft on one side and no closed cabin place");
     if (r.FatCharacters > 0 && r.PlacesPerPart < 2)
         refuse("a fat character needs parts of at least two places");
     if (r.Duel && (r.Side != Core::ElevatorSide::Left || r.FatCharacters > 0 || r.HiddenCharacters > 0 ||
@@ -77,6 +83,7 @@ void LevelGenerator::Check(const LevelRecipe& r) {
 
 GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) const {
     Check(r);
+    if (r.Tower) return TowerGenerator(_content).Generate(r, seed);
     detail::Rng rng(detail::Rng::Derive(seed, r.Name));
     const LevelLayout layout(_content.Game(), r.Side, r.PlacesPerPart, r.CabinPlaces);
     auto stage = _content.NewStage();

@@ -30,4 +30,18 @@ LevelRecipe Plain(int floors, int places, int cabin) {
     return r;
 }
 
+LevelRecipe TowerOf(int floors, int enemies, int playerLevel) {
+    LevelRecipe r;
+    r.Tower = true;
+    r.Floors = floors;
+    r.PlacesPerPart = enemies < 2 ? 2 : enemies;  // a floor stays at least two places wide
+    r.EnemiesPerFloor = enemies;
+    r.CabinPlaces = 2;
+    r.PlayerLevel = playerLevel;
+    r.MinMoves = floors - 1;
+    r.MaxMoves = floors - 1;
+    r.Slack = 0;
+    return r;
+}
+
 }  // namespace Halvex::ContentTool

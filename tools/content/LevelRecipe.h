@@ -33,7 +33,12 @@ struct LevelRecipe {
                                // takes to play (at least 10 s more), rounded up to 5 s
     bool Placeholder = false;  // a plain level holding the place of a tower or chest level to come
     bool Duel = false;         // a duel: the opponent's cabin beside the same floors (see DuelLayout)
-    std::string Teaches;       // one line for the level table in content/README.md
+    // Tower levels: the fighter's level at the start and the most enemies on a floor (each floor
+    // gets 1 to this many); PlacesPerPart is then that many places.
+    bool Tower = false;
+    int PlayerLevel = 1;
+    int EnemiesPerFloor = 1;
+    std::string Teaches;  // one line for the level table in content/README.md
 
     LevelRecipe& Moves(int min, int max) {
         MinMoves = min;
@@ -94,5 +99,8 @@ struct LevelRecipe {
 
 // A plain level of `floors` floors with `places` places per part and a cabin of `cabin` places.
 LevelRecipe Plain(int floors, int places, int cabin);
+// A tower level of `floors` floors (the first the player's) with up to `enemies` enemies a floor,
+// the player starting at `playerLevel`.
+LevelRecipe TowerOf(int floors, int enemies, int playerLevel);
 
 }  // namespace Halvex::ContentTool

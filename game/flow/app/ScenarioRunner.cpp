@@ -10,6 +10,8 @@
 #include "game/core/board/SimpleElevator.h"
 #include "game/events/AIEnemy.h"
 #include "game/events/DuelLevel.h"
+#include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/TowerElevator.h"
 
 namespace Halvex::Core {
 
@@ -39,6 +41,12 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
                 simple->OnMoveCompleted.Connect([this, side](Elevator*, const ElevatorMoveEventArgs&) {
                     _events.push_back(side + "OnMoveCompleted");
                 }));
+        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
+            _subscriptions.push_back(
+                tower->OnPlayerDie.Connect([this](TowerElevator*) { _events.emplace_back("OnPlayerDie"); }));
+            _subscriptions.push_back(tower->OnFightCompleted.Connect(
+                [this](TowerElevator*) { _events.emplace_back("OnFightCompleted"); }));
+        }
     }
 }
 
@@ -48,6 +56,12 @@ bool ScenarioRunner::IsIdle(const Level& level) {
     const bool duel = dynamic_cast<const DuelLevel*>(&level) != nullptr;
     for (const Elevator* e : level.Elevators) {
         if (duel && e->GetNode().GetComponent<AIEnemy>()) continue;
+        // A tower cabin stays locked after a lost fight until a revive: that is a rest too.
+        if (auto* tower = dynamic_cast<const TowerElevator*>(e)) {
+            if (tower->IsMoving() || tower->IsFighting() || tower->IsStartPending()) return false;
+            if (tower->IsLock() && !(tower->Player() && tower->Player()->IsDead())) return false;
+            continue;
+        }
         if (e->IsMoving() || e->IsLock()) return false;
         if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending())
             return false;
@@ -76,6 +90,10 @@ bool ScenarioRunner::Start(std::optional<int> startFloor) {
 bool ScenarioRunner::Tap(int index) {
     Floor* floor = _level.Floors.at(static_cast<size_t>(index));
     for (Elevator* e : _level.Elevators) {
+        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
+            tower->MoveTo(floor);
+            break;
+        }
         if (auto* simple = dynamic_cast<SimpleElevator*>(e)) {
             // The player's cabin only; a computer-driven one moves by itself.
             simple->MoveTo(floor);
