@@ -110,14 +110,14 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            static const std::set<std::string> kShows = {"loader",   "menu",     "play",
-                                                         "completed", "failed",  "revive",
-                                                         "shop",     "shop-backgrounds", "settings",
-                                                         "noads"};
+            static const std::set<std::string> kShows = {"loader",   "menu",   "play", "completed",
+                                                         "failed",   "revive", "shop", "shop-backgrounds",
+                                                         "settings", "noads"};
             if (!kShows.count(*v)) {
-                error = "--show: '" + *v +
-                        "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
-                        "shop-backgrounds, settings or noads";
+                error =
+                    "--show: '" + *v +
+                    "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
+                    "shop-backgrounds, settings or noads";
                 return std::nullopt;
             }
             o.Show = *v;

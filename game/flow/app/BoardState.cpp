@@ -8,10 +8,10 @@
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
-#include "game/events/DuelLevel.h"
 #include "game/core/special/ArmedEnemy.h"
 #include "game/core/special/ArmedPlayer.h"
 #include "game/core/special/TowerElevator.h"
+#include "game/events/DuelLevel.h"
 
 namespace Halvex::Core {
 
