@@ -41,6 +41,7 @@ public:
     void BeginPlay() override;
     void Quit() override;
     bool HasScreens() const override { return true; }
+    Engine::Container* ScreenScope() override;
     bool IsReady() override;
 
 private:

@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Camera;
+class Container;
 class World;
 }  // namespace Engine
 
@@ -43,6 +44,8 @@ public:
     // The game's screens show the level's title and moves themselves (the HUD then shows only an
     // advertisement that plays).
     virtual bool HasScreens() const { return false; }
+    // The screen scope of the gameplay scene, to inject a screen built over it (null: none).
+    virtual Engine::Container* ScreenScope() { return nullptr; }
     // The session has reached the point where a player can touch it (the menu, for the whole game).
     virtual bool IsReady() { return CurrentLevel() != nullptr && Camera() != nullptr; }
 

@@ -12,8 +12,8 @@ enum class HttpError {
     Certificate,       // the secure connection failed: a certificate not trusted or not for the host
     InsecureRedirect,  // a redirect to an address that is not https
     TooManyRedirects,
-    TooLarge,          // the body is larger than the client accepts
-    Transfer,          // the connection broke or the answer was not HTTP
+    TooLarge,  // the body is larger than the client accepts
+    Transfer,  // the connection broke or the answer was not HTTP
 };
 
 // "timed out", "certificate refused", … (lower case, for log lines).

@@ -55,7 +55,8 @@ int Listen(int& port) {
 
 }  // namespace
 
-LocalHttpsServer::LocalHttpsServer(Handler handler, const TestIdentity& identity) : _handler(std::move(handler)) {
+LocalHttpsServer::LocalHttpsServer(Handler handler, const TestIdentity& identity)
+    : _handler(std::move(handler)) {
     // A client that hangs up mid-body must not end the test process.
     std::signal(SIGPIPE, SIG_IGN);
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
@@ -132,7 +133,8 @@ void LocalHttpsServer::Serve(int socket) {
     // "GET /target HTTP/1.1"
     std::string target;
     const size_t space = request.find(' ');
-    if (space != std::string::npos) target = request.substr(space + 1, request.find(' ', space + 1) - space - 1);
+    if (space != std::string::npos)
+        target = request.substr(space + 1, request.find(' ', space + 1) - space - 1);
     if (target.empty()) {  // the client hung up before asking (it refused the certificate late)
         SSL_free(ssl);
         ERR_clear_error();

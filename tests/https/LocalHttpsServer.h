@@ -24,7 +24,7 @@ struct HttpsReply {
     size_t GeneratedBodyBytes = 0;
     // Without a Content-Length the body ends when the connection closes.
     bool SendLength = true;
-    std::vector<std::string> Headers;  // "Location: http://…"
+    std::vector<std::string> Headers;    // "Location: http://…"
     std::chrono::milliseconds Delay{0};  // before anything is written
 };
 

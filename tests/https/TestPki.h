@@ -2,7 +2,8 @@
 // TestPki: certificates made once per test process, never stored in the repository: a trusted test
 // authority (its certificate in a PEM file the client is given), a server identity it signed for
 // 127.0.0.1 and localhost, one it signed for another host name, and one signed by an authority the
-// client does not trust. The files live in a fresh temporary folder, removed at exit. Owned by a function-local static.
+// client does not trust. The files live in a fresh temporary folder, removed at exit. Owned by a
+// function-local static.
 
 #include <filesystem>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     TestPki& operator=(const TestPki&) = delete;
 
     std::filesystem::path Folder;
-    std::filesystem::path CaFile;  // the trusted authority's certificate (PEM)
+    std::filesystem::path CaFile;             // the trusted authority's certificate (PEM)
     std::unique_ptr<TestIdentity> Good;       // for 127.0.0.1 and localhost, by the trusted authority
     std::unique_ptr<TestIdentity> WrongHost;  // for "elsewhere.test", by the trusted authority
     std::unique_ptr<TestIdentity> Untrusted;  // for 127.0.0.1, by an authority nobody trusts

@@ -100,7 +100,8 @@ public:
         const uint64_t id = _nextId++;
         (*_callbacks)[id] = std::move(onDone);
         if (!StartsWithHttps(url)) {
-            Fail(id, HttpError::InvalidAddress, fmt::format("GET {}: only https addresses are requested", url));
+            Fail(id, HttpError::InvalidAddress,
+                 fmt::format("GET {}: only https addresses are requested", url));
             return;
         }
         if (!_multi) {
@@ -169,7 +170,9 @@ private:
         CURL* e = t.Easy;
         t.MaxBody = _settings.MaxBodyBytes;
         bool ok = true;
-        auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK; };
+        auto set = [&](CURLoption option, auto value) {
+            ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK;
+        };
         set(CURLOPT_URL, t.Url.c_str());
         set(CURLOPT_ERRORBUFFER, t.ErrorText);
         set(CURLOPT_PROTOCOLS_STR, "https");
@@ -205,7 +208,8 @@ private:
             response.Body = std::move(t.Body);
         } else {
             response.Error = Classify(code, t.Overflow);
-            std::string detail = t.ErrorText[0] ? std::string(t.ErrorText) : std::string(curl_easy_strerror(code));
+            std::string detail =
+                t.ErrorText[0] ? std::string(t.ErrorText) : std::string(curl_easy_strerror(code));
             if (response.Error == HttpError::TooLarge)
                 detail = fmt::format("the body is larger than {} bytes", _settings.MaxBodyBytes);
             response.Message = fmt::format("GET {}: {} ({})", t.Url, ToString(response.Error), detail);

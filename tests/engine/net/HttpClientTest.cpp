@@ -35,7 +35,8 @@ Engine::HttpClientSettings TestSettings() {
 
 struct Fixture {
     Engine::World World;
-    std::unique_ptr<Engine::HttpClient> Client = Engine::HttpClient::Create(World.MainThread(), TestSettings());
+    std::unique_ptr<Engine::HttpClient> Client =
+        Engine::HttpClient::Create(World.MainThread(), TestSettings());
     std::optional<HttpResponse> Result;
 
     // Requests `url` and steps the World until the answer is delivered.
@@ -176,15 +177,16 @@ TEST(HttpClient, ReportsAddressesItCannotReach) {
     EXPECT_EQ(refused.Error, HttpError::Refused) << refused.Message;
 
     HttpResponse unknown = f.Get("https://nowhere.invalid/");
-    EXPECT_TRUE(unknown.Error == HttpError::NoNetwork || unknown.Error == HttpError::Timeout) << unknown.Message;
+    EXPECT_TRUE(unknown.Error == HttpError::NoNetwork || unknown.Error == HttpError::Timeout)
+        << unknown.Message;
     EXPECT_NE(unknown.Message.find("nowhere.invalid"), std::string::npos);
 }
 
 TEST(HttpClient, AsksOnlyHttpsAddressesAndAnswersOnALaterFrame) {
     LocalHttpsServer server([](const std::string&) { return Reply(200, "plain"); });
     Fixture f;
-    for (std::string url : {"http://127.0.0.1:" + std::to_string(server.Port()) + "/", std::string("ftp://x/"),
-                            std::string("https://"), std::string("")}) {
+    for (std::string url : {"http://127.0.0.1:" + std::to_string(server.Port()) + "/",
+                            std::string("ftp://x/"), std::string("https://"), std::string("")}) {
         SCOPED_TRACE(url);
         bool called = false;
         f.Client->Get(url, [&](HttpResponse r) {

@@ -64,13 +64,14 @@ E ReadName(const JsonCursor& object, const char* key, E fallback,
         if (name == n) return v;
         accepted += (accepted.empty() ? "" : ", ") + std::string(n);
     }
-    member->Fail(fmt::format("unknown {} {}; expected one of {}", key, Core::ContentError::Quote(name), accepted));
+    member->Fail(
+        fmt::format("unknown {} {}; expected one of {}", key, Core::ContentError::Quote(name), accepted));
 }
 
 FlagEmblem ReadEmblem(const JsonCursor& c) {
     c.RequireObject();
-    c.KnownMembers({"Shape", "Color", "Center", "Size", "Rotation", "Points", "InnerRatio", "Thickness", "Icon",
-                    "Fill", "FillAmount"});
+    c.KnownMembers({"Shape", "Color", "Center", "Size", "Rotation", "Points", "InnerRatio", "Thickness",
+                    "Icon", "Fill", "FillAmount"});
     FlagEmblem e;
     e.Shape = ReadName<EmblemShape>(c, "Shape", EmblemShape::Rect,
                                     {{"Rect", EmblemShape::Rect},
@@ -106,8 +107,9 @@ CountryFlag ReadFlag(const JsonCursor& c) {
     c.RequireObject();
     c.KnownMembers({"Stripes", "Colors", "Weights", "Emblems"});
     CountryFlag flag;
-    flag.Stripes = ReadName<FlagStripes>(c, "Stripes", FlagStripes::Horizontal,
-                                         {{"Horizontal", FlagStripes::Horizontal}, {"Vertical", FlagStripes::Vertical}});
+    flag.Stripes =
+        ReadName<FlagStripes>(c, "Stripes", FlagStripes::Horizontal,
+                              {{"Horizontal", FlagStripes::Horizontal}, {"Vertical", FlagStripes::Vertical}});
     const JsonCursor colors = c.Member("Colors");
     colors.RequireArray();
     if (colors.Size() == 0 || colors.Size() > kMaxBands)
@@ -116,8 +118,8 @@ CountryFlag ReadFlag(const JsonCursor& c) {
     if (auto weights = c.OptionalMember("Weights")) {
         weights->RequireArray();
         if (weights->Size() != flag.Bands.size())
-            weights->Fail(fmt::format("expected one weight for each of the {} colours, found {}", flag.Bands.size(),
-                                      weights->Size()));
+            weights->Fail(fmt::format("expected one weight for each of the {} colours, found {}",
+                                      flag.Bands.size(), weights->Size()));
         for (size_t i = 0; i < flag.Bands.size(); ++i) {
             const JsonCursor w = weights->Element(i);
             flag.Bands[i].Weight = w.AsFloat();
@@ -128,7 +130,8 @@ CountryFlag ReadFlag(const JsonCursor& c) {
     if (auto emblems = c.OptionalMember("Emblems")) {
         emblems->RequireArray();
         if (emblems->Size() > kMaxEmblems)
-            emblems->Fail(fmt::format("a flag has at most {} emblems, found {}", kMaxEmblems, emblems->Size()));
+            emblems->Fail(
+                fmt::format("a flag has at most {} emblems, found {}", kMaxEmblems, emblems->Size()));
         for (size_t i = 0; i < emblems->Size(); ++i) flag.Emblems.push_back(ReadEmblem(emblems->Element(i)));
     }
     return flag;
@@ -156,7 +159,8 @@ const std::string& Database::GetRandomCountryCode(Engine::Random& random) const 
     return Countries[static_cast<size_t>(random.Range(0, static_cast<int>(Countries.size())))].Code;
 }
 
-Database Database::Parse(std::string_view text, const std::string& file, const Core::ContentReadOptions& options) {
+Database Database::Parse(std::string_view text, const std::string& file,
+                         const Core::ContentReadOptions& options) {
     const nlohmann::json json = Core::ContentLoader::ParseJson(text, file);
     const JsonCursor root(json, file, "", &options);
     root.RequireObject();
@@ -164,7 +168,8 @@ Database Database::Parse(std::string_view text, const std::string& file, const C
     const JsonCursor countries = root.Member("Countries");
     countries.RequireArray();
     if (countries.Size() == 0)
-        countries.Fail("the table needs at least one country: the first one is the flag of every unknown code");
+        countries.Fail(
+            "the table needs at least one country: the first one is the flag of every unknown code");
     Database database;
     std::set<std::string> seen;
     for (size_t i = 0; i < countries.Size(); ++i) {
@@ -176,7 +181,8 @@ Database Database::Parse(std::string_view text, const std::string& file, const C
         if (!IsCountryCode(country.Code))
             code.Fail(fmt::format("a country code is two capital letters (\"SE\"), found {}", code.Shown()));
         if (!seen.insert(country.Code).second)
-            code.Fail(fmt::format("the code {} is in the table twice", Core::ContentError::Quote(country.Code)));
+            code.Fail(
+                fmt::format("the code {} is in the table twice", Core::ContentError::Quote(country.Code)));
         database.Countries.push_back(std::move(country));
     }
     return database;

@@ -33,8 +33,8 @@ public:
     const std::string& GetRandomCountryCode(Engine::Random& random) const;
 
     // Throws ContentError naming the file, the JSON path and the fault.
-    static Database Load(const std::filesystem::path& contentDir, const Core::ContentReadOptions& options = {},
-                         const std::string& file = DefaultFile);
+    static Database Load(const std::filesystem::path& contentDir,
+                         const Core::ContentReadOptions& options = {}, const std::string& file = DefaultFile);
     static Database Parse(std::string_view text, const std::string& file,
                           const Core::ContentReadOptions& options = {});
 };

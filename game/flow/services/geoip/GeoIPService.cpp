@@ -20,7 +20,7 @@ void GeoIPService::Request() {
     if (_requested) return;
     _requested = true;
     if (_uri.empty()) {
-        Engine::Log::Info("GeoIPService: no server is set for the country lookup; the country is \"ZZ\"");
+        Engine::Log::Debug("GeoIPService: no server is set for the country lookup; the country is \"ZZ\"");
         return;
     }
     _client = Engine::HttpClient::Create(_mainThread, _settings.Client());
@@ -37,20 +37,22 @@ void GeoIPService::OnAnswer(Engine::HttpResponse answer) {
     }
     if (answer.Status != 200) {
         _response = ResponseMessage::Error();
-        Engine::Log::Warningf("GeoIPService: {} answered HTTP {}; the country is \"ZZ\"", _uri, answer.Status);
+        Engine::Log::Warningf("GeoIPService: {} answered HTTP {}; the country is \"ZZ\"", _uri,
+                              answer.Status);
         return;
     }
     std::string fault;
     std::optional<ResponseMessage> message = ResponseMessage::Parse(answer.Body, fault);
     if (!message) {
-        Engine::Log::Warningf("GeoIPService: the answer of {} is not the expected JSON: {}; the country stays \"ZZ\"",
-                              _uri, fault);
+        Engine::Log::Warningf(
+            "GeoIPService: the answer of {} is not the expected JSON: {}; the country stays \"ZZ\"", _uri,
+            fault);
         return;
     }
     _response = std::move(message);
     if (_response->IsError())
-        Engine::Log::Warningf("GeoIPService: {} could not tell the country (Status \"error\"); the country is \"ZZ\"",
-                              _uri);
+        Engine::Log::Warningf(
+            "GeoIPService: {} could not tell the country (Status \"error\"); the country is \"ZZ\"", _uri);
     else
         Engine::Log::Infof("GeoIPService: the country is {}", _response->Response.UserCountry);
 }

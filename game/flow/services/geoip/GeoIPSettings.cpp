@@ -13,7 +13,8 @@ namespace {
 
 using Core::detail::JsonCursor;
 
-std::chrono::milliseconds ReadSeconds(const JsonCursor& root, const char* key, std::chrono::milliseconds fallback) {
+std::chrono::milliseconds ReadSeconds(const JsonCursor& root, const char* key,
+                                      std::chrono::milliseconds fallback) {
     const auto member = root.OptionalMember(key);
     if (!member) return fallback;
     const float seconds = member->AsFloat();
@@ -46,10 +47,10 @@ std::string GeoIPSettings::CheckServer(const std::string& server) {
     for (unsigned char ch : host)
         if (ch <= ' ' || ch >= 0x7F) return "the server's address has a space or a character outside ASCII";
     if (host.find_first_of("/?#") != std::string::npos)
-        return "the server's address is only \"https://host\" (or \"https://host:port\"): the path and query are "
+        return "the server's address is only \"https://host\" (or \"https://host:port\"): the path and query "
+               "are "
                "the game's own";
-    if (host.find('@') != std::string::npos)
-        return "the server's address carries no user name or password";
+    if (host.find('@') != std::string::npos) return "the server's address carries no user name or password";
     return {};
 }
 
@@ -78,8 +79,8 @@ GeoIPSettings GeoIPSettings::Parse(std::string_view text, const std::string& fil
     return settings;
 }
 
-GeoIPSettings GeoIPSettings::Load(const std::filesystem::path& contentDir, const Core::ContentReadOptions& options,
-                                  const std::string& file) {
+GeoIPSettings GeoIPSettings::Load(const std::filesystem::path& contentDir,
+                                  const Core::ContentReadOptions& options, const std::string& file) {
     return Parse(Core::ContentLoader::ReadText(contentDir / file), file, options);
 }
 

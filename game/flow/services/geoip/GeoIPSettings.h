@@ -31,7 +31,8 @@ struct GeoIPSettings {
     Engine::HttpClientSettings Client() const;
 
     // Throws ContentError naming the file, the JSON path and the fault.
-    static GeoIPSettings Load(const std::filesystem::path& contentDir, const Core::ContentReadOptions& options = {},
+    static GeoIPSettings Load(const std::filesystem::path& contentDir,
+                              const Core::ContentReadOptions& options = {},
                               const std::string& file = DefaultFile);
     static GeoIPSettings Parse(std::string_view text, const std::string& file,
                                const Core::ContentReadOptions& options = {});

@@ -31,8 +31,9 @@ std::optional<ResponseMessage> ResponseMessage::Parse(std::string_view body, std
     }
     const auto status = json.find("Status");
     if (status == json.end() || !status->is_string()) {
-        fault = status == json.end() ? "it has no \"Status\""
-                                     : fmt::format("\"Status\" is {}, not a text", ContentError::Show(*status));
+        fault = status == json.end()
+                    ? "it has no \"Status\""
+                    : fmt::format("\"Status\" is {}, not a text", ContentError::Show(*status));
         return std::nullopt;
     }
     ResponseMessage message;
@@ -43,15 +44,18 @@ std::optional<ResponseMessage> ResponseMessage::Parse(std::string_view body, std
     }
     const auto response = json.find("Response");
     if (response == json.end() || !response->is_object()) {
-        fault = response == json.end() ? "it has no \"Response\""
-                                       : fmt::format("\"Response\" is {}, not an object", ContentError::Show(*response));
+        fault = response == json.end()
+                    ? "it has no \"Response\""
+                    : fmt::format("\"Response\" is {}, not an object", ContentError::Show(*response));
         return std::nullopt;
     }
     const auto country = response->find("UserCountry");
-    if (country == response->end() || !country->is_string() || !IsCountryCode(country->get_ref<const std::string&>())) {
+    if (country == response->end() || !country->is_string() ||
+        !IsCountryCode(country->get_ref<const std::string&>())) {
         fault = country == response->end()
                     ? "its \"Response\" has no \"UserCountry\""
-                    : fmt::format("\"UserCountry\" is {}, not a country code such as \"SE\"", ContentError::Show(*country));
+                    : fmt::format("\"UserCountry\" is {}, not a country code such as \"SE\"",
+                                  ContentError::Show(*country));
         return std::nullopt;
     }
     message.Response.UserCountry = country->get<std::string>();

@@ -40,8 +40,8 @@ void UIFlagGallery::Construct(GeoIPService& geoip) {
         RectTransform& rect = RectTransform::Ensure(cell);
         rect.SetAnchors({0, 1}, {0, 1});
         rect.SetPivot({0, 1});
-        rect.SetAnchoredPosition(
-            {static_cast<float>(column) * (_cellSize.x + _spacing.x), -static_cast<float>(row) * (_cellSize.y + _spacing.y)});
+        rect.SetAnchoredPosition({static_cast<float>(column) * (_cellSize.x + _spacing.x),
+                                  -static_cast<float>(row) * (_cellSize.y + _spacing.y)});
         rect.SetSizeDelta(_cellSize);
 
         Engine::Node& flag = cell.AddChild("FlagImage");

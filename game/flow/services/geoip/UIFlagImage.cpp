@@ -104,7 +104,8 @@ void UIFlagImage::OnEnable() {
 
 void UIFlagImage::LateUpdate() {
     if (!_hasFlag) return;
-    if (auto* rect = GetNode().GetComponent<RectTransform>(); rect && rect->LocalRect().Size != _fittedFor) Fit();
+    if (auto* rect = GetNode().GetComponent<RectTransform>(); rect && rect->LocalRect().Size != _fittedFor)
+        Fit();
 }
 
 Image& UIFlagImage::Part(std::vector<Engine::Ref<Image>>& parts, size_t index, const char* prefix) {

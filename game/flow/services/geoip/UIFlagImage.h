@@ -59,7 +59,8 @@ public:
 private:
     void Build();
     void Fit();
-    Engine::UI::Image& Part(std::vector<Engine::Ref<Engine::UI::Image>>& parts, size_t index, const char* prefix);
+    Engine::UI::Image& Part(std::vector<Engine::Ref<Engine::UI::Image>>& parts, size_t index,
+                            const char* prefix);
 
     std::string _code;  // the asset's, or the last SetCountry's
     CountryFlag _flag;

@@ -55,7 +55,8 @@ struct Lookup {
 
 TEST(GeoIPService, StoresTheAnswerOnTheMainThreadAndAnswersZZUntilThen) {
     LocalHttpsServer server([](const std::string&) {
-        return Reply(200, R"({"Status":"success","Response":{"UserCountry":"SE","City":"Lund"},"Extra":[1]})");
+        return Reply(200,
+                     R"({"Status":"success","Response":{"UserCountry":"SE","City":"Lund"},"Extra":[1]})");
     });
     Engine::CaptureLog log;
     Lookup lookup;
@@ -82,7 +83,8 @@ TEST(GeoIPService, StoresTheAnswerOnTheMainThreadAndAnswersZZUntilThen) {
 }
 
 TEST(GeoIPService, ACodeTheTableLacksKeepsTheCodeAndShowsTheNeutralFlag) {
-    LocalHttpsServer server([](const std::string&) { return Reply(200, R"({"Status":"ok","Response":{"UserCountry":"QQ"}})"); });
+    LocalHttpsServer server(
+        [](const std::string&) { return Reply(200, R"({"Status":"ok","Response":{"UserCountry":"QQ"}})"); });
     Lookup lookup;
     lookup.Start(LookupAt(server.Url("")));
     ASSERT_TRUE(lookup.Finish());
@@ -110,21 +112,22 @@ TEST(GeoIPService, EveryFailureFallsBackWithOneWarningAndStoresOnlyTheServicesEr
     giantUnannounced.SendLength = false;
     const Case cases[] = {
         {"a 404", Reply(404, "no such page"), "answered HTTP 404", true},
-        {"a 500", Reply(500, R"({"Status":"ok","Response":{"UserCountry":"SE"}})"), "answered HTTP 500", true},
-        {"Status error", Reply(200, R"({"Status":"error","Response":{"UserCountry":"SE"}})"), "Status \"error\"",
+        {"a 500", Reply(500, R"({"Status":"ok","Response":{"UserCountry":"SE"}})"), "answered HTTP 500",
          true},
+        {"Status error", Reply(200, R"({"Status":"error","Response":{"UserCountry":"SE"}})"),
+         "Status \"error\"", true},
         {"a slow server", slow, "timed out", false},
         {"a redirect to http", toHttp, "insecure redirect", false},
         {"a body that is not JSON", Reply(200, "<html>gateway</html>"), "not the expected JSON", false},
-        {"JSON cut short", Reply(200, R"({"Status":"ok","Response":{"UserCountry":"S)"), "not the expected JSON",
-         false},
+        {"JSON cut short", Reply(200, R"({"Status":"ok","Response":{"UserCountry":"S)"),
+         "not the expected JSON", false},
         {"an array", Reply(200, "[1,2]"), "expected an object", false},
         {"no Status", Reply(200, R"({"Response":{"UserCountry":"SE"}})"), "no \"Status\"", false},
         {"a Status that is a number", Reply(200, R"({"Status":1,"Response":{"UserCountry":"SE"}})"),
          "not a text", false},
         {"no Response", Reply(200, R"({"Status":"ok"})"), "no \"Response\"", false},
-        {"a UserCountry that is no code", Reply(200, R"({"Status":"ok","Response":{"UserCountry":"Sweden"}})"),
-         "not a country code", false},
+        {"a UserCountry that is no code",
+         Reply(200, R"({"Status":"ok","Response":{"UserCountry":"Sweden"}})"), "not a country code", false},
         {"a giant body", giant, "too large", false},
         {"a giant body without a length", giantUnannounced, "too large", false},
     };
@@ -167,7 +170,9 @@ TEST(GeoIPService, NoConnectionFallsBackWithOneWarning) {
         std::string address = c.server;
         if (c.identity) {
             server = std::make_unique<LocalHttpsServer>(
-                [](const std::string&) { return Reply(200, R"({"Status":"ok","Response":{"UserCountry":"SE"}})"); },
+                [](const std::string&) {
+                    return Reply(200, R"({"Status":"ok","Response":{"UserCountry":"SE"}})");
+                },
                 *c.identity);
             address = server->Url("");
         }

@@ -111,7 +111,8 @@ TEST(UIFlagImage, AnAssetsCodeAndTheGalleryShowOnceTheLookupIsInjected) {
 
     auto& gallery = screens.Get<Halvex::GeoIP::UIFlagGallery>(top, "Gallery");
     EXPECT_EQ(gallery.Cells(), 3);
-    EXPECT_EQ(screens.Get<UIFlagImage>(top, "Gallery/CellSE/FlagImage").Flag(), table->GetCountryFlagByCode("SE"));
+    EXPECT_EQ(screens.Get<UIFlagImage>(top, "Gallery/CellSE/FlagImage").Flag(),
+              table->GetCountryFlagByCode("SE"));
     // Two columns: Japan starts the second row.
     const auto& first = screens.Get<RectTransform>(top, "Gallery/CellZZ");
     const auto& third = screens.Get<RectTransform>(top, "Gallery/CellJP");
