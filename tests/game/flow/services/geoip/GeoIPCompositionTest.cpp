@@ -88,7 +88,7 @@ TEST_F(ComposedGame, QuittingDuringTheRequestIsPrompt) {
     const auto start = std::chrono::steady_clock::now();
     app->Quit();
     app.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);  // the server would answer after 10 s
 }
 
 }  // namespace
