@@ -13,6 +13,7 @@
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameLifetimeScope.h"
 #include "game/flow/app/GameManager.h"
+#include "game/flow/app/UIScope.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/publisher/PublisherServices.h"
 #include "game/ui/screens/UIIAPCanvas.h"
@@ -43,6 +44,11 @@ AppSession::~AppSession() = default;
 
 Engine::World& AppSession::World() {
     return _app->GetWorld();
+}
+
+Engine::Container* AppSession::ScreenScope() {
+    Halvex::Core::UIScope* screens = _app->Screens();
+    return screens && screens->IsBuilt() ? &screens->Scope() : nullptr;
 }
 
 Engine::Camera* AppSession::Camera() {

@@ -42,6 +42,7 @@ public:
     void Quit() override;
     bool HasScreens() const override { return true; }
     bool OpenScreen(const std::string& name) override;
+    Engine::Container* ScreenScope() override;
     bool IsReady() override;
     bool IsLevelEndShown(bool completed) override;
 

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Camera;
+class Container;
 class World;
 }  // namespace Engine
 
@@ -47,6 +48,8 @@ public:
     // Opens a screen over the menu as its button does ("shop", "shop-backgrounds", "settings",
     // "noads"); false when the session has no such screen.
     virtual bool OpenScreen(const std::string&) { return false; }
+    // The screen scope of the gameplay scene, to inject a screen built over it (null: none).
+    virtual Engine::Container* ScreenScope() { return nullptr; }
     // The session has reached the point where a player can touch it (the menu, for the whole game).
     virtual bool IsReady() { return CurrentLevel() != nullptr && Camera() != nullptr; }
     // The level-completed screen (or, with false, the level-failed one) is shown.

@@ -14,6 +14,7 @@
 #include "ScreenshotRunner.h"
 #include "WindowLoop.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
@@ -58,7 +59,11 @@ int Screenshot(const DesktopOptions& o) {
         namespace UI = Halvex::FrameworkUI;
         UI::UIScreenLibrary library(o.ContentDir);
         UI::UIComponentRegistry kinds = UI::HyperCasual::UIScreenKinds::Game();
-        UI::UIScreenLoader(library, kinds).Load(o.Screen, session->World().CreateNode("Screens"));
+        Engine::Node& screen =
+            UI::UIScreenLoader(library, kinds).Load(o.Screen, session->World().CreateNode("Screens"));
+        // Its components get the game's services as the game's own screens do (a flag widget its
+        // country table).
+        if (Engine::Container* scope = session->ScreenScope()) scope->InjectTree(screen);
         session->World().StepFrames(o.ScreenFrames);
     }
 

@@ -128,6 +128,8 @@ int RunGame(const Liftwell::Sim::SimOptions& options) {
     appOptions.Clock = clock;
     appOptions.PublisherOverrides = options.Publisher;
     appOptions.Language = options.Lang;
+    // A script plays the same on every machine: the country lookup asks nobody ("ZZ").
+    appOptions.CountryLookup = Halvex::GeoIP::GeoIPSettings{};
     std::unique_ptr<GameApplication> app;
     try {
         app = std::make_unique<GameApplication>(appOptions);

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Physics.h"
 #include "engine/routine/Routine.h"
@@ -20,6 +21,7 @@ namespace Engine {
 
 World::World(uint64_t seed)
     : _random(seed),
+      _mainThread(std::make_shared<MainThreadQueue>()),
       _timers(std::make_unique<TimerService>()),
       _routines(std::make_unique<RoutineService>(_time)),
       _tweens(std::make_unique<TweenService>()),
@@ -122,6 +124,7 @@ void World::Step(float dt, float realDt) {
     _postedRunning.swap(_posted);
     for (auto& action : _postedRunning) action();
     _postedRunning.clear();
+    _mainThread->RunPending();
 
     // 2. timers
     _timers->Update(_time);

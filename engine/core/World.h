@@ -4,7 +4,8 @@
 // with a fixed frame; the desktop front end steps it with the real frame time.
 //
 // Frame order of Step(dt), kept here and nowhere else:
-//   1. queued input (actions posted by the front end)
+//   1. queued input (actions posted by the front end), then the actions other threads posted to
+//      MainThread() (a finished web request)
 //   2. timers
 //   3. Start (first frame of a component) then Update, in tree order
 //   4. routines waiting for the next frame, for seconds, for a condition or a tween
@@ -34,6 +35,7 @@ class Screen;
 class Application;
 class AudioBackend;
 class Physics;
+class MainThreadQueue;
 
 class World {
 public:
@@ -59,8 +61,11 @@ public:
     // Runs frames until `done()` holds or `maxSeconds` of game time pass; returns done().
     bool StepUntil(const std::function<bool()>& done, double maxSeconds, float dt = kFixedStep);
 
-    // Posts an action to run at the start of the next frame (input from the front end).
+    // Posts an action to run at the start of the next frame (input from the front end). Main thread.
     void Post(std::function<void()> action);
+    // The queue background work posts its results to; they run at the start of the next frame,
+    // after the posted input. Any thread may post to it.
+    const std::shared_ptr<MainThreadQueue>& MainThread() const { return _mainThread; }
 
     const Time& GetTime() const { return _time; }
     void SetTimeScale(float scale) { _time.TimeScale = scale; }
@@ -107,6 +112,7 @@ private:
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<std::function<void()>> _posted;
     std::vector<std::function<void()>> _postedRunning;
+    std::shared_ptr<MainThreadQueue> _mainThread;
     std::vector<Component*> _frameComponents;  // reused each frame: no allocation once warm
     std::vector<Component*> _retiring;         // components owed OnDestroy, reused by each flush
     std::vector<std::unique_ptr<Node>> _freedNodes;

@@ -6,6 +6,8 @@
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/services/effects/EffectLibrary.h"
+#include "game/flow/services/geoip/Database.h"
+#include "game/flow/services/geoip/GeoIPSettings.h"
 #include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/shop/ShopContentLoader.h"
 #include "game/flow/services/shop/ShopSettings.h"
@@ -30,6 +32,9 @@ AppContent AppContent::Load(const std::filesystem::path& contentDir, const Conte
     content.Looks = shop.Looks;
     content.Sound = std::make_shared<SoundSettings>(SoundSettings::Load(contentDir));
     content.Effects = std::make_shared<EffectLibrary>(EffectLibrary::Load(contentDir));
+    content.Countries = std::make_shared<const GeoIP::Database>(GeoIP::Database::Load(contentDir, options));
+    content.CountryLookup =
+        std::make_shared<GeoIP::GeoIPSettings>(GeoIP::GeoIPSettings::Load(contentDir, options));
     content.Screens = std::make_shared<FrameworkUI::UIScreenLibrary>(contentDir);
     content.Resources = std::make_shared<Engine::TextResources>();
     Lang::Localizer::MountContent(*content.Resources, contentDir);

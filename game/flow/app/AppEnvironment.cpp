@@ -18,6 +18,7 @@ AppEnvironment AppEnvironment::InMemory(std::shared_ptr<Tools::IClock> clock) {
     env.Options = std::make_unique<Engine::MemoryKeyValueStore>();
     env.Clock = std::move(clock);
     env.Time = std::make_unique<Tools::DateTimeExt>(*env.Clock);
+    env.CountryLookup = GeoIP::GeoIPSettings{};  // no server: nothing leaves the process
     return env;
 }
 

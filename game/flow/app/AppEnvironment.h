@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/storage/IKeyValueStore.h"
+#include "game/flow/services/geoip/GeoIPSettings.h"
 #include "game/flow/services/time/DateTimeExt.h"
 #include "game/flow/services/time/IClock.h"
 
@@ -26,8 +27,11 @@ struct AppEnvironment {
     std::optional<std::string> StorageProblem;
     // The menu has told the player what the start found wrong with the saved data (once a run).
     bool StorageNoticeShown = false;
+    // The country lookup's server and limits for this run when they are not the content's: a run
+    // in memory (tests, screenshots) asks nobody, and a test may name a server of its own.
+    std::optional<GeoIP::GeoIPSettings> CountryLookup;
 
-    // Memory stores and a manual clock standing at `now`.
+    // Memory stores and a manual clock standing at `now`; the country lookup asks nobody.
     static AppEnvironment InMemory(std::chrono::system_clock::time_point now = {});
     // Memory stores and `clock`.
     static AppEnvironment InMemory(std::shared_ptr<Tools::IClock> clock);

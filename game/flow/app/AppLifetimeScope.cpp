@@ -18,6 +18,7 @@
 #include "game/flow/services/ads/AdsManager.h"
 #include "game/flow/services/effects/EffectLibrary.h"
 #include "game/flow/services/effects/EffectPool.h"
+#include "game/flow/services/geoip/GeoIPService.h"
 #include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/shop/ShopStorer.h"
@@ -109,6 +110,11 @@ void AppLifetimeScope::Configure(Engine::Container& scope) {
         ads.SetSaveAll([scopePtr] { scopePtr->Resolve<StoredRecords>().SaveAll(); });
         return Unowned(ads);
     });
+    scope.RegisterSingleton<GeoIP::GeoIPService>([&content, &env](Engine::Container& c) {
+        const GeoIP::GeoIPSettings& lookup = env.CountryLookup ? *env.CountryLookup : *content.CountryLookup;
+        return std::make_shared<GeoIP::GeoIPService>(content.Countries, lookup,
+                                                     c.Resolve<Engine::World>().MainThread());
+    });
     scope.RegisterSingleton<ISoundManager, SoundManager>([](Engine::Container& c) {
         Engine::Node& node = c.Resolve<Engine::World>().CreateNode("[SoundManager]");
         node.SetKeepAcrossLoads(true);
@@ -116,6 +122,9 @@ void AppLifetimeScope::Configure(Engine::Container& scope) {
         c.InjectNode(node);
         return Unowned(sound);
     });
+
+    // The country is asked for at start-up, so the answer is in by the time a duel needs it.
+    scope.Resolve<GeoIP::GeoIPService>();
 }
 
 }  // namespace Halvex::Core

@@ -1,7 +1,8 @@
 #pragma once
 // AppLifetimeScope: the application scope, built once per run on the node "[AppLifetimeScope]"
 // (kept across scene loads): the content records, the five persisted records (loaded lazily on first
-// use), the advertisement service on "[AdsManager]", the sound service, the pooled effects, the
+// use), the advertisement service on "[AdsManager]", the sound service, the country lookup (its
+// request started with the scope), the pooled effects, the
 // localiser (the class-wide one while the scope lives) and the save-all of the records. A component owned by
 // its node; what it is given (content, environment, publisher) belongs to the composer and must outlive it.
 

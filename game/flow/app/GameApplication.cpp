@@ -82,6 +82,7 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
         s.Environment = AppEnvironment::OnDisk(dataDir, s.Opts.Clock);
         if (!writable) s.Environment.StorageProblem = problem;
     }
+    if (s.Opts.CountryLookup) s.Environment.CountryLookup = *s.Opts.CountryLookup;
     s.World = std::make_unique<Engine::World>(s.Opts.Seed);
     s.World->GetScreen().SetSize(s.Opts.ScreenWidth, s.Opts.ScreenHeight);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/services/geoip/GeoIPSettings.h"
 #include "game/flow/services/lang/Language.h"
 
 namespace Engine {
@@ -64,6 +65,9 @@ public:
         std::function<void(FrameworkUI::UIComponentRegistry&)> ScreenKinds;
         // Switched to with SetLang once the game has started in English.
         std::optional<Lang::Language> Language;
+        // The country lookup's server and limits instead of the content's (an empty Server asks
+        // nobody). Without it a run on disk asks the content's server and a run in memory nobody.
+        std::optional<GeoIP::GeoIPSettings> CountryLookup;
     };
 
     // Loads the content (throws ContentError) and opens the data folder (throws std::runtime_error

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/flow/services/geoip/UIFlagGallery.h"
+#include "game/flow/services/geoip/UIFlagImage.h"
 #include "game/flow/services/lang/UILangImage.h"
 #include "game/flow/services/lang/UILangRichText.h"
 #include "game/flow/services/lang/UILangText.h"
@@ -274,6 +276,8 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.Add<Lang::UILangText>("UILangText");
     r.Add<Lang::UILangRichText>("UILangRichText");
     r.Add<Lang::UILangImage>("UILangImage");
+    r.Add<GeoIP::UIFlagImage>("UIFlagImage");
+    r.Add<GeoIP::UIFlagGallery>("UIFlagGallery");
 
     r.Add<UIAnchorPositionTween>("UIAnchorPositionTween");
     r.Add<UIBadgeTween>("UIBadgeTween");

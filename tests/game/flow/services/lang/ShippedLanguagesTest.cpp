@@ -126,12 +126,13 @@ TEST(ShippedLanguages, EveryKeyTheScreensNameExistsInEveryLanguage) {
 
 // A label that no field of its asset names cannot be written by the game's code: it is fixed, and a
 // fixed label must be localised. (A label a view holds may be one it writes, so it is let be.) The
-// widget gallery, a showcase of the widget kinds, is left out.
+// galleries (the widget, effects and flag showcases) are left out.
 TEST(ShippedLanguages, EveryFixedLabelOfTheGamesScreensIsLocalised) {
     size_t checked = 0;
     for (auto& entry : fs::directory_iterator(kContent / "screens")) {
         const std::string asset = entry.path().filename().string();
-        if (entry.path().extension() != ".json" || asset.starts_with("UIGallery") || asset == "theme.json")
+        if (entry.path().extension() != ".json" || asset.find("Gallery") != std::string::npos ||
+            asset == "theme.json")
             continue;
         std::ifstream in(entry.path());
         std::vector<Label> labels;
