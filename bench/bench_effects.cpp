@@ -112,7 +112,11 @@ BENCHMARK(BM_FiftyCoinsInFlight);
 void BM_FiftyCoinsAndTheirPayoutCounting(benchmark::State& state) {
     RewardScreen screen;
     screen.coins->Move({100, 200, 0}, {900, 1800, 0}, 50, kLongFlight);
-    Halvex::FrameworkUI::RouletteTextFilling(*screen.payout, 0, 9999, kLongFlight, 0, nullptr, "+{0}");
+    // One more every frame, as a payout counted over a second changes its number every frame or two:
+    // each frame sets, parses and lays out a new label text. It starts at six digits so that the
+    // measured frames keep one length (a label's buffers grow only when its text gets longer).
+    Halvex::FrameworkUI::RouletteTextFilling(*screen.payout, 100000, 100000 + 60 * kLongFlight, kLongFlight,
+                                             0, nullptr, "+{0}");
     Run(state, screen);
 }
 BENCHMARK(BM_FiftyCoinsAndTheirPayoutCounting);

@@ -62,6 +62,65 @@ vec3 LimbDirection(float raise, float swing, float side) {
     return {d.x, d.y * std::cos(swing), d.y * std::sin(swing)};
 }
 
+// The walk's swing, except for the right arm of an armed figure, which holds its weapon.
+float ArmSwingOf(const FigurePose& pose, float side) {
+    if (side > 0 && pose.RightArmAim >= 0) return pose.RightArmAim;
+    return side < 0 ? pose.ArmSwing : -pose.ArmSwing;
+}
+
+// Where each shape's right arm hangs from and how long it is (as each shape draws it).
+struct Arm {
+    vec3 Shoulder;
+    float Length;
+};
+Arm RightArmOf(Core::FigureShape shape) {
+    switch (shape) {
+        case Core::FigureShape::Stickman:
+            return {{0.25f, 0.95f, 0}, 0.36f};
+        case Core::FigureShape::Blob:
+            return {{0.36f, 0.5f, 0}, 0.16f};
+        case Core::FigureShape::Block:
+            return {{0.33f, 0.78f, 0}, 0.34f};
+        case Core::FigureShape::Animal:
+            return {{0.3f, 0.58f, -0.05f}, 0.16f};
+    }
+    return {{0.25f, 0.95f, 0}, 0.36f};
+}
+
+// The weapon in the right hand. `along` is the arm's direction (a gun points where the arm does;
+// a blade stands out of the fist along it); the front of a figure faces -z.
+void HeldWeapon(const Emitter& e, WeaponLook weapon, const vec3& hand, const vec3& along,
+                const FigurePose& pose, const FigurePalette& p) {
+    const vec3 up = glm::normalize(glm::cross(glm::cross(along, vec3(0, 1, 0)) + vec3(1e-4f, 0, 0), along));
+    auto at = [&](float forward, float lift) { return hand + along * forward + up * lift; };
+    switch (weapon) {
+        case WeaponLook::None:
+            return;
+        case WeaponLook::Melee:  // a sword: grip, guard and a long bright blade
+            e.Capsule(at(-0.06f, 0), at(0.08f, 0), 0.035f, p.WeaponWood);
+            e.Capsule(at(0.09f, -0.1f), at(0.09f, 0.1f), 0.03f, p.WeaponDark);
+            e.Capsule(at(0.12f, 0), at(0.72f, 0), 0.04f, p.WeaponMetal);
+            return;
+        case WeaponLook::Gun:  // a pistol: a short barrel over the grip
+            e.Capsule(at(-0.02f, 0.07f), at(0.26f, 0.07f), 0.05f, p.WeaponDark);
+            e.Capsule(at(0, 0.05f), at(0, -0.08f), 0.04f, p.WeaponDark);
+            if (pose.Recoil > 0) e.Ball(at(0.33f, 0.07f), 0.06f + 0.05f * pose.Recoil, p.MuzzleFlash);
+            return;
+        case WeaponLook::MachineGun:  // a long body with a magazine and a stock
+            e.Capsule(at(-0.2f, 0.08f), at(0.42f, 0.08f), 0.065f, p.WeaponOlive);
+            e.Capsule(at(0.42f, 0.08f), at(0.62f, 0.08f), 0.03f, p.WeaponDark);
+            e.Capsule(at(0.12f, 0.02f), at(0.12f, -0.16f), 0.045f, p.WeaponDark);
+            e.Capsule(at(-0.2f, 0.06f), at(-0.32f, -0.02f), 0.06f, p.WeaponOlive);
+            if (pose.Recoil > 0) e.Ball(at(0.68f, 0.08f), 0.07f + 0.06f * pose.Recoil, p.MuzzleFlash);
+            return;
+        case WeaponLook::Flamethrower:  // a red tank under a wide nozzle with a pilot flame
+            e.Capsule(at(-0.18f, -0.04f), at(0.12f, -0.04f), 0.09f, p.FlameTank);
+            e.Capsule(at(0.1f, 0.06f), at(0.44f, 0.06f), 0.045f, p.WeaponDark);
+            e.Ball(at(0.47f, 0.06f), 0.04f, p.MuzzleFlash);
+            return;
+    }
+}
+
 void Eyes(const Emitter& e, const FigurePalette& p, float y, float z, float apart, float size) {
     for (float side : {-1.0f, 1.0f}) {
         e.Ball({side * apart, y, z}, size, p.EyeWhite);
@@ -82,7 +141,7 @@ void Stickman(const Emitter& e, const Core::CharacterLook& look, const FigurePos
     for (float side : {-1.0f, 1.0f}) {
         vec3 shoulder(side * 0.25f, 0.95f, 0);
         float raise = side < 0 ? pose.LeftArmRaise : pose.RightArmRaise;
-        float swing = side < 0 ? pose.ArmSwing : -pose.ArmSwing;
+        float swing = ArmSwingOf(pose, side);
         e.Capsule(shoulder, shoulder + LimbDirection(raise, swing, side) * 0.36f, 0.065f, look.Accent);
     }
     e.Ball({0, 1.31f, 0}, 0.22f, look.Body);
@@ -99,7 +158,7 @@ void Blob(const Emitter& e, const Core::CharacterLook& look, const FigurePose& p
     e.Sphere({0, 0.43f, 0}, {0.86f, 0.8f, 0.74f}, look.Body);
     for (float side : {-1.0f, 1.0f}) {
         float raise = side < 0 ? pose.LeftArmRaise : pose.RightArmRaise;
-        float swing = side < 0 ? pose.ArmSwing : -pose.ArmSwing;
+        float swing = ArmSwingOf(pose, side);
         vec3 shoulder(side * 0.36f, 0.5f, 0);
         e.Ball(shoulder + LimbDirection(raise, swing, side) * 0.16f, 0.09f, look.Accent);
     }
@@ -117,7 +176,7 @@ void Block(const Emitter& e, const Core::CharacterLook& look, const FigurePose& 
     e.Box({0, 0.6f, 0}, {0.54f, 0.46f, 0.36f}, look.Body);
     for (float side : {-1.0f, 1.0f}) {
         float raise = side < 0 ? pose.LeftArmRaise : pose.RightArmRaise;
-        float swing = side < 0 ? pose.ArmSwing : -pose.ArmSwing;
+        float swing = ArmSwingOf(pose, side);
         vec3 shoulder(side * 0.33f, 0.78f, 0);
         vec3 hand = shoulder + LimbDirection(raise, swing, side) * 0.34f;
         e.Capsule(shoulder, hand, 0.055f, look.Accent);
@@ -141,7 +200,7 @@ void Animal(const Emitter& e, const Core::CharacterLook& look, const FigurePose&
     e.Sphere({0, 0.45f, 0}, {0.72f, 0.68f, 0.66f}, look.Body);
     for (float side : {-1.0f, 1.0f}) {
         float raise = side < 0 ? pose.LeftArmRaise : pose.RightArmRaise;
-        float swing = side < 0 ? pose.ArmSwing : -pose.ArmSwing;
+        float swing = ArmSwingOf(pose, side);
         vec3 shoulder(side * 0.3f, 0.58f, -0.05f);
         e.Capsule(shoulder, shoulder + LimbDirection(raise, swing, side) * 0.16f, 0.07f, look.Accent);
     }
@@ -164,7 +223,7 @@ glm::vec3 FigureBuilder::SymbolColourOn(const glm::vec3& surface, const glm::vec
 }
 
 void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pose, const glm::mat4& root,
-                          float width, DrawList& out) const {
+                          float width, DrawList& out, WeaponLook weapon) const {
     float scale = look.Scale > 0 ? look.Scale : 1.0f;
     mat4 posed = glm::translate(mat4(1), vec3(0, pose.Lift, 0));
     posed = glm::rotate(posed, pose.Yaw, vec3(0, 1, 0));
@@ -187,6 +246,11 @@ void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pos
         case Core::FigureShape::Animal:
             Animal(e, look, pose, _palette, symbol);
             break;
+    }
+    if (weapon != WeaponLook::None) {
+        const Arm arm = RightArmOf(look.Shape);
+        const vec3 along = LimbDirection(pose.RightArmRaise, ArmSwingOf(pose, 1.0f), 1.0f);
+        HeldWeapon(e, weapon, arm.Shoulder + along * arm.Length, along, pose, _palette);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/core/board/Character.h"
+#include "game/core/special/ArmedPlayer.h"
 
 namespace Liftwell::Render {
 
@@ -25,6 +26,13 @@ AnimatorState AnimatorState::Of(const Engine::Animator& a) {
     s.DancingSince = std::max(0.0, a.ChangedAt(Character::DancingAnimParameter));
     s.WavingSince = std::max(0.0, a.ChangedAt(Character::WavingAnimParameter));
     s.FallingSince = std::max(0.0, a.ChangedAt(Character::FallingAnimParameter));
+    s.Armed = a.ChangedAt(Core::ArmedPlayer::WeaponIdAnimParameter) >= 0;
+    s.WeaponId = a.GetInteger(Core::ArmedPlayer::WeaponIdAnimParameter);
+    s.Dead = a.GetBool(Core::ArmedPlayer::DeathAnimParameter);
+    s.DeadSince = std::max(0.0, a.ChangedAt(Core::ArmedPlayer::DeathAnimParameter));
+    s.AttackSince = a.HasTrigger(Core::ArmedPlayer::AttackAnimParameter)
+                        ? a.ChangedAt(Core::ArmedPlayer::AttackAnimParameter)
+                        : -1.0;
     return s;
 }
 
@@ -33,13 +41,46 @@ constexpr float kTau = glm::two_pi<float>();
 constexpr float kWalkStepsPerSecond = 2.4f;  // full strides; a stride swings each leg once
 constexpr float kArmsUp = 2.7f;              // a raised arm, just short of straight up
 constexpr float kFallSeconds = 0.6f;         // from standing to lying
+constexpr float kStrikeSeconds = 0.35f;      // a melee blow, from raised to struck
+constexpr float kShotDelay = 0.2f;           // the attack's start to the shot, as the game fires it
+constexpr float kRecoilSeconds = 0.25f;
 
 float Since(double now, double t) {
     return static_cast<float>(std::max(0.0, now - t));
 }
 }  // namespace
 
+// An armed figure holds its weapon out (a melee weapon raised, a gun level) whatever else it does,
+// swings or kicks back when it attacks, and on defeat falls backwards and stays down.
 FigurePose FigurePose::Evaluate(const AnimatorState& s, double now, float seed) {
+    FigurePose p = Unarmed(s, now, seed);
+    if (!s.Armed) return p;
+    if (s.Dead) {
+        float k = std::min(Since(now, s.DeadSince) / kFallSeconds, 1.0f);
+        FigurePose down;
+        down.Pitch = (1 - (1 - k) * (1 - k)) * glm::half_pi<float>() * 0.95f;
+        down.LeftArmRaise = down.RightArmRaise = 1.2f * k + 0.12f;
+        down.RightArmAim = 0.3f;
+        return down;
+    }
+    const bool melee = s.WeaponId == 0;
+    p.RightArmAim = melee ? 2.3f : glm::half_pi<float>();
+    p.RightArmRaise = 0.1f;
+    if (s.AttackSince >= 0) {
+        float t = Since(now, s.AttackSince);
+        if (melee && t < kStrikeSeconds) {
+            // Raised high behind, then brought down in front.
+            float k = t / kStrikeSeconds;
+            p.RightArmAim = 2.9f - 2.2f * k * k;
+        } else if (!melee && t >= kShotDelay && t < kShotDelay + kRecoilSeconds) {
+            p.Recoil = 1.0f - (t - kShotDelay) / kRecoilSeconds;
+            p.RightArmAim -= 0.35f * p.Recoil;
+        }
+    }
+    return p;
+}
+
+FigurePose FigurePose::Unarmed(const AnimatorState& s, double now, float seed) {
     FigurePose p;
     // Idle: a slow breath, out of step with the neighbours.
     float breath = std::sin((static_cast<float>(now) + seed) * 2.2f);

@@ -21,6 +21,12 @@ struct AnimatorState {
     double DancingSince = 0;
     double WavingSince = 0;
     double FallingSince = 0;
+    // Armed characters of tower levels: the weapon's pose, their strike and their defeat.
+    bool Armed = false;  // a weapon is held ("WeaponId" was set)
+    int WeaponId = 0;    // 0 a melee weapon, above 0 a ranged one
+    bool Dead = false;   // "Death": lying where he fell
+    double DeadSince = 0;
+    double AttackSince = -1;  // when "Attack" last fired; -1 never
 
     static AnimatorState Of(const Engine::Animator& animator);
 };
@@ -35,9 +41,16 @@ struct FigurePose {
     float LeftArmRaise = 0;  // 0 hanging down … pi straight up
     float RightArmRaise = 0;
     float Squash = 1;  // vertical scale of the figure (breathing, landing)
+    // An armed figure's right arm: swung forward by this much (radians) to hold the weapon, in
+    // place of the walk's swing; below 0 for an unarmed figure.
+    float RightArmAim = -1;
+    float Recoil = 0;  // a shot's kick, 0 … 1
 
     // `now` is the game time; `seed` staggers the idle breathing of neighbours.
     static FigurePose Evaluate(const AnimatorState& state, double now, float seed);
+
+private:
+    static FigurePose Unarmed(const AnimatorState& state, double now, float seed);
 };
 
 }  // namespace Liftwell::Render

@@ -15,6 +15,13 @@
 #include "game/core/board/Floor.h"
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/Level.h"
+#include "game/core/special/ArmedLevelLabel.h"
+#include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/Flamethrower.h"
+#include "game/core/special/Gun.h"
+#include "game/core/special/MachineGun.h"
+#include "game/core/special/Projectile.h"
+#include "game/core/special/Weapon.h"
 #include "game/flow/content/Background.h"
 #include "game/flow/content/CharacterView.h"
 #include "game/ui/screens/UILockedElevatorPlaceWorldCanvas.h"
@@ -49,6 +56,16 @@ const Engine::Node* ActiveView(const Engine::Node& character) {
         if (child->ActiveSelf() && !child->IsDestroyed() && child->GetComponent<Core::CharacterView>())
             return child.get();
     return nullptr;
+}
+
+// The look of the weapon an armed character holds (the first among its children).
+WeaponLook WeaponOf(const Engine::Node& character) {
+    const auto* weapon = character.GetComponentInChildren<Core::Weapon>(true);
+    if (!weapon) return WeaponLook::None;
+    if (dynamic_cast<const Core::MachineGun*>(weapon)) return WeaponLook::MachineGun;
+    if (dynamic_cast<const Core::Gun*>(weapon)) return WeaponLook::Gun;
+    if (dynamic_cast<const Core::Flamethrower*>(weapon)) return WeaponLook::Flamethrower;
+    return WeaponLook::Melee;
 }
 
 std::string LookSetName(const std::string& prefab) {
@@ -133,6 +150,12 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
                     AddElevator(*elevator, out);
                 else if (auto* character = dynamic_cast<const Core::Character*>(c))
                     AddCharacter(*character, now, out);
+                else if (auto* label = dynamic_cast<const Core::ArmedLevelLabel*>(c))
+                    AddLevelLabel(*label, out);
+                else if (dynamic_cast<const Core::Projectile*>(c))
+                    out.Of(MeshKind::SmallSphere)
+                        .push_back({BoxAt(node.LocalToWorld(), vec3(0), vec3(0.16f)),
+                                    vec4(_style.Fighters.Projectile, 1)});
                 else if (dynamic_cast<const FrameworkUI::HyperCasual::UILockedElevatorPlaceWorldCanvas*>(c)) {
                     auto* badge =
                         static_cast<const FrameworkUI::HyperCasual::UILockedElevatorPlaceWorldCanvas*>(c);
@@ -291,7 +314,32 @@ void SceneCollector::AddCharacter(const Core::Character& character, double now, 
     else
         pose = FigurePose::Evaluate({}, now, seed);
     _figures.Build(look, pose, view->LocalToWorld(), character.Size() >= 2 ? FigureBuilder::kFatWidth : 1.0f,
-                   out);
+                   out, WeaponOf(node));
+}
+
+// A rounded plate facing the camera with the level's digits on it: green over the player, red over
+// an enemy. It pulses with its node's scale when the number changes.
+void SceneCollector::AddLevelLabel(const Core::ArmedLevelLabel& label, DrawList& out) {
+    const std::string& text = label.Text();
+    if (text.empty()) return;
+    const Engine::Node& node = label.GetNode();
+    const bool player = node.Parent() && node.Parent()->GetComponent<Core::ArmedPlayer>();
+    const float scale = node.LossyScale().x;
+    const float digit = 0.3f * scale, advance = 0.18f * scale, height = 0.34f * scale;
+    const float width = advance * static_cast<float>(text.size()) + 0.2f * scale;
+    const vec3 centre = node.Position();
+    QuadInstance plate;
+    plate.Model = Billboard(centre, width, height);
+    plate.Colour = player ? _style.Fighters.PlayerPlate : _style.Fighters.EnemyPlate;
+    plate.Shape = {static_cast<float>(QuadShape::RoundedRect), 0.5f, width / height, 0};
+    out.Plates.push_back(plate);
+    float x = -advance * static_cast<float>(text.size() - 1) / 2;
+    for (char ch : text) {
+        vec3 at = centre + _cameraRight * x - _cameraForward * 0.01f;
+        out.Symbols.push_back(
+            {Billboard(at, digit, digit), _style.Fighters.LabelText, static_cast<char32_t>(ch)});
+        x += advance;
+    }
 }
 
 void SceneCollector::AddLockBadge(const Engine::Node& badge, DrawList& out) {

@@ -1,7 +1,8 @@
 #pragma once
 // SceneCollector: reads a World and lists what the player sees, without GL: every active floor part
 // (walls, slabs, posts, doors, the category band with its symbols), elevator (cabin, shaft, cable),
-// character (its look's figure in its current pose), lock badge, particle and the backdrop. Looks
+// character (its look's figure in its current pose, with its weapon), fighter's level label, shot
+// in flight, lock badge, particle and the backdrop. Looks
 // are resolved through the content's CharacterLookLibrary; a name it lacks is reported once and
 // drawn grey with "?". Owned by the Renderer; it keeps the library alive through shared ownership.
 
@@ -32,6 +33,7 @@ class Elevator;
 class Floor;
 class FloorPart;
 class Level;
+class ArmedLevelLabel;
 }  // namespace Halvex::Core
 
 namespace Liftwell::Render {
@@ -56,6 +58,7 @@ private:
     void AddElevator(const Core::Elevator& elevator, DrawList& out);
     void AddCharacter(const Core::Character& character, double now, DrawList& out);
     void AddLockBadge(const Engine::Node& badge, DrawList& out);
+    void AddLevelLabel(const Core::ArmedLevelLabel& label, DrawList& out);
     void AddParticles(const Engine::ParticleSystem& system, DrawList& out);
     glm::mat4 Billboard(const glm::vec3& centre, float width, float height) const;
     const std::string& LookSetOf(const Core::Level* level);

@@ -42,11 +42,25 @@ struct FigurePalette {
     glm::vec3 EyeWhite = Rgb(0xFFFFFF);
     glm::vec3 Pupil = Rgb(0x1B1B1F);
     glm::vec3 LightSymbol = Rgb(0xFFFFFF);  // a symbol on a dark colour; light colours take their accent
+    glm::vec3 WeaponMetal = Rgb(0xCFD8DC);
+    glm::vec3 WeaponDark = Rgb(0x37474F);
+    glm::vec3 WeaponWood = Rgb(0x6D4C41);
+    glm::vec3 WeaponOlive = Rgb(0x558B2F);
+    glm::vec3 FlameTank = Rgb(0xD32F2F);
+    glm::vec3 MuzzleFlash = Rgb(0xFFD54F);
 };
 
 struct BadgePalette {
     glm::vec4 LockPlate = Rgba(0x37474F, 0.95f);
     glm::vec4 LockGlyph = Rgba(0xFFD54F, 1.0f);
+};
+
+// The level label over an armed figure's head and the shots in flight.
+struct FighterPalette {
+    glm::vec4 PlayerPlate = Rgba(0x2E7D32, 0.95f);
+    glm::vec4 EnemyPlate = Rgba(0xC62828, 0.95f);
+    glm::vec4 LabelText = Rgba(0xFFFFFF, 1.0f);
+    glm::vec3 Projectile = Rgb(0xFFB300);
 };
 
 struct HudPalette {
@@ -70,6 +84,7 @@ struct SceneStyle {
     BuildingPalette Building;
     FigurePalette Figures;
     BadgePalette Badges;
+    FighterPalette Fighters;
     HudPalette Hud;
     Lighting Light;
     // The calm sky behind the building until a background is chosen.

@@ -15,8 +15,12 @@
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/publisher/PublisherServices.h"
+#include "game/ui/screens/UIIAPCanvas.h"
+#include "game/ui/screens/UILevelCompletedCanvas.h"
+#include "game/ui/screens/UILevelFailedCanvas.h"
 #include "game/ui/screens/UIMainMenuView.h"
 #include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIShopView.h"
 
 namespace Liftwell::Desktop {
 
@@ -80,6 +84,16 @@ bool AppSession::IsReady() {
     return CurrentLevel() && Camera() && flow && flow->IsReady();
 }
 
+bool AppSession::IsLevelEndShown(bool completed) {
+    namespace HC = Halvex::FrameworkUI::HyperCasual;
+    Halvex::FrameworkUI::UIBaseCanvas* canvas = nullptr;
+    if (completed)
+        canvas = FindInGameplayScene<HC::UILevelCompletedCanvas>(*_app);
+    else
+        canvas = FindInGameplayScene<HC::UILevelFailedCanvas>(*_app);
+    return canvas && !canvas->IsEveryoneHidden();
+}
+
 void AppSession::BeginPlay() {
     // The menu's play button, as the player presses it: the level starts and the camera zooms in.
     auto* menu = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(*_app);
@@ -87,6 +101,31 @@ void AppSession::BeginPlay() {
     _app->GetWorld().Post([ref = Engine::Ref<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(menu)] {
         if (ref) ref->ClickPlayGameButtonHandler();
     });
+}
+
+bool AppSession::OpenScreen(const std::string& name) {
+    namespace HC = Halvex::FrameworkUI::HyperCasual;
+    auto* flow = FindInGameplayScene<HC::UIManager>(*_app);
+    if (!flow) return false;
+    if (name == "shop" || name == "shop-backgrounds") {
+        if (!flow->ShopCanvas()) return false;
+        flow->ShowShop();
+        if (name == "shop-backgrounds")
+            if (auto* shop = FindInGameplayScene<HC::UIShopView>(*_app)) shop->OnBackgroundsButtonClick();
+        return true;
+    }
+    if (name == "settings") {
+        if (!flow->SettingsCanvas()) return false;
+        flow->ShowSettings();
+        return true;
+    }
+    if (name == "noads") {
+        auto* iap = dynamic_cast<HC::UIIAPCanvas*>(flow->IAPCanvas());
+        if (!iap) return false;
+        iap->ShowNoAdsPopupUsedButton();
+        return true;
+    }
+    return false;
 }
 
 void AppSession::Quit() {

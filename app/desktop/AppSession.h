@@ -41,7 +41,9 @@ public:
     void BeginPlay() override;
     void Quit() override;
     bool HasScreens() const override { return true; }
+    bool OpenScreen(const std::string& name) override;
     bool IsReady() override;
+    bool IsLevelEndShown(bool completed) override;
 
 private:
     std::unique_ptr<Halvex::Core::GameApplication> _app;

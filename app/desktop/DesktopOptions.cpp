@@ -1,6 +1,7 @@
 #include "DesktopOptions.h"
 
 #include <charconv>
+#include <set>
 
 namespace Liftwell::Desktop {
 
@@ -8,7 +9,8 @@ const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH] [--lang NAME]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
     "                [--frames N] [--size 1080x1920] [--gallery]\n"
-    "                [--screen NAME] [--show loader|menu|play]\n"
+    "                [--screen NAME [--screen-frames N]]\n"
+    "                [--show loader|menu|play|completed|failed|revive]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
@@ -32,11 +34,21 @@ const char* kDesktopUsage =
     "  --gallery          screenshots: show the widget gallery (every kind of widget) over the\n"
     "                     level instead of the HUD\n"
     "  --screen NAME      screenshots: build the screen asset content/screens/NAME.json over the\n"
-    "                     level instead of the HUD (e.g. UIGalleryScreens), one second after it\n"
-    "                     appears\n"
+    "                     level instead of the HUD (e.g. UIGalleryScreens, UIGalleryEffects), one\n"
+    "                     second after it appears\n"
+    "  --screen-frames N  screenshots: run N frames (1/60 s each) once the screen asset appears\n"
+    "                     instead of 60, to catch its animations on the way\n"
     "  --show WHAT        screenshots: the loader (after --frames N frames, 30 by default), the main\n"
     "                     menu (N frames after it first shows, 60 by default) or play (the default:\n"
-    "                     the level started from the menu's play button, then --taps)\n"
+    "                     the level started from the menu's play button, then --taps); completed\n"
+    "                     or failed: play --taps to the level's end, then the level-completed or\n"
+    "                     level-failed screen --frames N frames after it shows (120 and 60 by\n"
+    "                     default); revive: the same on the first bonus level, whose first failure\n"
+    "                     shows the revive countdown (150 frames by default), e.g.\n"
+    "                     --show completed --taps 1,0   --show revive --taps 1,2,1,2,1,2,1;\n"
+    "                     or a screen opened over the menu as its button opens it: shop,\n"
+    "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
+    "                     N frames after (60)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -58,7 +70,7 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
     DesktopOptions o;
-    bool sizeGiven = false, tapsGiven = false, showGiven = false;
+    bool sizeGiven = false, tapsGiven = false, showGiven = false, screenFramesGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -98,8 +110,14 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (*v != "loader" && *v != "menu" && *v != "play") {
-                error = "--show: '" + *v + "' is not a moment to show; write loader, menu or play";
+            static const std::set<std::string> kShows = {"loader",   "menu",   "play", "completed",
+                                                         "failed",   "revive", "shop", "shop-backgrounds",
+                                                         "settings", "noads"};
+            if (!kShows.count(*v)) {
+                error =
+                    "--show: '" + *v +
+                    "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
+                    "shop-backgrounds, settings or noads";
                 return std::nullopt;
             }
             o.Show = *v;
@@ -122,6 +140,16 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.Frames = n;
+        } else if (a == "--screen-frames") {
+            const std::string* v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 0) {
+                error = "--screen-frames: '" + *v + "' is not a number of frames (a whole number from 0)";
+                return std::nullopt;
+            }
+            o.ScreenFrames = n;
+            screenFramesGiven = true;
         } else if (a == "--taps") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -160,6 +188,10 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             return std::nullopt;
         }
     }
+    if (screenFramesGiven && o.Screen.empty()) {
+        error = "--screen-frames counts the frames after --screen NAME appears; add --screen NAME";
+        return std::nullopt;
+    }
     if (o.Level && !o.LevelFile.empty()) {
         error = "--level and --level-file name two different levels; give one of them";
         return std::nullopt;
@@ -172,8 +204,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             "OUT.png";
         return std::nullopt;
     }
-    if (tapsGiven && o.Show != "play") {
-        error = "--taps play the level; they need --show play (the default)";
+    if (tapsGiven && (o.Show == "loader" || o.Show == "menu")) {
+        error = "--taps play the level; they need --show play (the default), completed, failed or revive";
         return std::nullopt;
     }
     return o;

@@ -24,6 +24,7 @@ struct DesktopOptions {
     glm::ivec2 Size{1080, 1920};                 // screenshot pixels
     glm::ivec2 WindowSize{540, 960};             // window size in screen units (points)
     std::string Screen;                          // screenshots: this screen asset over the level, no HUD
+    int ScreenFrames = 60;                       // frames to run once the screen asset is built (1 s)
     std::optional<Halvex::Lang::Language> Lang;  // switched to after the start (English without it)
     bool Gallery = false;                        // screenshots: the widget gallery over the level, no HUD
     std::string Show = "play";                   // screenshots: "loader", "menu" or "play"

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -43,8 +44,13 @@ public:
     // The game's screens show the level's title and moves themselves (the HUD then shows only an
     // advertisement that plays).
     virtual bool HasScreens() const { return false; }
+    // Opens a screen over the menu as its button does ("shop", "shop-backgrounds", "settings",
+    // "noads"); false when the session has no such screen.
+    virtual bool OpenScreen(const std::string&) { return false; }
     // The session has reached the point where a player can touch it (the menu, for the whole game).
     virtual bool IsReady() { return CurrentLevel() != nullptr && Camera() != nullptr; }
+    // The level-completed screen (or, with false, the level-failed one) is shown.
+    virtual bool IsLevelEndShown(bool /*completed*/) { return false; }
 
     // The HUD for this frame; empty while nothing is loaded.
     Liftwell::Render::HudModel Hud();

@@ -12,6 +12,7 @@
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/core/special/TowerElevator.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -27,11 +28,15 @@ constexpr double kZoomSeconds = 0.75;   // the camera's zoom when play starts, a
 constexpr double kTurnSeconds = 0.6;    // walkers turn back to the front after arriving
 constexpr int kLoaderFrames = 30;       // the bar about a sixth full
 constexpr int kMenuFrames = 60;         // the menu's entrance played out
+constexpr int kCompletedFrames = 120;   // the payout counted up
+constexpr int kFailedFrames = 60;       // the screen's entrance played out
+constexpr int kReviveFrames = 150;      // the decline button has come
+constexpr double kEndScreenSeconds = 10;
 
 void SendCabin(Core::Level& level, int floor) {
     for (Core::Elevator* e : level.Elevators)
-        if (auto* simple = dynamic_cast<Core::SimpleElevator*>(e)) {
-            simple->MoveTo(level.Floors[static_cast<size_t>(floor)]);
+        if (dynamic_cast<Core::SimpleElevator*>(e) || dynamic_cast<Core::TowerElevator*>(e)) {
+            e->MoveTo(level.Floors[static_cast<size_t>(floor)]);
             return;
         }
     throw std::runtime_error("the level has no cabin the player drives, so --taps cannot send it anywhere");
@@ -51,6 +56,13 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
         world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
         return;
     }
+    if (request.Stage == ScreenshotStage::Screen) {
+        world.StepFrames(kMenuFrames, kStep);
+        if (!session.OpenScreen(request.Screen))
+            throw std::runtime_error(fmt::format("the game has no {} screen to open", request.Screen));
+        world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
+        return;
+    }
     Core::Level* level = session.CurrentLevel();
     const int floors = static_cast<int>(level->Floors.size());
     for (int tap : request.Taps)
@@ -67,9 +79,10 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
     if (!world.StepUntil([&] { return runner.Idle(); }, kSettleSeconds, kStep))
         throw std::runtime_error("the start of the level did not settle");
 
-    if (request.Taps.empty() && request.Frames) world.StepFrames(*request.Frames, kStep);
+    const bool endScreen = request.Stage != ScreenshotStage::Play;
+    if (request.Taps.empty() && request.Frames && !endScreen) world.StepFrames(*request.Frames, kStep);
     for (size_t i = 0; i < request.Taps.size(); ++i) {
-        const bool last = i + 1 == request.Taps.size();
+        const bool last = i + 1 == request.Taps.size() && !endScreen;
         if (last && request.Frames) {
             SendCabin(*level, request.Taps[i]);
             world.StepFrames(*request.Frames, kStep);
@@ -77,6 +90,18 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
         }
         if (!runner.Tap(request.Taps[i]))
             throw std::runtime_error(fmt::format("the move to floor {} did not end", request.Taps[i]));
+    }
+    if (endScreen) {
+        const bool completed = request.Stage == ScreenshotStage::Completed;
+        if (!world.StepUntil([&] { return session.IsLevelEndShown(completed); }, kEndScreenSeconds, kStep))
+            throw std::runtime_error(fmt::format(
+                "the level-{} screen did not show within {} s of the last tap; give --taps that {} the level",
+                completed ? "completed" : "failed", kEndScreenSeconds, completed ? "win" : "fail"));
+        const int frames = request.Stage == ScreenshotStage::Completed ? kCompletedFrames
+                           : request.Stage == ScreenshotStage::Failed  ? kFailedFrames
+                                                                       : kReviveFrames;
+        world.StepFrames(request.Frames.value_or(frames), kStep);
+        return;
     }
     if (!request.Frames) world.StepSeconds(kTurnSeconds, kStep);
 }

@@ -4,11 +4,13 @@
 // frames after the screens first show (a second when not given). Play: the level started as the
 // player starts it (the camera frames it) and settled, then each tapped floor in turn, every move but
 // the last waited out, then `Frames` frames after the last tap (or after the start without taps), or
-// the last move waited out too. Stateless; drawing needs
-// a current GL context.
+// the last move waited out too. Completed, failed and revive: as play with every move waited out,
+// then `Frames` frames after the level's end screen shows. Stateless; drawing needs a current GL
+// context.
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,15 +25,17 @@ namespace Liftwell::Desktop {
 
 class GameSession;
 
-// The moment a screenshot shows: the loader filling its bar, the main menu over the level, or the
-// level being played.
-enum class ScreenshotStage { Loader, Menu, Play };
+// The moment a screenshot shows: the loader filling its bar, the main menu over the level, the
+// level being played, the level's end screen (completed, failed, or the revive countdown), or a
+// screen opened over the menu by name (GameSession::OpenScreen).
+enum class ScreenshotStage { Loader, Menu, Play, Completed, Failed, Revive, Screen };
 
 struct ScreenshotRequest {
     glm::ivec2 Size{1080, 1920};
     std::vector<int> Taps;
     std::optional<int> Frames;
     ScreenshotStage Stage = ScreenshotStage::Play;
+    std::string Screen = {};  // the screen of ScreenshotStage::Screen
 };
 
 class ScreenshotRunner {

@@ -14,6 +14,7 @@
 #include "ScreenshotRunner.h"
 #include "WindowLoop.h"
 #include "engine/core/World.h"
+#include "game/flow/app/GameManager.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
 #include "game/ui/framework/UIScreenLibrary.h"
@@ -34,23 +35,31 @@ int Screenshot(const DesktopOptions& o) {
     if (!std::filesystem::is_directory(folder, ec))
         throw std::invalid_argument("--screenshot: the folder '" + folder.string() + "' does not exist");
     std::unique_ptr<GameSession> session = MakeGameSession(o, o.Size, true);
+    // The revive countdown belongs to the bonus levels: the gameplay scene, built on a later frame,
+    // plays their sequence.
+    if (o.Show == "revive") Halvex::Core::GameManager::Sequence = Halvex::Core::LevelSequenceName::Bonus;
     ScreenshotRequest request;
-    request.Stage = o.Show == "loader" ? ScreenshotStage::Loader
-                    : o.Show == "menu" ? ScreenshotStage::Menu
-                                       : ScreenshotStage::Play;
+    request.Stage = o.Show == "loader"      ? ScreenshotStage::Loader
+                    : o.Show == "menu"      ? ScreenshotStage::Menu
+                    : o.Show == "play"      ? ScreenshotStage::Play
+                    : o.Show == "completed" ? ScreenshotStage::Completed
+                    : o.Show == "failed"    ? ScreenshotStage::Failed
+                    : o.Show == "revive"    ? ScreenshotStage::Revive
+                                            : ScreenshotStage::Screen;
+    if (request.Stage == ScreenshotStage::Screen) request.Screen = o.Show;
     request.Size = o.Size;
     request.Taps = o.Taps;
     request.Frames = o.Frames;
     ScreenshotRunner::Advance(*session, request);
     if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
     if (!o.Screen.empty()) {
-        // A screen asset over the level, built as the game builds its screens, given a second for
-        // its enter animations.
+        // A screen asset over the level, built as the game builds its screens, given a second (or
+        // the frames asked for) for its animations.
         namespace UI = Halvex::FrameworkUI;
         UI::UIScreenLibrary library(o.ContentDir);
         UI::UIComponentRegistry kinds = UI::HyperCasual::UIScreenKinds::Game();
         UI::UIScreenLoader(library, kinds).Load(o.Screen, session->World().CreateNode("Screens"));
-        session->World().StepSeconds(1.0);
+        session->World().StepFrames(o.ScreenFrames);
     }
 
     GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});

@@ -10,7 +10,7 @@ namespace Liftwell::Sim {
 
 const char* kSimUsage =
     "usage: liftwell-sim level FILE.json [--taps 2,1,0] [--start-floor N] [--seed S] [--step SECONDS]\n"
-    "                    [--content-dir DIR] [--lang NAME]\n"
+    "                    [--autoplay] [--content-dir DIR] [--lang NAME]\n"
     "       liftwell-sim game --data-dir DIR --script FILE.txt [--seed S] [--clock-now] [--content-dir DIR]\n"
     "                    [--ads ready|fail|early|off] [--purchase ok|cancel|fail] [--billing ok|fail]\n"
     "                    [--publisher Name=value]... [--lang NAME]\n"
@@ -22,10 +22,20 @@ const char* kSimUsage =
     "every walk has ended. Prints one JSON object per line: the board after the start, after each\n"
     "tap, and a final {\"result\": won|failed|playing, \"steps\", \"moves\", \"time\"}.\n"
     "\n"
+    "A duel level (Type Duel) is played against the computer opponent, which drives the second\n"
+    "cabin by itself, its random choices seeded by --seed. The taps drive the player's cabin; each\n"
+    "step ends when that cabin is free again. Each line adds \"opponentCabin\" and\n"
+    "\"opponentSorted\" (\"cabin\" and \"sorted\" are the player's), and the events say whose cabin\n"
+    "raised them (\"player:OnMoveStarted\", \"opponent:OnMoveCompleted\"). After the taps the match\n"
+    "runs on to its end (at most 600 s more), shown in a line \"after\": \"end\"; the final line adds\n"
+    "\"winner\" (player, opponent, or null while undecided) and both sides' sorted floors.\n"
+    "\n"
     "  --taps LIST        comma-separated floor indices, 0 is the bottom floor\n"
     "  --start-floor N    start as if the first touch hit floor N\n"
     "  --seed S           seed of the game's random numbers (default 1)\n"
     "  --step SECONDS     the fixed frame step (default 0.0166667)\n"
+    "  --autoplay         a duel: after the taps the player's cabin plays on by the opponent's own\n"
+    "                     rule (its own random choices, also from --seed)\n"
     "  --content-dir DIR  the game's content (default: <prefix>/share/liftwell when installed, the\n"
     "                     source tree's content/ in a build tree)\n"
     "  --lang NAME        switch the game's texts to this language after the start (English,\n"
@@ -40,9 +50,11 @@ const char* kSimUsage =
     "  frames N           run N frames\n"
     "  wait SECONDS       run frames for SECONDS of game time\n"
     "  tap X Y            a finger down and up at X Y (pixels of 1080 x 1920, origin bottom-left)\n"
-    "  press VIEW.FIELD   tap the centre of the button the view class VIEW holds in FIELD, e.g.\n"
-    "                     press UIMainMenuView._playButton; refused when the view is hidden, the\n"
-    "                     button disabled or covered by another element there\n"
+    "  press VIEW.FIELD   tap the centre of the button (or switch) the view class VIEW holds in\n"
+    "                     FIELD, e.g. press UIMainMenuView._playButton; refused when the view is\n"
+    "                     hidden, the button disabled or covered by another element there.\n"
+    "                     VIEW[N] picks the N-th of that class built, e.g. the shop's cells:\n"
+    "                     press UIShopElement[2].buyForMoneyButton (skins first, then backgrounds)\n"
     "  floor N            tap where floor N of the current level is drawn (0 is the bottom floor)\n"
     "  settle             run frames until the cabin and every walker rest (at most 60 s)\n"
     "  clock +SECONDS     move the game's wall clock forward (events, timed offers)\n"
@@ -187,6 +199,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
                 error = "--seed: '" + *v + "' is not a whole number";
                 return std::nullopt;
             }
+        } else if (a == "--autoplay") {
+            levelOnly.push_back(a);
+            o.Autoplay = true;
         } else if (a == "--step") {
             levelOnly.push_back(a);
             const std::string* v = value("--step");

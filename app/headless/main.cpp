@@ -9,9 +9,11 @@
 
 #include "SimOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/resources/TextResources.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/core/board/Level.h"
+#include "game/events/DuelLevel.h"
 #include "game/flow/app/BoardState.h"
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameScript.h"
@@ -80,12 +82,26 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
     emit("start", runner.Start(options.StartFloor));
     if (options.Lang) localizer.SetLang(*options.Lang);
     for (int tap : options.Taps) emit("tap " + std::to_string(tap), runner.Tap(tap));
+    const DuelLevel* duel = runner.Duel();
+    if (duel) {
+        // The player's own rule draws apart from the opponent's, so both follow from --seed.
+        Engine::Random playerRule(options.Seed ^ 0x9e3779b97f4a7c15ull);
+        emit("end", runner.PlayOut(options.Autoplay ? &playerRule : nullptr));
+    }
 
     BoardState::Json result = BoardState::Json::object();
     result["result"] = runner.Result();
     result["steps"] = level->Steps();
     result["moves"] = level->IndependentStepsCounter();
     result["time"] = BoardState::Round4(runner.ElapsedSeconds());
+    if (duel) {
+        const std::string outcome = runner.Result();
+        result["winner"] = outcome == "won"      ? BoardState::Json("player")
+                           : outcome == "failed" ? BoardState::Json("opponent")
+                                                 : BoardState::Json(nullptr);
+        result["sorted"] = duel->PlayerSortedFloors();
+        result["opponentSorted"] = duel->OpponentSortedFloors();
+    }
     Print(result);
     return 0;
 }

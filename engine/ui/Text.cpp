@@ -53,7 +53,7 @@ void Text::Changed() {
 }
 void Text::Parse() const {
     if (_parsed) return;
-    _runs = Detail::ParseRichText(_text);
+    Detail::ParseRichText(_text, _runs);
     _plain.clear();
     for (auto& run : _runs)
         for (char32_t c : run.Text) Detail::AppendUtf8(_plain, c);

@@ -8,11 +8,6 @@ namespace {
 
 constexpr float kEpsilon = 1e-3f;
 
-struct Char {
-    char32_t CodePoint;
-    uint16_t Run;
-};
-
 }  // namespace
 
 // Layout: flattens the runs, breaks lines greedily (at the last space that keeps the line inside the
@@ -38,8 +33,9 @@ bool TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextLayoutSett
     _size = size;
     const FontRole font = settings.Font;
 
-    // Flatten (kept small: labels are short).
-    std::vector<Char> chars;
+    // Flatten.
+    std::vector<Char>& chars = _chars;
+    chars.clear();
     for (size_t r = 0; r < runs.size(); ++r)
         for (char32_t c : runs[r].Text) chars.push_back({c, static_cast<uint16_t>(r)});
 
@@ -50,10 +46,8 @@ bool TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextLayoutSett
     };
 
     // Break into [start, end) ranges; trailing spaces are not part of a line.
-    struct Range {
-        size_t Start, End;
-    };
-    std::vector<Range> ranges;
+    std::vector<Range>& ranges = _ranges;
+    ranges.clear();
     size_t lineStart = 0;
     float width = 0;
     size_t lastSpace = SIZE_MAX;

@@ -66,8 +66,19 @@ private:
     bool LayoutAt(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, float size,
                   glm::vec2 boxSize, const IFontMetrics& metrics);
 
+    struct Char {
+        char32_t CodePoint;
+        uint16_t Run;
+    };
+    struct Range {
+        size_t Start, End;
+    };
+
     std::vector<LaidOutGlyph> _glyphs;
     std::vector<TextLine> _lines;
+    // Scratch of one layout, kept so a label laid out again reuses its storage.
+    std::vector<Char> _chars;
+    std::vector<Range> _ranges;
     float _size = 0;
     glm::vec2 _content{0};
     bool _overflows = false;

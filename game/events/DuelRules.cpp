@@ -25,6 +25,27 @@ bool DuelRules::OfferWelcome(DuelStorer& duel, int32_t currentBaseLevel) {
     return true;
 }
 
+void DuelRules::CreditWin(DuelStorer& duel, int32_t playerFloors) {
+    duel.SetPlayerScore(duel.PlayerScore() + playerFloors);
+}
+
+void DuelRules::CreditTripledWin(DuelStorer& duel, int32_t playerFloors) {
+    duel.SetPlayerScore(duel.PlayerScore() + 2 * playerFloors);
+}
+
+void DuelRules::CreditLoss(DuelStorer& duel, int32_t opponentFloors) {
+    DuelParticipant* opponent = duel.GetCurrentOpponent();
+    if (!opponent) {
+        Engine::Log::Error("DuelRules: the lost match has no current opponent to credit; matchmake first");
+        return;
+    }
+    opponent->SetScore(opponent->Score() + opponentFloors);
+}
+
+void DuelRules::CreditNewOpponentAfterLoss(DuelStorer& duel, int32_t playerFloors) {
+    duel.SetPlayerScore(duel.PlayerScore() + playerFloors);
+}
+
 bool DuelRules::Matchmake(DuelStorer& duel, Engine::Random& random) {
     if (duel.Opponents().empty()) {
         Engine::Log::Error(

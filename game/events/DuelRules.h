@@ -27,6 +27,18 @@ public:
     // IsWelcomeDue, and when it is, records the offer at L so it is not made again there.
     static bool OfferWelcome(DuelStorer& duel, int32_t currentBaseLevel);
 
+    // The league points of a match, P and A being the floors credited to the player and to the
+    // opponent (DuelLevel). The duel screens apply them at these moments:
+    // the won-match screen opens: the player gains P (table re-sorted).
+    static void CreditWin(DuelStorer& duel, int32_t playerFloors);
+    // the tripled reward is collected on the won-match screen: 2 × P more, 3 × P in all.
+    static void CreditTripledWin(DuelStorer& duel, int32_t playerFloors);
+    // the lost-match screen opens: the current opponent gains A; the table is sorted later. The
+    // player gains nothing when the record has no current opponent (logged).
+    static void CreditLoss(DuelStorer& duel, int32_t opponentFloors);
+    // after a lost match the player asks for a new opponent: the player gains P (re-sorted).
+    static void CreditNewOpponentAfterLoss(DuelStorer& duel, int32_t playerFloors);
+
     // Picks the next match: a random opponent of the table and a random level of the duel
     // catalogue; the same ones may come again. Returns false, logs why and changes nothing when the
     // table or the catalogue is empty.

@@ -62,6 +62,18 @@ bool ReadEnum(const Json& value, E& out, std::optional<E> (*parse)(std::string_v
     return true;
 }
 
+// An address the system browser may open: https only.
+bool ReadHttpsUrl(const Json& v, std::string& out, std::string& fault) {
+    if (!v.is_string() || v.get_ref<const std::string&>().rfind("https://", 0) != 0 ||
+        v.get_ref<const std::string&>().size() <= 8) {
+        fault =
+            fmt::format("expected an https address such as \"https://example.com/page\", found {}", Shown(v));
+        return false;
+    }
+    out = v.get<std::string>();
+    return true;
+}
+
 const Field kFields[] = {
     {"AdsOff", TextKind::Bool,
      [](PublisherSettings& s, const Json& v, std::string& f) { return ReadBool(v, s.AdsOff, f); }},
@@ -130,16 +142,15 @@ const Field kFields[] = {
          return ReadEnum(v, s.Consent, &ParseConsentType, "UA, NPA, PA, NE, UNKNOWN", f);
      }},
     {"RateUsUrl", TextKind::Text,
+     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadHttpsUrl(v, s.RateUsUrl, f); }},
+    {"TermsOfUseUrl", TextKind::Text,
+     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadHttpsUrl(v, s.TermsOfUseUrl, f); }},
+    {"PrivacyPolicyUrl", TextKind::Text,
      [](PublisherSettings& s, const Json& v, std::string& f) {
-         if (!v.is_string() || v.get_ref<const std::string&>().rfind("https://", 0) != 0 ||
-             v.get_ref<const std::string&>().size() <= 8) {
-             f = fmt::format("expected an https address such as \"https://example.com/rate\", found {}",
-                             Shown(v));
-             return false;
-         }
-         s.RateUsUrl = v.get<std::string>();
-         return true;
+         return ReadHttpsUrl(v, s.PrivacyPolicyUrl, f);
      }},
+    {"Offline", TextKind::Bool,
+     [](PublisherSettings& s, const Json& v, std::string& f) { return ReadBool(v, s.Offline, f); }},
     {"RemoteValues", TextKind::Text,
      [](PublisherSettings& s, const Json& v, std::string& f) {
          if (!v.is_object()) {

@@ -41,6 +41,10 @@ struct PublisherSettings {
     std::string CurrencyCode = "USD";                          // ISO 4217, three capital letters
     ConsentType Consent = ConsentType::UNKNOWN;                // the consent before the player changes it
     std::string RateUsUrl = "https://play.google.com/store/apps/details?id=com.halvex.liftwell";
+    // The publisher's legal pages, opened from the settings popup.
+    std::string TermsOfUseUrl = "https://www.halvex.games/legal/terms-of-use";
+    std::string PrivacyPolicyUrl = "https://www.halvex.games/legal/privacy-policy";
+    bool Offline = false;  // the device has no internet connection (the store cannot be reached)
     std::map<std::string, std::string, std::less<>> RemoteValues;  // the remote text values
 
     // Reads `file` over the defaults; a missing file gives the defaults. On a bad file returns

@@ -240,4 +240,98 @@ TEST(Sim, LangSwitchesAfterTheStartAndReportsADamagedFile) {
         << damaged.Err;
 }
 
+// A duel: the opponent plays by itself, every line shows both cabins, the events say whose cabin
+// raised them, and the match runs on after the taps to a named winner.
+TEST(Sim, ADuelIsPlayedAgainstTheOpponentToANamedWinner) {
+    const std::string level = std::string(LIFTWELL_SOURCE_DIR) + "/content/levels/duel/003.json";
+    SimRun run = Sim("level " + level + " --taps 1 --seed 4 --autoplay");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_GE(run.Lines.size(), 4u);  // start, the tap, the end, the result
+    for (size_t i = 0; i + 1 < run.Lines.size(); ++i) {
+        auto line = Parse(run.Lines[i]);
+        EXPECT_TRUE(line.contains("opponentCabin") && line.contains("opponentSorted")) << run.Lines[i];
+        for (const auto& e : line["events"]) {
+            const std::string name = e.get<std::string>();
+            const bool sided = name.rfind("player:", 0) == 0 || name.rfind("opponent:", 0) == 0;
+            EXPECT_TRUE(sided || name.rfind("OnLevel", 0) == 0 || name == "OnStepsChanged") << name;
+        }
+    }
+    EXPECT_EQ(Parse(run.Lines[run.Lines.size() - 2])["after"], "end");
+    auto result = Parse(run.Lines.back());
+    ASSERT_NE(result["result"], "playing") << run.Lines.back();
+    const int p = result["sorted"], a = result["opponentSorted"];
+    EXPECT_EQ(result["winner"], p > a ? "player" : "opponent");
+    EXPECT_EQ(result["result"], p > a ? "won" : "failed");
+    // The same seed plays the same match.
+    EXPECT_EQ(Sim("level " + level + " --taps 1 --seed 4 --autoplay").Lines, run.Lines);
+    EXPECT_EQ(Sim("game --autoplay --data-dir /tmp --script x.txt").Exit, 2);
+}
+
+// A tower: each line adds the player's level and, per floor, the levels of the enemies still
+// standing. Floor 1 (3 and 7) first makes him strong enough for floor 2 (9).
+TEST(Sim, TowerLevelWonFloorByFloor) {
+    SimRun run = Sim("level " + Fixture("tower.json") + " --taps 1,0,2");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 5u);
+    EXPECT_EQ(
+        run.Lines[0],
+        R"({"after":"start","steps":-1,"floors":[{"category":"Group1","completed":true,"places":[[null,null]],"enemies":[]},)"
+        R"({"category":"Group2","completed":false,"places":[["Group2","Group2"]],"enemies":[3,7]},)"
+        R"({"category":"Group3","completed":false,"places":[["Group3",null]],"enemies":[9]}],"cabin":["Group1",null],)"
+        R"("sorted":0,"player":5,"events":["OnStepsChanged","OnMoveStarted"]})");
+    EXPECT_EQ(
+        run.Lines[1],
+        R"({"after":"tap 1","steps":-1,"floors":[{"category":"Group1","completed":true,"places":[[null,null]],"enemies":[]},)"
+        R"({"category":"Group2","completed":true,"places":[["Group2","Group2"]],"enemies":[]},)"
+        R"({"category":"Group3","completed":false,"places":[["Group3",null]],"enemies":[9]}],"cabin":["Group1",null],)"
+        R"("sorted":0,"player":15,"events":["OnMoveStarted","OnFightCompleted"]})");
+    EXPECT_EQ(Parse(run.Lines[2])["events"], nlohmann::ordered_json::array({"OnMoveStarted"}));  // cleared
+    EXPECT_EQ(Parse(run.Lines[3])["player"], 24);
+    EXPECT_EQ(Parse(run.Lines[3])["events"],
+              nlohmann::ordered_json::array({"OnMoveStarted", "OnLevelCompleted", "OnFightCompleted"}));
+    EXPECT_EQ(run.Lines[4], R"({"result":"won","steps":-1,"moves":0,"time":11.7})");
+}
+
+// Straight to the strong floor: he dies, the level fails, and the locked cabin takes no more taps.
+TEST(Sim, TowerLevelLostToAStrongerEnemy) {
+    SimRun run = Sim("level " + Fixture("tower.json") + " --taps 2,1");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 4u);
+    const auto died = Parse(run.Lines[1]);
+    EXPECT_EQ(died["player"], 5);
+    EXPECT_EQ(died["floors"][2]["enemies"], nlohmann::ordered_json::array({9}));
+    EXPECT_EQ(died["events"],
+              nlohmann::ordered_json::array({"OnMoveStarted", "OnLevelFailed", "OnPlayerDie"}));
+    EXPECT_EQ(Parse(run.Lines[2])["events"], nlohmann::ordered_json::array());
+    EXPECT_EQ(Parse(run.Lines[3])["result"], "failed");
+}
+
 }  // namespace
+
+// Levels 1 to 12 played through the end screens (the game script of that name), then a new start on
+// the same data folder: it opens on level 13 with the money the quit wrote.
+TEST(Sim, ANewStartAfterTwelveLevelsOpensLevelThirteenWithTheSameMoney) {
+    namespace fs = std::filesystem;
+    fs::path dir = ScratchDir() + "-twelve";
+    fs::remove_all(dir);
+    const std::string scripts = std::string(LIFTWELL_SOURCE_DIR) + "/tests/headless/game/";
+    SimRun played = Sim("game --data-dir " + dir.string() + " --script " + scripts + "levels-1-to-12.txt");
+    ASSERT_EQ(played.Exit, 0) << played.Err;
+    ASSERT_FALSE(played.Lines.empty());
+    auto quit = Parse(played.Lines.back());
+    ASSERT_EQ(quit["level"]["index"], 12);
+
+    const fs::path start = fs::path(ScratchDir() + "-twelve-start.txt");
+    std::ofstream(start) << "wait 3\ndump\n";
+    SimRun again = Sim("game --data-dir " + dir.string() + " --script " + start.string());
+    fs::remove(start);
+    ASSERT_EQ(again.Exit, 0) << again.Err;
+    ASSERT_EQ(again.Lines.size(), 1u);
+    auto menu = Parse(again.Lines[0]);
+    EXPECT_EQ(menu["sequence"], "Default");
+    EXPECT_EQ(menu["level"]["index"], 12);
+    EXPECT_EQ(menu["level"]["title"], "LEVEL 13");
+    EXPECT_EQ(menu["money"], quit["money"]);
+    EXPECT_GT(menu["money"].get<int>(), 0);
+    fs::remove_all(dir);
+}

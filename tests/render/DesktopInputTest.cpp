@@ -139,6 +139,39 @@ TEST(DesktopOptions, GalleryBelongsToAScreenshot) {
     EXPECT_NE(error.find("add --screenshot"), std::string::npos) << error;
 }
 
+TEST(DesktopOptions, ScreenFramesCountFromTheScreenAsset) {
+    std::string error;
+    auto o = Parse({"--screenshot", "e.png", "--screen", "UIGalleryEffects", "--screen-frames", "24"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->Screen, "UIGalleryEffects");
+    EXPECT_EQ(o->ScreenFrames, 24);
+    auto still =
+        Parse({"--screenshot", "e.png", "--screen", "UIGalleryEffects", "--screen-frames", "0"}, error);
+    ASSERT_TRUE(still) << error;
+    EXPECT_EQ(still->ScreenFrames, 0);  // the screen as it is built, before its first frame
+    auto plain = Parse({"--screenshot", "e.png", "--screen", "UIGalleryEffects"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->ScreenFrames, 60);  // one second, as before the option
+
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Mentions;
+    };
+    for (const Case& c : {
+             Case{{"--screenshot", "e.png", "--screen", "S", "--screen-frames"},
+                  "--screen-frames needs a value"},
+             Case{{"--screenshot", "e.png", "--screen", "S", "--screen-frames", "-1"},
+                  "'-1' is not a number"},
+             Case{{"--screenshot", "e.png", "--screen", "S", "--screen-frames", "1.5"}, "'1.5'"},
+             Case{{"--screenshot", "e.png", "--screen-frames", "10"}, "add --screen NAME"},
+             Case{{"--screen-frames", "10"}, "add --screen NAME"},
+         }) {
+        EXPECT_FALSE(Parse(c.Args, error)) << c.Args.back();
+        EXPECT_NE(error.find(c.Mentions), std::string::npos)
+            << "'" << error << "' should mention " << c.Mentions;
+    }
+}
+
 TEST(DesktopOptions, LangNamesALanguageTheGameKnows) {
     std::string error;
     auto o = Parse({"--lang", "Russian"}, error);

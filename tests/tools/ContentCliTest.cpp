@@ -49,6 +49,12 @@ TEST(ContentCli, SolvePrintsTheTapsAndTheMoves) {
     EXPECT_EQ(run.Out.substr(0, run.Out.find("searched")), "taps: 1,1\nmoves: 1\n");
 }
 
+TEST(ContentCli, SolveSearchesATowersOrdersOfVisits) {
+    const CliRun run = RunCli({"solve", ToolFixture("tower.json")});
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out, "taps: 1,2\nmoves: 2\nwinning orders: 1\nsearched: 3 sets of cleared floors\n");
+}
+
 TEST(ContentCli, SolveSaysWhenThereIsNoWin) {
     const CliRun none = RunCli({"solve", ToolFixture("fat-no-room.json")});
     EXPECT_EQ(none.Exit, 1);

@@ -85,6 +85,37 @@ INSTANTIATE_TEST_SUITE_P(Recipes, GeneratorFeatures,
                              return name;
                          });
 
+// A duel: the board solved for the player's cabin, the floors centred between the two cabins, the
+// opponent's cabin empty on the right; proven against the opponent before it is handed back.
+TEST(Generator, ADuelRecipeMakesTheOpponentsCabinBesideTheFloors) {
+    const LevelRecipe r =
+        Named(Plain(4, 3, 3).Moves(4, 6).AgainstOpponent(), "duel-042", Core::LevelSequenceName::PvP);
+    const GeneratedLevel level = LevelGenerator(Content(), SolveOptions::kDefaultNodeLimit).Generate(r, 1);
+    const Core::LevelSettings loaded = Core::ContentLoader::ParseLevel(level.Text, r.Name);
+    EXPECT_EQ(loaded.Type, Core::LevelType::Duel);
+    EXPECT_EQ(loaded.Sequence, Core::LevelSequenceName::PvP);
+    EXPECT_EQ(loaded.Id, 201);  // duels are numbered from 201 (the recipe stands at index 0)
+    const auto& cabins = loaded.Prefab.Elevators;
+    ASSERT_EQ(cabins.size(), 2u);
+    EXPECT_FALSE(cabins[0].Ai);
+    EXPECT_TRUE(cabins[1].Ai);
+    EXPECT_EQ(cabins[1].Places.size(), cabins[0].Places.size());
+    for (const auto& p : cabins[1].Places) EXPECT_FALSE(p.Character);
+    EXPECT_FLOAT_EQ(cabins[1].Position.x, -cabins[0].Position.x);
+    EXPECT_LT(cabins[0].Position.x, 0);
+    for (const auto& f : loaded.Prefab.Floors) EXPECT_FLOAT_EQ(f.Parts[0].Position.x, 0);
+    // Place 0 of each cabin is the one farthest from the floors.
+    EXPECT_LT(cabins[0].Places.front().Position.x, cabins[0].Places.back().Position.x);
+    EXPECT_GT(cabins[1].Places.front().Position.x, cabins[1].Places.back().Position.x);
+    EXPECT_EQ(loaded.StepsToSolve, LevelSolver::CountMoves(level.Solution));
+    EXPECT_TRUE(LevelValidator(Content()).CheckText(level.Text, "duel/042.json").empty());
+
+    EXPECT_THROW(LevelGenerator::Check(Named(Plain(4, 3, 3).Fat(1).AgainstOpponent(), "duel-043")),
+                 std::invalid_argument);
+    EXPECT_THROW(LevelGenerator::Check(Named(Plain(4, 3, 3).BothSides().AgainstOpponent(), "duel-044")),
+                 std::invalid_argument);
+}
+
 TEST(Generator, RefusesRecipesItCannotMake) {
     const LevelRecipe bad[] = {
         Named(Plain(13, 3, 3), "too-tall"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "ToolsTestSupport.h"
 #include "game/flow/content/ContentError.h"
@@ -92,6 +93,20 @@ TEST(Validator, ProveFindsAShorterWin) {
     const auto faults = LevelValidator(Content(), prove).CheckFile(file);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("won in 4 moves"), std::string::npos) << faults[0];
+}
+
+// A duel's solution must beat the opponent; taps that leave the match to the opponent do not.
+TEST(Validator, ADuelsSolutionMustBeatTheOpponent) {
+    const std::filesystem::path file = Core::ContentLoader::DefaultContentDir() / "levels/tutorial/duel.json";
+    std::ifstream in(file);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(in);
+    const LevelValidator validator(Content());
+    EXPECT_TRUE(validator.CheckText(json.dump(), "duel.json").empty());
+    json["Solution"] = nlohmann::json::array();
+    json["StepsToSolve"] = 0;
+    const auto faults = validator.CheckText(json.dump(), "duel.json");
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("does not beat the opponent"), std::string::npos) << faults.front();
 }
 
 TEST(Validator, RefusesAFileThatDoesNotLoad) {

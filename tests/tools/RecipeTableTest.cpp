@@ -18,18 +18,44 @@ TEST(RecipeTable, CataloguesHaveTheirSizesAndValidRows) {
         EXPECT_NO_THROW(LevelGenerator::Check(r)) << r.Name;
         EXPECT_TRUE(names.insert(r.Name).second) << r.Name << " twice";
         ASSERT_NE(RecipeTable::Find(r.Name), nullptr) << r.Name;
-        EXPECT_EQ(r.Name, r.Folder() + "-" + r.FileName().substr(0, 3));
+        if (r.Index >= 0)
+            EXPECT_EQ(r.Name, r.Folder() + "-" + r.FileName().substr(0, 3));
+        else  // a fixed level, in tutorial/<kind>.json
+            EXPECT_EQ(r.Folder() + "/" + r.FileName(),
+                      "tutorial/" + r.Name.substr(0, r.Name.find('-')) + ".json");
     }
     EXPECT_EQ(RecipeTable::Find("default-001")->FileName(), "001.json");
     EXPECT_EQ(RecipeTable::Find("bonus-020")->Folder(), "bonus");
     EXPECT_EQ(RecipeTable::Find("default-000"), nullptr);
 }
 
+// Duels are drawn at random from their catalogue, so every one is a duel, and the tutorial duel
+// stands apart from it.
+TEST(RecipeTable, TheDuelCatalogueAndItsTutorial) {
+    EXPECT_GE(RecipeTable::Duel().size(), 20u);
+    for (const LevelRecipe& r : RecipeTable::Duel()) {
+        EXPECT_TRUE(r.Duel) << r.Name;
+        EXPECT_EQ(r.Sequence, Core::LevelSequenceName::PvP) << r.Name;
+        EXPECT_EQ(r.Folder(), "duel") << r.Name;
+    }
+    const LevelRecipe& tutorial = RecipeTable::DuelTutorial();
+    EXPECT_TRUE(tutorial.Duel);
+    EXPECT_EQ(RecipeTable::Find("duel-tutorial"), &tutorial);
+    EXPECT_EQ(tutorial.Folder() + "/" + tutorial.FileName(), "tutorial/duel.json");
+}
+
 // Positions 005, 010, … are kept for the tower and chest levels: plain stand-ins hold them now,
 // and nothing else is a stand-in.
-TEST(RecipeTable, EveryFifthMainLineLevelIsAStandIn) {
+// 005, 015, …, 095 are towers of 3 to 12 floors; 010, 020, …, 100 hold the chest levels' places.
+TEST(RecipeTable, EveryFifthMainLineLevelIsATowerOrAStandIn) {
     const auto& rows = RecipeTable::Default();
-    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].Placeholder, i % 5 == 4) << rows[i].Name;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].Tower, i % 10 == 4) << rows[i].Name;
+        EXPECT_EQ(rows[i].Placeholder, i % 10 == 9) << rows[i].Name;
+        if (rows[i].Tower) {
+            EXPECT_EQ(rows[i].Floors, 3 + static_cast<int>(i / 10)) << rows[i].Name;
+        }
+    }
     for (const LevelRecipe& r : RecipeTable::Bonus()) EXPECT_FALSE(r.Placeholder) << r.Name;
 }
 

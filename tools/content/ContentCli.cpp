@@ -25,6 +25,7 @@
 #include "tools/content/Progress.h"
 #include "tools/content/RecipeTable.h"
 #include "tools/content/ToolContent.h"
+#include "tools/content/TowerSolver.h"
 #include "tools/content/detail/ForkPool.h"
 
 namespace Halvex::ContentTool {
@@ -118,6 +119,22 @@ int ContentCli::Solve(const CliOptions& o) {
         level = &stage->Build(*settings);
     } catch (const std::exception& e) {
         return Fail(fmt::format("cannot build the level {}: {}", o.Paths[0], e.what()));
+    }
+    if (settings->Type == Core::LevelType::Tower) {
+        const TowerSolveResult tower = TowerSolver(*level).Solve();
+        if (!tower.Solved) {
+            _out << fmt::format(
+                "no win exists: every order of visits loses a fight (searched {} sets of "
+                "cleared floors)\n",
+                tower.States);
+            return 1;
+        }
+        _out << "taps: " << JoinTaps(tower.Taps) << "\n"
+             << "moves: " << LevelSolver::CountMoves(tower.Taps) << "\n"
+             << fmt::format("winning orders: {}{}\n", tower.WinningOrders,
+                            tower.WinningOrders >= TowerSolver::kCountLimit ? " or more" : "")
+             << fmt::format("searched: {} sets of cleared floors\n", tower.States);
+        return 0;
     }
     SolveOptions solveOptions;
     solveOptions.NodeLimit = o.NodeLimit.value_or(SolveOptions::kDefaultNodeLimit);

@@ -9,6 +9,8 @@
 #include "game/core/board/Level.h"
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/content/GameSettings.h"
+#include "tools/content/DuelCheck.h"
+#include "tools/content/DuelLayout.h"
 #include "tools/content/LevelLayout.h"
 #include "tools/content/LevelSolver.h"
 #include "tools/content/LevelSummary.h"
@@ -16,6 +18,7 @@
 #include "tools/content/LevelWriter.h"
 #include "tools/content/SolutionReplay.h"
 #include "tools/content/ToolContent.h"
+#include "tools/content/TowerGenerator.h"
 #include "tools/content/detail/BoardPlan.h"
 #include "tools/content/detail/Rng.h"
 
@@ -26,11 +29,12 @@ using Core::LevelSequenceName;
 namespace {
 
 constexpr int kBonusIdBase = 100;  // bonus levels are numbered 101, 102, …
+constexpr int kDuelIdBase = 200;   // duels 201, 202, …; the duel tutorial is 200
 
 Core::LevelSettings MakeSettings(const LevelRecipe& r, Core::LevelTemplate board) {
     Core::LevelSettings s;
     const bool bonus = r.Sequence == LevelSequenceName::Bonus;
-    s.Id = (bonus ? kBonusIdBase : 0) + r.Index + 1;
+    s.Id = (r.Duel ? kDuelIdBase : bonus ? kBonusIdBase : 0) + r.Index + 1;
     s.Name = r.Name;
     s.Type = bonus ? Core::LevelType::Bonus : Core::LevelType::Simple;
     s.Sequence = r.Sequence;
@@ -65,12 +69,21 @@ void LevelGenerator::Check(const LevelRecipe& r) {
         refuse("closed places, fat and hidden characters and the slack cannot be negative");
     if (r.MinMoves < 1 || r.MaxMoves < r.MinMoves)
         refuse(fmt::format("moves {}..{} is not a range from 1 up", r.MinMoves, r.MaxMoves));
+    if (r.Tower && (r.EnemiesPerFloor < 1 || r.EnemiesPerFloor > r.PlacesPerPart || r.PlayerLevel < 1 ||
+                    r.Side == Core::ElevatorSide::Center || r.ClosedPlaces > 0))
+        refuse(
+            "a tower needs 1 or more enemies a floor within its places, a player of level 1 or more, "
+            "the shaft on one side and no closed cabin place");
     if (r.FatCharacters > 0 && r.PlacesPerPart < 2)
         refuse("a fat character needs parts of at least two places");
+    if (r.Duel && (r.Side != Core::ElevatorSide::Left || r.FatCharacters > 0 || r.HiddenCharacters > 0 ||
+                   r.ClosedPlaces > 0 || r.TimeFactor > 0))
+        refuse("a duel is a one-sided board of plain characters, an open cabin and no clock");
 }
 
 GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) const {
     Check(r);
+    if (r.Tower) return TowerGenerator(_content).Generate(r, seed);
     detail::Rng rng(detail::Rng::Derive(seed, r.Name));
     const LevelLayout layout(_content.Game(), r.Side, r.PlacesPerPart, r.CabinPlaces);
     auto stage = _content.NewStage();
@@ -129,6 +142,33 @@ GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
                             "the search and the game disagree",
                             r.Name, fmt::join(out.Solution, ","), replay.Result, replay.Moves));
         out.ReplaySeconds = replay.Seconds;
+        if (r.Duel) {
+            // The solved board becomes the duel; its solution is the optimum when that beats the
+            // opponent, else the taps of the opponent's own rule when those do; else the next board.
+            DuelLayout::Apply(out.Settings, layout);
+            const DuelMatch rule = DuelCheck::Play(_content, out.Settings, {}, DuelCheck::SolutionSeed, true);
+            std::vector<std::vector<int>> candidates{out.Solution};
+            if (rule.Result == "won") candidates.push_back(rule.Taps);
+            bool accepted = false;
+            for (const auto& taps : candidates) {
+                const DuelMatch played =
+                    DuelCheck::Play(_content, out.Settings, taps, DuelCheck::SolutionSeed, false);
+                if (played.Result != "won") continue;
+                out.Solution.assign(played.Taps.begin(), played.Taps.end());
+                if (DuelCheck::Faults(_content, out.Settings, out.Solution).empty()) {
+                    accepted = true;
+                    break;
+                }
+            }
+            if (!accepted) {
+                lastMiss = "the player did not beat the opponent";
+                continue;
+            }
+            out.Settings.StepsToSolve = LevelSolver::CountMoves(out.Solution);
+            out.Settings.MaxSteps = out.Settings.StepsToSolve + r.Slack;
+            out.ReplaySeconds =
+                DuelCheck::Play(_content, out.Settings, out.Solution, DuelCheck::SolutionSeed, false).Seconds;
+        }
         if (r.TimeFactor > 0)
             out.Settings.Duration =
                 RoundUpToFive(std::max(replay.Seconds * r.TimeFactor, replay.Seconds + 10.0));

@@ -5,11 +5,21 @@
 namespace Halvex::ContentTool {
 
 std::string LevelRecipe::FileName() const {
+    // A fixed level outside the catalogues, such as "duel-tutorial": tutorial/duel.json.
+    if (Index < 0) return Name.substr(0, Name.find('-')) + ".json";
     return fmt::format("{:03}.json", Index + 1);
 }
 
 std::string LevelRecipe::Folder() const {
-    return Sequence == Core::LevelSequenceName::Bonus ? "bonus" : "default";
+    if (Index < 0) return "tutorial";
+    switch (Sequence) {
+        case Core::LevelSequenceName::Bonus:
+            return "bonus";
+        case Core::LevelSequenceName::PvP:
+            return "duel";
+        default:
+            return "default";
+    }
 }
 
 LevelRecipe Plain(int floors, int places, int cabin) {
@@ -17,6 +27,20 @@ LevelRecipe Plain(int floors, int places, int cabin) {
     r.Floors = floors;
     r.PlacesPerPart = places;
     r.CabinPlaces = cabin;
+    return r;
+}
+
+LevelRecipe TowerOf(int floors, int enemies, int playerLevel) {
+    LevelRecipe r;
+    r.Tower = true;
+    r.Floors = floors;
+    r.PlacesPerPart = enemies < 2 ? 2 : enemies;  // a floor stays at least two places wide
+    r.EnemiesPerFloor = enemies;
+    r.CabinPlaces = 2;
+    r.PlayerLevel = playerLevel;
+    r.MinMoves = floors - 1;
+    r.MaxMoves = floors - 1;
+    r.Slack = 0;
     return r;
 }
 

@@ -15,6 +15,7 @@ struct LevelRecipe {
     std::string Name;  // the level's Name, "default-012"; set by the table from the position
     Core::LevelSequenceName Sequence = Core::LevelSequenceName::Default;
     int Index = 0;  // zero-based position in its catalogue; the file is NNN.json with NNN = Index + 1
+                    // (-1: a fixed level outside the catalogues, tutorial/<kind>.json)
 
     int Floors = 2;
     int PlacesPerPart = 2;
@@ -31,7 +32,13 @@ struct LevelRecipe {
     float TimeFactor = 0;      // 0: no time limit; else Duration is this times the time the solution
                                // takes to play (at least 10 s more), rounded up to 5 s
     bool Placeholder = false;  // a plain level holding the place of a tower or chest level to come
-    std::string Teaches;       // one line for the level table in content/README.md
+    bool Duel = false;         // a duel: the opponent's cabin beside the same floors (see DuelLayout)
+    // Tower levels: the fighter's level at the start and the most enemies on a floor (each floor
+    // gets 1 to this many); PlacesPerPart is then that many places.
+    bool Tower = false;
+    int PlayerLevel = 1;
+    int EnemiesPerFloor = 1;
+    std::string Teaches;  // one line for the level table in content/README.md
 
     LevelRecipe& Moves(int min, int max) {
         MinMoves = min;
@@ -74,17 +81,26 @@ struct LevelRecipe {
         Placeholder = true;
         return *this;
     }
+    // A duel against the computer opponent: the board is made and solved as a plain level with the
+    // player's cabin, then the opponent's cabin is added on the floors' other side.
+    LevelRecipe& AgainstOpponent() {
+        Duel = true;
+        return *this;
+    }
     LevelRecipe& Teach(std::string what) {
         Teaches = std::move(what);
         return *this;
     }
 
     int PartsPerFloor() const { return Side == Core::ElevatorSide::Center ? 2 : 1; }
-    std::string FileName() const;  // "012.json"
-    std::string Folder() const;    // "default" or "bonus"
+    std::string FileName() const;  // "012.json", or "duel.json" for a fixed level
+    std::string Folder() const;    // "default", "bonus", "duel" or "tutorial"
 };
 
 // A plain level of `floors` floors with `places` places per part and a cabin of `cabin` places.
 LevelRecipe Plain(int floors, int places, int cabin);
+// A tower level of `floors` floors (the first the player's) with up to `enemies` enemies a floor,
+// the player starting at `playerLevel`.
+LevelRecipe TowerOf(int floors, int enemies, int playerLevel);
 
 }  // namespace Halvex::ContentTool

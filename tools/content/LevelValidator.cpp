@@ -15,9 +15,11 @@
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/LevelSettings.h"
+#include "tools/content/DuelCheck.h"
 #include "tools/content/LevelSummary.h"
 #include "tools/content/SolutionReplay.h"
 #include "tools/content/ToolContent.h"
+#include "tools/content/TowerSolver.h"
 
 namespace Halvex::ContentTool {
 
@@ -89,7 +91,9 @@ std::vector<std::string> LevelValidator::CheckText(const std::string& text, cons
     const nlohmann::json json = Core::ContentLoader::ParseJson(text, file);
     Core::LevelSettings level = Core::ContentLoader::ParseLevel(text, file, _content.ReadOptions());
     std::vector<std::string> faults = LevelSummary::Of(level.Prefab).Mismatches(level);
-    CheckBoard(level.Prefab, faults);
+    const bool tower = level.Type == Core::LevelType::Tower;
+    // A tower's floors are not sorted: they are cleared by fights, so the category count is moot.
+    if (!tower) CheckBoard(level.Prefab, faults);
     const auto taps = ReadSolution(json, level.Floors, faults);
     if (!taps) return faults;
 
@@ -100,6 +104,17 @@ std::vector<std::string> LevelValidator::CheckText(const std::string& text, cons
     if (level.MaxSteps != -1 && moves > level.MaxSteps)
         faults.push_back(
             fmt::format("the solution takes {} moves but MaxSteps allows {}", moves, level.MaxSteps));
+
+    if (level.Type == Core::LevelType::Duel) {
+        // A duel is proven against the opponent; with no move limit there is no fewest to prove.
+        try {
+            const auto duelFaults = DuelCheck::Faults(_content, level, *taps);
+            faults.insert(faults.end(), duelFaults.begin(), duelFaults.end());
+        } catch (const std::exception& e) {
+            faults.push_back(fmt::format("the level cannot be played: {}", e.what()));
+        }
+        return faults;
+    }
 
     ReplayOutcome replay;
     try {
@@ -122,7 +137,19 @@ std::vector<std::string> LevelValidator::CheckText(const std::string& text, cons
         faults.push_back(fmt::format("the level is won after tap {} of {}; drop the taps after it",
                                      replay.TapsPlayed, played));
 
-    if (_options.Prove && replay.Result == "won") {
+    if (_options.Prove && replay.Result == "won" && tower) {
+        // Every enemy floor must be visited, so a winning route is as short as a tower's can be;
+        // proving is re-solving it with the fight rule.
+        auto stage = _content.NewStage();
+        try {
+            const TowerSolver solver(stage->Build(level));
+            if (!solver.Wins(*taps))
+                faults.push_back("the tower solver finds that the solution loses a fight");
+            if (!solver.Solve().Solved) faults.push_back("the tower solver finds no winning route");
+        } catch (const std::invalid_argument& e) {
+            faults.push_back(fmt::format("cannot prove the tower: {}", e.what()));
+        }
+    } else if (_options.Prove && replay.Result == "won") {
         auto stage = _content.NewStage();
         Core::Level& built = stage->Build(level);
         SolveOptions solveOptions;

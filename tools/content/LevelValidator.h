@@ -3,7 +3,8 @@
 // loader; its "Solution" replayed with the scenario runner's code wins, ending on its last tap,
 // within MaxSteps (and Duration); StepsToSolve counts the solution's moves; its summary fields agree
 // with its board; no floor starts complete; every category has as many places' worth of characters
-// as its floor has places. With Prove it also solves the level and checks no shorter win exists. A
+// as its floor has places. A duel's solution is checked against the opponent instead (DuelCheck).
+// With Prove it also solves a plain level and checks no shorter win exists. A
 // catalogue folder's NNN.json files must run from 001 without a gap, since the game indexes them.
 // Refers to the content it is given.
 

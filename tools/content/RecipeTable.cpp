@@ -16,8 +16,9 @@ std::vector<LevelRecipe> Number(std::vector<LevelRecipe> rows, Core::LevelSequen
     return rows;
 }
 
-// Every fifth level of the main line (005, 010, …) will be a tower or chest level; until those
-// land, a plain stand-in of the band's easier kind holds the place, so the catalogue has no gap.
+// Every fifth level of the main line is a special one: the tower levels at 005, 015, …, 095 and
+// the chest levels at 010, 020, …, 100. Until the chest levels land, a plain stand-in of the band's
+// easier kind holds their places, so the catalogue has no gap.
 LevelRecipe StandIn(int floors, int places, int cabin, int minMoves, int maxMoves) {
     return Plain(floors, places, cabin).Moves(minMoves, maxMoves).WithSlack(3).StandIn();
 }
@@ -32,7 +33,7 @@ std::vector<LevelRecipe> DefaultRows() {
             "riders of a floor's own kind trade places with its strangers"),
         Plain(3, 2, 2).Moves(3, 4).WithSlack(4).Teach("three floors: the order of the trips matters"),
         Plain(3, 3, 3).Moves(3, 5).WithSlack(4),
-        StandIn(3, 3, 3, 3, 5),
+        TowerOf(3, 1, 3).Teach("a tower: beat weaker enemies first and grow stronger"),
         Plain(3, 3, 3).Fat(1).Moves(3, 5).WithSlack(4).Teach(
             "a fat character takes two places and rides as a pair"),
         Plain(4, 3, 3).Moves(4, 6).WithSlack(4).Teach("four floors"),
@@ -46,7 +47,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(4, 3, 3).Timed(3.0f).Moves(4, 7).WithSlack(4).Teach("a time limit"),
         Plain(4, 3, 3).ShaftRight().Moves(5, 7).WithSlack(4).Teach("the shaft on the right"),
         Plain(4, 4, 4).Moves(5, 7).WithSlack(4).Teach("floors of four and a cabin of four"),
-        StandIn(4, 3, 3, 4, 6),
+        TowerOf(4, 1, 3),
         Plain(3, 2, 4).BothSides().Moves(4, 6).WithSlack(4).Teach("floors on both sides of a middle shaft"),
         Plain(5, 3, 3).Moves(6, 8).WithSlack(4).Teach("five floors"),
         Plain(4, 4, 4).Fat(2).Moves(5, 7).WithSlack(4),
@@ -57,7 +58,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(5, 3, 3).Closed(1).Moves(7, 10).WithSlack(3),
         Plain(5, 4, 4).Fat(1).Hidden(2).Moves(7, 10).WithSlack(3).Teach("fat and hidden characters together"),
         Plain(5, 4, 4).Timed(2.5f).Moves(7, 10).WithSlack(3),
-        StandIn(5, 4, 4, 6, 8),
+        TowerOf(5, 2, 4),
         Plain(4, 3, 4).BothSides().Moves(6, 9).WithSlack(3),
         Plain(5, 4, 3).Moves(7, 10).WithSlack(3).Teach("a cabin smaller than the floors"),
         Plain(5, 4, 4).ShaftRight().Fat(2).Moves(7, 10).WithSlack(3),
@@ -68,7 +69,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(6, 4, 4).Hidden(3).Moves(8, 11).WithSlack(3),
         Plain(5, 4, 4).Closed(1).Fat(1).Moves(7, 10).WithSlack(3),
         Plain(5, 3, 4).BothSides().Hidden(2).Moves(7, 10).WithSlack(3),
-        StandIn(6, 4, 4, 7, 9),
+        TowerOf(6, 2, 4),
         Plain(6, 4, 4).Timed(2.2f).Moves(8, 11).WithSlack(3),
         Plain(6, 5, 4).Moves(8, 11).WithSlack(3).Teach("floors of five"),
         Plain(6, 4, 4).ShaftRight().Fat(2).Moves(8, 11).WithSlack(3),
@@ -79,7 +80,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(7, 4, 4).Hidden(3).Moves(10, 13).WithSlack(3),
         Plain(6, 3, 4).BothSides().Fat(2).Moves(9, 12).WithSlack(3),
         Plain(7, 4, 4).Closed(1).Moves(10, 13).WithSlack(3),
-        StandIn(6, 4, 4, 7, 10),
+        TowerOf(7, 2, 5),
         Plain(7, 5, 5).Moves(10, 13).WithSlack(3),
         Plain(7, 4, 4).Timed(2.0f).Fat(1).Moves(10, 13).WithSlack(3),
         Plain(7, 4, 4).ShaftRight().Hidden(4).Moves(10, 13).WithSlack(3),
@@ -90,7 +91,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(8, 4, 4).Fat(2).Moves(11, 14).WithSlack(2),
         Plain(7, 3, 4).BothSides().Hidden(3).Moves(10, 13).WithSlack(2),
         Plain(8, 4, 4).Closed(1).Hidden(2).Moves(11, 14).WithSlack(2),
-        StandIn(7, 4, 4, 8, 11),
+        TowerOf(8, 2, 5),
         Plain(8, 5, 4).Timed(1.8f).Moves(11, 14).WithSlack(2),
         Plain(8, 4, 4).ShaftRight().Fat(2).Hidden(2).Moves(11, 14).WithSlack(2),
         Plain(8, 4, 3).Moves(11, 14).WithSlack(2),
@@ -101,7 +102,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(9, 4, 4).Hidden(4).Moves(12, 15).WithSlack(2),
         Plain(9, 4, 4).Fat(2).Closed(1).Moves(12, 15).WithSlack(2),
         Plain(8, 3, 5).BothSides().Fat(2).Moves(11, 14).WithSlack(2),
-        StandIn(8, 4, 4, 9, 12),
+        TowerOf(9, 3, 6),
         Plain(9, 4, 4).Timed(1.8f).Moves(12, 15).WithSlack(2),
         Plain(9, 5, 5).ShaftRight().Moves(12, 15).WithSlack(2),
         Plain(9, 4, 3).Hidden(2).Moves(12, 15).WithSlack(2),
@@ -112,7 +113,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(10, 4, 4).Hidden(4).Moves(13, 16).WithSlack(2),
         Plain(9, 3, 4).BothSides().Closed(1).Moves(12, 15).WithSlack(2),
         Plain(10, 4, 4).Fat(2).Moves(13, 16).WithSlack(2),
-        StandIn(9, 4, 4, 10, 13),
+        TowerOf(10, 3, 6),
         Plain(10, 5, 5).Timed(1.7f).Moves(13, 16).WithSlack(2),
         Plain(10, 4, 4).ShaftRight().Closed(1).Hidden(3).Moves(13, 16).WithSlack(2),
         Plain(10, 4, 3).Moves(13, 16).WithSlack(2),
@@ -123,7 +124,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(11, 4, 4).Hidden(5).Moves(14, 17).WithSlack(2),
         Plain(11, 4, 4).Fat(3).Moves(14, 17).WithSlack(2),
         Plain(10, 3, 4).BothSides().Closed(1).Hidden(3).Moves(13, 16).WithSlack(2),
-        StandIn(10, 4, 4, 11, 14),
+        TowerOf(11, 3, 8),
         Plain(11, 5, 5).Timed(1.6f).Fat(2).Moves(14, 17).WithSlack(2),
         Plain(11, 4, 4).ShaftRight().Moves(14, 17).WithSlack(2),
         Plain(11, 4, 3).Hidden(3).Moves(14, 17).WithSlack(2),
@@ -134,7 +135,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(12, 4, 4).Hidden(5).Moves(15, 18).WithSlack(1),
         Plain(12, 3, 4).BothSides().Fat(3).Moves(15, 18).WithSlack(1),
         Plain(12, 4, 4).Closed(1).Moves(15, 18).WithSlack(1),
-        StandIn(11, 4, 4, 12, 15),
+        TowerOf(12, 3, 8),
         Plain(12, 5, 5).Timed(1.5f).Moves(15, 18).WithSlack(1),
         Plain(12, 4, 4).ShaftRight().Fat(2).Hidden(3).Moves(15, 18).WithSlack(1),
         Plain(12, 4, 3).Moves(15, 18).WithSlack(1),
@@ -170,7 +171,44 @@ std::vector<LevelRecipe> BonusRows() {
     };
 }
 
+// The duels, drawn at random for each match: small to middling one-sided boards, so a match lasts
+// about a minute. Every board keeps plain characters and an open cabin, so the opponent's rule
+// always has a floor to deliver to. No move limit applies in a duel; MaxSteps only shows the pace.
+LevelRecipe Duel(int floors, int places, int cabin) {
+    return Plain(floors, places, cabin).WithSlack(4).AgainstOpponent();
+}
+
+std::vector<LevelRecipe> DuelRows() {
+    return {
+        Duel(3, 3, 3).Moves(3, 5),  Duel(4, 3, 3).Moves(4, 6),  Duel(4, 3, 3).Moves(5, 7),
+        Duel(4, 4, 4).Moves(4, 6),  Duel(5, 3, 3).Moves(5, 7),  Duel(5, 3, 3).Moves(6, 8),
+        Duel(5, 4, 4).Moves(5, 8),  Duel(4, 4, 3).Moves(5, 7),  Duel(5, 4, 4).Moves(6, 9),
+        Duel(6, 3, 3).Moves(6, 9),  Duel(6, 3, 3).Moves(7, 10), Duel(6, 4, 4).Moves(7, 10),
+        Duel(5, 4, 3).Moves(6, 9),  Duel(6, 4, 4).Moves(8, 11), Duel(7, 3, 3).Moves(7, 10),
+        Duel(7, 4, 4).Moves(8, 11), Duel(6, 4, 3).Moves(7, 10), Duel(7, 4, 4).Moves(9, 12),
+        Duel(7, 3, 4).Moves(8, 11), Duel(8, 4, 4).Moves(9, 12),
+    };
+}
+
 }  // namespace
+
+const std::vector<LevelRecipe>& RecipeTable::Duel() {
+    static const std::vector<LevelRecipe> rows = Number(DuelRows(), Core::LevelSequenceName::PvP, "duel");
+    return rows;
+}
+
+// Three floors and a few moves: the first duel teaches that both cabins sort the same floors.
+const LevelRecipe& RecipeTable::DuelTutorial() {
+    static const LevelRecipe recipe = [] {
+        LevelRecipe r = Plain(3, 2, 2).Moves(3, 4).WithSlack(4).AgainstOpponent().Teach(
+            "the first duel: both cabins sort the same floors, and the side that fills more floors wins");
+        r.Sequence = Core::LevelSequenceName::PvP;
+        r.Index = -1;
+        r.Name = "duel-tutorial";
+        return r;
+    }();
+    return recipe;
+}
 
 const std::vector<LevelRecipe>& RecipeTable::Default() {
     static const std::vector<LevelRecipe> rows =
@@ -186,13 +224,16 @@ const std::vector<LevelRecipe>& RecipeTable::Bonus() {
 std::vector<LevelRecipe> RecipeTable::All() {
     std::vector<LevelRecipe> all = Default();
     all.insert(all.end(), Bonus().begin(), Bonus().end());
+    all.insert(all.end(), Duel().begin(), Duel().end());
+    all.push_back(DuelTutorial());
     return all;
 }
 
 const LevelRecipe* RecipeTable::Find(std::string_view name) {
-    for (const auto* list : {&Default(), &Bonus()})
+    for (const auto* list : {&Default(), &Bonus(), &Duel()})
         for (const auto& r : *list)
             if (r.Name == name) return &r;
+    if (name == DuelTutorial().Name) return &DuelTutorial();
     return nullptr;
 }
 

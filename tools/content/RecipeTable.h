@@ -2,8 +2,9 @@
 // RecipeTable: one recipe per position of the shipped catalogues, in play order. The Default
 // catalogue ramps from tiny boards that teach one idea each to tall buildings; every fifth position
 // (005, 010, …) is held by a plain stand-in until the tower and chest levels take it. The Bonus
-// catalogue is a side line of wider, two-sided boards. Names and positions come from the row's
-// place in its list. Read-only, built on first use.
+// catalogue is a side line of wider, two-sided boards; the Duel catalogue holds the duels against
+// the computer opponent, one-sided boards the player's and the opponent's cabins flank. Names and
+// positions come from the row's place in its list. Read-only, built on first use.
 
 #include <string_view>
 #include <vector>
@@ -16,9 +17,12 @@ class RecipeTable {
 public:
     static const std::vector<LevelRecipe>& Default();
     static const std::vector<LevelRecipe>& Bonus();
-    // Default then Bonus.
+    static const std::vector<LevelRecipe>& Duel();
+    // The duel played first, while the duel tutorial has not been shown ("duel-tutorial").
+    static const LevelRecipe& DuelTutorial();
+    // Default, Bonus, Duel, then the duel tutorial.
     static std::vector<LevelRecipe> All();
-    // By name ("default-012", "bonus-003"); null when there is none.
+    // By name ("default-012", "bonus-003", "duel-007", "duel-tutorial"); null when there is none.
     static const LevelRecipe* Find(std::string_view name);
 };
 

@@ -16,8 +16,8 @@ const std::vector<std::string>& ToolContent::ToolLevelMembers() {
 
 ToolContent::~ToolContent() = default;
 
-std::unique_ptr<Core::LevelStage> ToolContent::NewStage() const {
-    return std::make_unique<Core::LevelStage>(_content);
+std::unique_ptr<Core::LevelStage> ToolContent::NewStage(uint64_t seed) const {
+    return std::make_unique<Core::LevelStage>(_content, seed);
 }
 
 }  // namespace Halvex::ContentTool

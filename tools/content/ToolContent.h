@@ -5,6 +5,7 @@
 // is refused); solving and generating read as the game does. Owns the records and the loader; each
 // stage it makes belongs to the caller.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,8 +41,9 @@ public:
     Core::ContentLoader& Loader() { return _loader; }
     const Core::ContentReadOptions& ReadOptions() const { return _loader.ReadOptions(); }
 
-    // A stage of its own (a World with the application scope) for building levels.
-    std::unique_ptr<Core::LevelStage> NewStage() const;
+    // A stage of its own (a World with the application scope) for building levels; `seed` seeds
+    // its random numbers (the duel opponent's choices).
+    std::unique_ptr<Core::LevelStage> NewStage(uint64_t seed = 1) const;
 
 private:
     Core::AppContent _content;

@@ -36,17 +36,32 @@ std::optional<std::pair<glm::vec4, size_t>> OpenTag(const std::u32string& s, siz
 }  // namespace
 
 std::vector<TextRun> ParseRichText(std::string_view text) {
-    static constexpr std::u32string_view kClose = U"</color>";
-    std::u32string s = DecodeUtf8(text);
     std::vector<TextRun> runs;
-    std::vector<glm::vec4> stack;
-    TextRun current;
-    auto flush = [&] {
-        if (!current.Text.empty()) runs.push_back(current);
-        current.Text.clear();
-        current.HasColor = !stack.empty();
-        current.Color = stack.empty() ? glm::vec4(1) : stack.back();
+    ParseRichText(text, runs);
+    return runs;
+}
+
+void ParseRichText(std::string_view text, std::vector<TextRun>& runs) {
+    static constexpr std::u32string_view kClose = U"</color>";
+    // Scratch kept between calls (labels are parsed on the main thread only).
+    thread_local std::u32string s;
+    thread_local std::vector<glm::vec4> stack;
+    DecodeUtf8(text, s);
+    stack.clear();
+    // runs[used] is the run being filled; the ones before it are done.
+    size_t used = 0;
+    auto start = [&] {
+        if (used == runs.size()) runs.emplace_back();
+        TextRun& run = runs[used];
+        run.Text.clear();
+        run.HasColor = !stack.empty();
+        run.Color = stack.empty() ? glm::vec4(1) : stack.back();
     };
+    auto flush = [&] {
+        if (!runs[used].Text.empty()) ++used;
+        start();
+    };
+    start();
     size_t i = 0;
     while (i < s.size()) {
         if (s[i] == U'<') {
@@ -63,11 +78,11 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
                 continue;
             }
         }
-        current.Text.push_back(s[i]);
+        runs[used].Text.push_back(s[i]);
         ++i;
     }
-    if (!current.Text.empty()) runs.push_back(current);
-    return runs;
+    if (!runs[used].Text.empty()) ++used;
+    runs.resize(used);
 }
 
 }  // namespace Engine::UI::Detail

@@ -11,5 +11,8 @@
 namespace Engine::UI::Detail {
 
 std::vector<TextRun> ParseRichText(std::string_view text);
+// The same into `runs`, reusing its runs' storage, so a label whose text changes every frame (a
+// count) parses without touching the heap once its runs have grown to size.
+void ParseRichText(std::string_view text, std::vector<TextRun>& runs);
 
 }  // namespace Engine::UI::Detail

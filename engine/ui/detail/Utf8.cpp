@@ -4,6 +4,12 @@ namespace Engine::UI::Detail {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -32,7 +38,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

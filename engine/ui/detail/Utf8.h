@@ -7,6 +7,8 @@
 namespace Engine::UI::Detail {
 
 std::u32string DecodeUtf8(std::string_view text);
+// The same into `out`, replacing what it held and keeping its storage.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace Engine::UI::Detail

@@ -8,6 +8,10 @@
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/core/special/ArmedEnemy.h"
+#include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/TowerElevator.h"
+#include "game/events/DuelLevel.h"
 
 namespace Halvex::Core {
 
@@ -26,6 +30,7 @@ BoardState::Json BoardState::Cabin(const Elevator& elevator) {
 }
 
 BoardState::Json BoardState::Floors(const Level& level) {
+    const bool tower = !level.Elevators.empty() && dynamic_cast<const TowerElevator*>(level.Elevators[0]);
     Json floors = Json::array();
     for (const Floor* floor : level.Floors) {
         Json parts = Json::array();
@@ -38,6 +43,14 @@ BoardState::Json BoardState::Floors(const Level& level) {
         f["category"] = ToString(floor->GetCategory());
         f["completed"] = floor->IsCompleted();
         f["places"] = std::move(parts);
+        if (tower) {
+            // The levels of the floor's enemies still standing, in place order.
+            Json enemies = Json::array();
+            for (const CharacterPlace* p : floor->GetBusyPlaces())
+                if (auto* enemy = dynamic_cast<const ArmedEnemy*>(p->Character); enemy && !enemy->IsDie())
+                    enemies.push_back(enemy->Level());
+            f["enemies"] = std::move(enemies);
+        }
         floors.push_back(std::move(f));
     }
     return floors;
@@ -55,6 +68,14 @@ BoardState::Json BoardState::Line(const Level& level, const std::string& after,
         if (auto* simple = dynamic_cast<const SimpleElevator*>(level.Elevators[0]))
             sorted = simple->SortedFloors();
     line["sorted"] = sorted;
+    if (const auto* duel = dynamic_cast<const DuelLevel*>(&level)) {
+        const SimpleElevator* opponent = duel->OpponentElevator();
+        line["opponentCabin"] = opponent ? Cabin(*opponent) : Json::array();
+        line["opponentSorted"] = duel->OpponentSortedFloors();
+    }
+    if (!level.Elevators.empty())
+        if (auto* tower = dynamic_cast<const TowerElevator*>(level.Elevators[0]); tower && tower->Player())
+            line["player"] = tower->Player()->Level();
     line["events"] = events;
     return line;
 }

@@ -2,6 +2,7 @@
 // BoardState: the state of a level as one JSON object, the one place that prints a board (the
 // scenario runner's lines, the content tool's checks). Keys in a fixed order:
 //   after, steps, floors[{category, completed, places[[part places…]…]}], cabin, sorted, events
+// (a duel adds opponentCabin and opponentSorted after sorted: cabin and sorted are the player's)
 // A place shows its occupant's current category ("Unknown" for a hidden one, "<category>*" for a
 // fat one on both its places), null when free; "#" marks a closed cabin place. Stateless.
 

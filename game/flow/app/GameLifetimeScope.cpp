@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/events/DuelLevelSequenceService.h"
 #include "game/events/DuelSettings.h"
 #include "game/events/DuelStorer.h"
 #include "game/events/TournamentEventSettings.h"
@@ -69,9 +70,16 @@ void GameLifetimeScope::Configure(Engine::Container& scope) {
                                                                          c.Resolve<ILevelIndex>());
                 });
             break;
-        case LevelSequenceName::Tournament:
         case LevelSequenceName::PvP:
-            // Their own sequence services arrive with the tournament and the duel.
+            scope.RegisterSingleton<LevelSequenceService, DuelLevelSequenceService>(
+                [database](Engine::Container& c) {
+                    return std::make_shared<DuelLevelSequenceService>(
+                        c.Resolve<DuelStorer>(), c.Resolve<DuelSettings>(), database,
+                        c.Resolve<LevelFactory>(), c.Resolve<ILevelIndex>());
+                });
+            break;
+        case LevelSequenceName::Tournament:
+            // Its own sequence service arrives with the tournament.
             throw std::runtime_error(std::string("GameLifetimeScope: the ") +
                                      ToString(GameManager::Sequence) +
                                      " sequence cannot be played in this build yet");

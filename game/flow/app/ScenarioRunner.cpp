@@ -1,15 +1,22 @@
 #include "game/flow/app/ScenarioRunner.h"
 
+#include <algorithm>
+
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/TowerElevator.h"
+#include "game/events/AIEnemy.h"
+#include "game/events/DuelLevel.h"
 
 namespace Halvex::Core {
 
 ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
-    : _world(world), _level(level), _step(step) {
+    : _world(world), _level(level), _duel(dynamic_cast<const DuelLevel*>(&level)), _step(step) {
     auto note = [this](const char* name) { return [this, name](Level*) { _events.emplace_back(name); }; };
     _subscriptions.push_back(_level.OnLevelCompleted.Connect([this](Level*) {
         _won = true;
@@ -22,24 +29,46 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
     _subscriptions.push_back(_level.OnStepsChanged.Connect(note("OnStepsChanged")));
     _subscriptions.push_back(_level.OnPlaytimeChanged.Connect(note("OnPlaytimeChanged")));
     for (Elevator* e : _level.Elevators) {
-        _subscriptions.push_back(e->OnMoveStarted.Connect(
-            [this](Elevator*, const ElevatorMoveEventArgs&) { _events.emplace_back("OnMoveStarted"); }));
+        // A duel's events say whose cabin raised them.
+        std::string side;
+        if (_duel) side = e->GetNode().GetComponent<AIEnemy>() ? "opponent:" : "player:";
+        _subscriptions.push_back(
+            e->OnMoveStarted.Connect([this, side](Elevator*, const ElevatorMoveEventArgs&) {
+                _events.push_back(side + "OnMoveStarted");
+            }));
         if (auto* simple = dynamic_cast<SimpleElevator*>(e))
             _subscriptions.push_back(
-                simple->OnMoveCompleted.Connect([this](Elevator*, const ElevatorMoveEventArgs&) {
-                    _events.emplace_back("OnMoveCompleted");
+                simple->OnMoveCompleted.Connect([this, side](Elevator*, const ElevatorMoveEventArgs&) {
+                    _events.push_back(side + "OnMoveCompleted");
                 }));
+        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
+            _subscriptions.push_back(
+                tower->OnPlayerDie.Connect([this](TowerElevator*) { _events.emplace_back("OnPlayerDie"); }));
+            _subscriptions.push_back(tower->OnFightCompleted.Connect(
+                [this](TowerElevator*) { _events.emplace_back("OnFightCompleted"); }));
+        }
     }
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
 
 bool ScenarioRunner::IsIdle(const Level& level) {
+    const bool duel = dynamic_cast<const DuelLevel*>(&level) != nullptr;
     for (const Elevator* e : level.Elevators) {
+        if (duel && e->GetNode().GetComponent<AIEnemy>()) continue;
+        // A tower cabin stays locked after a lost fight until a revive: that is a rest too.
+        if (auto* tower = dynamic_cast<const TowerElevator*>(e)) {
+            if (tower->IsMoving() || tower->IsFighting() || tower->IsStartPending()) return false;
+            if (tower->IsLock() && !(tower->Player() && tower->Player()->IsDead())) return false;
+            continue;
+        }
         if (e->IsMoving() || e->IsLock()) return false;
         if (auto* simple = dynamic_cast<const SimpleElevator*>(e); simple && simple->IsFirstMovePending())
             return false;
     }
+    // In a duel the opponent's riders may be walking; the player's own have arrived once the
+    // cabin is unlocked.
+    if (duel) return true;
     for (const Character* c : level.AllCharacters)
         if (c->IsMoving()) return false;
     return true;
@@ -61,6 +90,10 @@ bool ScenarioRunner::Start(std::optional<int> startFloor) {
 bool ScenarioRunner::Tap(int index) {
     Floor* floor = _level.Floors.at(static_cast<size_t>(index));
     for (Elevator* e : _level.Elevators) {
+        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
+            tower->MoveTo(floor);
+            break;
+        }
         if (auto* simple = dynamic_cast<SimpleElevator*>(e)) {
             // The player's cabin only; a computer-driven one moves by itself.
             simple->MoveTo(floor);
@@ -69,6 +102,22 @@ bool ScenarioRunner::Tap(int index) {
     }
     _world.Step(_step);
     return Settle();
+}
+
+bool ScenarioRunner::PlayOut(Engine::Random* playerRule, double maxSeconds) {
+    const double until = _world.GetTime().GameTime + maxSeconds;
+    auto decided = [this] { return _won || _failed; };
+    if (!playerRule) return decided() || _world.StepUntil(decided, maxSeconds, _step);
+    const auto* player = _duel ? _duel->PlayerElevator() : nullptr;
+    if (!player) return decided();
+    while (!decided() && _world.GetTime().GameTime < until) {
+        Floor* target = AIEnemy::ChooseFloor(*player, _level.Floors, *playerRule);
+        const auto it = std::find(_level.Floors.begin(), _level.Floors.end(), target);
+        const int index = static_cast<int>(it - _level.Floors.begin());
+        _ruleTaps.push_back(index);
+        if (!Tap(index)) break;
+    }
+    return decided();
 }
 
 std::string ScenarioRunner::Result() const {

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/ui/framework/UIBaseCanvas.h"
 #include "game/ui/framework/UIBaseView.h"
 #include "game/ui/framework/UIButton.h"
@@ -79,6 +80,24 @@ std::optional<glm::vec2> ScreenProbe::PressPoint(Engine::World& world, std::stri
         why = "the gameplay scene built no screens";
         return std::nullopt;
     }
+    // "Class[N]": the N-th of that class still alive, in the order they were built (the shop's cells).
+    int ordinal = 0;
+    if (size_t open = view.find('['); open != std::string_view::npos) {
+        std::string_view digits = view.substr(open + 1);
+        if (!digits.empty() && digits.back() == ']')
+            digits.remove_suffix(1);
+        else
+            digits = {};
+        ordinal = digits.empty() || digits.size() > 6 ||
+                          digits.find_first_not_of("0123456789") != std::string_view::npos
+                      ? -1
+                      : std::stoi(std::string(digits));
+        if (ordinal < 1) {
+            why = fmt::format("\"{}\" is not CLASS[N] with N from 1 (the N-th of that class built)", view);
+            return std::nullopt;
+        }
+        view = view.substr(0, open);
+    }
     std::vector<const FrameworkUI::UILoadedComponent*> ofKind;
     std::set<std::string> views;
     for (const auto& c : *_loaded) {
@@ -90,13 +109,20 @@ std::optional<glm::vec2> ScreenProbe::PressPoint(Engine::World& world, std::stri
         why = fmt::format("no {} was built; the screens' views are {}", view, Joined(views));
         return std::nullopt;
     }
+    if (ordinal > static_cast<int>(ofKind.size())) {
+        why = fmt::format("{}[{}]: only {} {} exist now", view, ordinal, ofKind.size(), view);
+        return std::nullopt;
+    }
     // Of several views of one class, the shown one is the one a finger can reach.
     const FrameworkUI::UILoadedComponent* chosen = ofKind.front();
-    for (const auto* c : ofKind)
-        if (auto* v = dynamic_cast<FrameworkUI::UIBaseView*>(c->Component.Get()); v && v->Displayed) {
-            chosen = c;
-            break;
-        }
+    if (ordinal > 0)
+        chosen = ofKind[static_cast<size_t>(ordinal - 1)];
+    else
+        for (const auto* c : ofKind)
+            if (auto* v = dynamic_cast<FrameworkUI::UIBaseView*>(c->Component.Get()); v && v->Displayed) {
+                chosen = c;
+                break;
+            }
 
     auto reference = chosen->References.find(field);
     if (reference == chosen->References.end()) {
@@ -110,13 +136,15 @@ std::optional<glm::vec2> ScreenProbe::PressPoint(Engine::World& world, std::stri
         why = fmt::format("{}.{} holds nothing (what it held was destroyed)", view, field);
         return std::nullopt;
     }
+    // A button, or a switch (a toggle takes a press the same way).
     auto* button = dynamic_cast<FrameworkUI::UIButton*>(held);
-    if (!button) {
-        why = fmt::format("{}.{} holds a {} on {}, not a button", view, field, KindOf(held),
+    auto* toggle = dynamic_cast<Engine::UI::Toggle*>(held);
+    if (!button && !toggle) {
+        why = fmt::format("{}.{} holds a {} on {}, not a button or a toggle", view, field, KindOf(held),
                           PathOf(held->GetNode()));
         return std::nullopt;
     }
-    Engine::Node& node = button->GetNode();
+    Engine::Node& node = held->GetNode();
     if (auto* v = dynamic_cast<FrameworkUI::UIBaseView*>(chosen->Component.Get()); v && !v->Displayed) {
         why = fmt::format("hidden: the view {} is not shown", view);
         return std::nullopt;
@@ -125,7 +153,7 @@ std::optional<glm::vec2> ScreenProbe::PressPoint(Engine::World& world, std::stri
         why = fmt::format("hidden: the button's node {} is not active", PathOf(node));
         return std::nullopt;
     }
-    if (!button->IsActiveAndEnabled() || !button->IsEnable()) {
+    if (!held->IsActiveAndEnabled() || (button && !button->IsEnable()) || (toggle && !toggle->Interactable)) {
         why = fmt::format("disabled: the button {} is not enabled", PathOf(node));
         return std::nullopt;
     }

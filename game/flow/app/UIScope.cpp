@@ -2,9 +2,11 @@
 
 #include "engine/di/Container.h"
 #include "game/flow/content/ContentLoader.h"
+#include "game/flow/services/shop/ShopSettings.h"
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
 #include "game/ui/screens/UIScreenKinds.h"
+#include "game/ui/screens/UIShopElementFactory.h"
 
 namespace Halvex::Core {
 
@@ -35,12 +37,24 @@ void UIScope::Configure(Engine::Container& scope) {
             return std::make_shared<FrameworkUI::UIScreenLibrary>(dir);
         });
     }
+    // The shop's cells are built while the shop is open; their fields join the screens' list.
+    scope.RegisterSingleton<FrameworkUI::HyperCasual::UIShopElementFactory>([this](Engine::Container& c) {
+        return std::make_shared<FrameworkUI::HyperCasual::UIShopElementFactory>(
+            c, c.Resolve<FrameworkUI::UIScreenLibrary>(), _kinds, c.Resolve<ShopSettings>(),
+            [this](const FrameworkUI::UIScreenLoader& loader) { Adopt(loader); });
+    });
     if (_assets.empty()) return;
     auto& library = scope.Resolve<FrameworkUI::UIScreenLibrary>();
     FrameworkUI::UIScreenLoader loader(library, _kinds);
     for (const std::string& asset : _assets) loader.Load(asset, GetNode());
     loader.RegisterIn(scope);
     _loaded = loader.Components();
+}
+
+void UIScope::Adopt(const FrameworkUI::UIScreenLoader& loader) {
+    // What was destroyed since (the cells of an earlier visit to the shop) leaves the list.
+    std::erase_if(_loaded, [](const FrameworkUI::UILoadedComponent& c) { return !c.Component; });
+    _loaded.insert(_loaded.end(), loader.Components().begin(), loader.Components().end());
 }
 
 }  // namespace Halvex::Core

@@ -36,6 +36,9 @@ public:
     // (how the game runner reaches "UIMainMenuView._playButton"); empty before Build.
     const std::vector<FrameworkUI::UILoadedComponent>& Loaded() const { return _loaded; }
 
+    // Adds what a later load made (a shop cell) to Loaded.
+    void Adopt(const FrameworkUI::UIScreenLoader& loader);
+
 protected:
     void Configure(Engine::Container& scope) override;
 

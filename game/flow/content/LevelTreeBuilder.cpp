@@ -11,6 +11,11 @@
 #include "game/core/board/SimpleCharacter.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/board/SimpleLevel.h"
+#include "game/core/special/TowerElevator.h"
+#include "game/core/special/TowerLevel.h"
+#include "game/events/AIEnemy.h"
+#include "game/events/DuelLevel.h"
+#include "game/flow/content/ArmedFighterBuilder.h"
 #include "game/flow/content/CharacterCategoryTemplate.h"
 #include "game/flow/content/FloorCategoryTemplate.h"
 #include "game/flow/content/GameSettings.h"
@@ -37,6 +42,8 @@ struct Context {
 
 Character& MakeCharacter(Context& ctx, int index, Engine::Node& root) {
     const auto& entry = ctx.level.Characters.at(static_cast<size_t>(index));
+    if (entry.Kind == CharacterKind::ArmedPlayer || entry.Kind == CharacterKind::ArmedEnemy)
+        return ArmedFighterBuilder::Build(root, index, entry, ctx.gameSettings);
     if (entry.Kind != CharacterKind::Simple)
         Refuse(ctx, std::string("character ") + std::to_string(index) + " is of kind " +
                         ToString(entry.Kind) + ", which this build cannot stage yet");
@@ -126,14 +133,22 @@ void BuildFloor(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::Floo
 
 void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::ElevatorEntry& entry,
                    size_t index) {
-    if (entry.Kind != ElevatorKind::Simple)
+    const bool tower = ctx.settings.Type == LevelType::Tower;
+    if (entry.Kind != (tower ? ElevatorKind::Tower : ElevatorKind::Simple))
         Refuse(ctx, std::string("elevator ") + std::to_string(index) + " is of kind " + ToString(entry.Kind) +
                         ", which this build cannot stage yet");
-    if (entry.Ai) Refuse(ctx, "a computer-driven elevator needs the duel, which this build cannot stage yet");
+    if (entry.Ai && ctx.settings.Type != LevelType::Duel)
+        Refuse(ctx, std::string("elevator ") + std::to_string(index) +
+                        " is marked \"ai\", which only a level of type Duel may have");
     Engine::Node& node = levelRoot.AddChild("Elevator " + std::to_string(index));
     node.SetLocalPosition(entry.Position);
-    auto& elevator = node.AddComponent<SimpleElevator>();
-    node.AddComponent<ElevatorInputHandler>();
+    Elevator& elevator = tower ? static_cast<Elevator&>(node.AddComponent<TowerElevator>())
+                               : static_cast<Elevator&>(node.AddComponent<SimpleElevator>());
+    // Taps reach the player's cabin only; the opponent drives its own.
+    if (entry.Ai)
+        node.AddComponent<AIEnemy>();
+    else
+        node.AddComponent<ElevatorInputHandler>();
     Pieces pieces = MakePieces(node, entry.Width);
     Engine::Node& supporter = node.AddChild("Supporter");
     supporter.SetLocalPosition({0, 2.2f, 0});
@@ -144,20 +159,40 @@ void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::E
     elevator.Setup(entry.Side, entry.Width, MakePlaces(ctx, node, entry.Places));
 }
 
+// A duel is the player's cabin (element 0) and the opponent's (element 1, marked "ai"), both plain
+// cabins beside the one set of floors.
+void CheckDuelCabins(const Context& ctx) {
+    const auto& cabins = ctx.level.Elevators;
+    if (cabins.size() != 2)
+        Refuse(ctx,
+               "a duel has exactly two elevators, the player's and then the opponent's; the template has " +
+                   std::to_string(cabins.size()));
+    if (cabins[0].Ai) Refuse(ctx, "elevator 0 of a duel is the player's; remove its \"ai\" mark");
+    if (!cabins[1].Ai) Refuse(ctx, "elevator 1 of a duel is the opponent's; mark it \"ai\": true");
+}
+
 }  // namespace
 
 Engine::Node& LevelTreeBuilder::Build(Engine::Node& parent, const LevelSettings& settings,
                                       const GameSettings& gameSettings) {
     const LevelTemplate& level = settings.Prefab;
     Context ctx{settings, gameSettings, level, std::vector<Character*>(level.Characters.size(), nullptr)};
-    if (settings.Type != LevelType::Simple && settings.Type != LevelType::Bonus)
+    const bool duel = settings.Type == LevelType::Duel;
+    const bool tower = settings.Type == LevelType::Tower;
+    if (settings.Type != LevelType::Simple && settings.Type != LevelType::Bonus && !duel && !tower)
         Refuse(ctx, std::string("levels of type ") + ToString(settings.Type) +
                         " cannot be staged by this build yet");
+    if (duel) CheckDuelCabins(ctx);
 
     Engine::Node& root = parent.AddChild("Level " + settings.Name);
     root.SetActive(false);
     root.AddComponent<LevelScope>();
-    root.AddComponent<SimpleLevel>();
+    if (duel)
+        root.AddComponent<DuelLevel>();
+    else if (tower)
+        root.AddComponent<TowerLevel>();
+    else
+        root.AddComponent<SimpleLevel>();
     for (size_t i = 0; i < level.Floors.size(); ++i) BuildFloor(ctx, root, level.Floors[i], i);
     for (size_t i = 0; i < level.Elevators.size(); ++i) BuildElevator(ctx, root, level.Elevators[i], i);
     return root;

@@ -21,9 +21,11 @@
 #include "game/ui/effects/DisableAfterDelay.h"
 #include "game/ui/effects/FlyingObject.h"
 #include "game/ui/effects/RotateTween.h"
+#include "game/ui/effects/ScrollRectExt.h"
 #include "game/ui/effects/UIAnchorPositionTween.h"
 #include "game/ui/effects/UIBadgeTween.h"
 #include "game/ui/effects/UIButtonFeeling.h"
+#include "game/ui/effects/UIEffectsGalleryDriver.h"
 #include "game/ui/effects/UIMoneyFX.h"
 #include "game/ui/effects/UIRotateBounceTween.h"
 #include "game/ui/effects/UIRotateTween.h"
@@ -36,6 +38,7 @@
 #include "game/ui/framework/UIButtonScaleTransition.h"
 #include "game/ui/framework/UIExtendedButtonPressedTransition.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/framework/UILabelShadow.h"
 #include "game/ui/framework/UIPanelSimpleFading.h"
 #include "game/ui/framework/UIPanelSimpleMoving.h"
 #include "game/ui/framework/UIPanelSimpleScaling.h"
@@ -164,6 +167,17 @@ void BindLayoutGroup(UI::LayoutGroup& group, UIFieldReader& field) {
     group.SetFitToChildren(fit);
 }
 
+// The engine's scroll view, or the one that hands sideways drags to the views around it.
+template <class T>
+void BindScrollRect(T& scroll, UIFieldReader& field) {
+    field("content", scroll.Content);
+    field.Optional("viewport", scroll.Viewport);
+    field("movement", scroll.Movement);
+    field("elasticity", scroll.Elasticity);
+    field("inertia", scroll.Inertia);
+    field("decelerationRate", scroll.DecelerationRate);
+}
+
 // A particle system of an effect; on a canvas ("space": "Canvas") its particles are drawn as the
 // "particle…" shape, with positions and sizes in the canvas's units.
 void BindParticleSystem(Engine::ParticleSystem& system, UIFieldReader& field) {
@@ -229,14 +243,8 @@ UIComponentRegistry UIComponentRegistry::Standard() {
         field.Optional("graphic", graphic);
         if (graphic) toggle.SetGraphic(graphic.Get());
     });
-    r.AddWidget<UI::ScrollRect>("ScrollRect", [](UI::ScrollRect& scroll, UIFieldReader& field) {
-        field("content", scroll.Content);
-        field.Optional("viewport", scroll.Viewport);
-        field("movement", scroll.Movement);
-        field("elasticity", scroll.Elasticity);
-        field("inertia", scroll.Inertia);
-        field("decelerationRate", scroll.DecelerationRate);
-    });
+    r.AddWidget<UI::ScrollRect>("ScrollRect", BindScrollRect<UI::ScrollRect>);
+    r.AddWidget<ScrollRectExt>("ScrollRectExt", BindScrollRect<ScrollRectExt>);
     r.AddWidget<UI::RectMask>("RectMask", [](UI::RectMask&, UIFieldReader&) {});
     r.AddWidget<UI::VerticalLayoutGroup>("VerticalLayoutGroup", BindLayoutGroup);
     r.AddWidget<UI::HorizontalLayoutGroup>("HorizontalLayoutGroup", BindLayoutGroup);
@@ -261,6 +269,7 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.Add<UIButtonScaleTransition>("UIButtonScaleTransition");
     r.Add<UIExtendedButtonPressedTransition>("UIExtendedButtonPressedTransition");
     r.Add<UISwitchToggle>("UISwitchToggle");
+    r.Add<UILabelShadow>("UILabelShadow");
     r.Add<UltraWideScreenSupport>("UltraWideScreenSupport");
     r.Add<Lang::UILangText>("UILangText");
     r.Add<Lang::UILangRichText>("UILangRichText");
@@ -279,6 +288,7 @@ UIComponentRegistry UIComponentRegistry::Standard() {
     r.Add<Core::FlyingObject>("FlyingObject");
     r.Add<Particles::UIMoneyFX>("UIMoneyFX");
     r.Add<Particles::UISingleStarFX>("UISingleStarFX");
+    r.Add<UIEffectsGalleryDriver>("UIEffectsGalleryDriver");
     return r;
 }
 

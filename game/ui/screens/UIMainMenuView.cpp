@@ -23,6 +23,7 @@
 #include "game/ui/framework/UIButton.h"
 #include "game/ui/framework/UIFieldReader.h"
 #include "game/ui/screens/LevelTitle.h"
+#include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UIManager.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
@@ -164,7 +165,10 @@ void UIMainMenuView::ClickShowDuelParticipantsListButtonHandler() {
 }
 
 void UIMainMenuView::ClickShowNoAdsButtonHandler() {
-    if (uiManager && uiManager->IAPCanvas()) uiManager->IAPCanvas()->Show();
+    if (auto* iap = uiManager ? dynamic_cast<UIIAPCanvas*>(uiManager->IAPCanvas()) : nullptr)
+        iap->ShowNoAdsPopupUsedButton();
+    else if (uiManager && uiManager->IAPCanvas())
+        uiManager->IAPCanvas()->Show();
 }
 
 void UIMainMenuView::ClickSkipLevelButtonHandler() {

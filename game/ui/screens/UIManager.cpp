@@ -27,6 +27,7 @@
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/framework/UIBaseCanvas.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UILevelProgressBarCanvas.h"
 #include "game/ui/screens/UIStorageNoticePopup.h"
 
@@ -363,7 +364,10 @@ void UIManager::CheckToShowSomePopups() {
             Show(_tournamentEventCanvas.Get());
             break;
         case MenuOffer::NoAds:
-            Show(_iapCanvas.Get());
+            if (auto* iap = dynamic_cast<UIIAPCanvas*>(_iapCanvas.Get()))
+                iap->ShowNoAdsPopupAutoOffer();
+            else
+                Show(_iapCanvas.Get());
             break;
         case MenuOffer::DuelWelcome:
             Show(_duelCanvas.Get());

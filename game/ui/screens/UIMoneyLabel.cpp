@@ -32,6 +32,11 @@ glm::vec3 UIMoneyLabel::MoneyIconPosition() const {
     return (corners[0] + corners[2]) * 0.5f;
 }
 
+void UIMoneyLabel::SetCoinsInFlight(int32_t coins) {
+    _coinsInFlight = coins > 0 ? coins : 0;
+    if (_dataStorer && GetNode().ActiveInHierarchy()) ShowMoney(_dataStorer->Money());
+}
+
 void UIMoneyLabel::OnEnable() {
     if (!_dataStorer) return;
     ShowMoney(_dataStorer->Money());
@@ -44,7 +49,7 @@ void UIMoneyLabel::OnDisable() {
 }
 
 void UIMoneyLabel::ShowMoney(int32_t money) {
-    if (_moneyValue) _moneyValue->SetText(fmt::format("{}", money));
+    if (_moneyValue) _moneyValue->SetText(fmt::format("{}", money - _coinsInFlight));
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

@@ -13,6 +13,29 @@
 #include "game/ui/screens/UIMoneyLabel.h"
 #include "game/ui/screens/UIPopupsCanvas.h"
 #include "game/ui/screens/UIStorageNoticePopup.h"
+// The level end screens.
+#include "game/ui/screens/UIBonusLevelSuggestionPopup.h"
+#include "game/ui/screens/UIChestLevelFailedView.h"
+#include "game/ui/screens/UIDynamicRewardedPanel.h"
+#include "game/ui/screens/UILevelCompletedCanvas.h"
+#include "game/ui/screens/UILevelCompletedView.h"
+#include "game/ui/screens/UILevelFailedCanvas.h"
+#include "game/ui/screens/UILevelFailedView.h"
+#include "game/ui/screens/UILevelReviveView.h"
+#include "game/ui/screens/UIMoreTowerLevelsPopup.h"
+#include "game/ui/screens/UIRewardedAdButton.h"
+// The shop, settings and purchase screens.
+#include "game/ui/screens/UIBackgroundSwatch.h"
+#include "game/ui/screens/UIBannersBackgroundCanvas.h"
+#include "game/ui/screens/UICharacterFigure.h"
+#include "game/ui/screens/UIIAPCanvas.h"
+#include "game/ui/screens/UINoAdsIAPView.h"
+#include "game/ui/screens/UINoInternetConnectionPopup.h"
+#include "game/ui/screens/UISettingsView.h"
+#include "game/ui/screens/UIShopElement.h"
+#include "game/ui/screens/UIShopView.h"
+#include "game/ui/screens/UISpecialNoAdsPanel.h"
+#include "game/ui/screens/UIUseByMoneyButton.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
@@ -36,6 +59,32 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     r.Add<UIPopupsCanvas>("UIPopupsCanvas");
     r.Add<UIStorageNoticePopup>("UIStorageNoticePopup");
     r.Add<UILoaderView>("UILoaderView");
+    // The level end screens.
+    r.Add<UILevelCompletedCanvas>("UILevelCompletedCanvas");
+    r.Add<UILevelCompletedView>("UILevelCompletedView");
+    r.Add<UIDynamicRewardedPanel>("UIDynamicRewardedPanel");
+    r.Add<UIRewardedAdButton>("UIRewardedAdButton");
+    r.Add<UIMoreTowerLevelsPopup>("UIMoreTowerLevelsPopup");
+    r.Add<UILevelFailedCanvas>("UILevelFailedCanvas");
+    r.Add<UILevelFailedView>("UILevelFailedView");
+    r.Add<UILevelReviveView>("UILevelReviveView");
+    r.Add<UIChestLevelFailedView>("UIChestLevelFailedView");
+    r.Add<UIBonusLevelSuggestionPopup>("UIBonusLevelSuggestionPopup");
+    AddShopAndPurchases(r);
+}
+
+void UIScreenKinds::AddShopAndPurchases(UIComponentRegistry& r) {
+    r.Add<UIShopView>("UIShopView");
+    r.Add<UIShopElement>("UIShopElement");
+    r.Add<UICharacterFigure>("UICharacterFigure");
+    r.Add<UIBackgroundSwatch>("UIBackgroundSwatch");
+    r.Add<UISettingsView>("UISettingsView");
+    r.Add<UIIAPCanvas>("UIIAPCanvas");
+    r.Add<UINoAdsIAPView>("UINoAdsIAPView");
+    r.Add<UINoInternetConnectionPopup>("UINoInternetConnectionPopup");
+    r.Add<UIUseByMoneyButton>("UIUseByMoneyButton");
+    r.Add<UIBannersBackgroundCanvas>("UIBannersBackgroundCanvas");
+    r.Add<UISpecialNoAdsPanel>("UISpecialNoAdsPanel");
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

@@ -10,6 +10,9 @@ struct UIScreenKinds {
     static UIComponentRegistry Game();
     // Adds the game's kinds to `registry`.
     static void AddTo(UIComponentRegistry& registry);
+
+private:
+    static void AddShopAndPurchases(UIComponentRegistry& registry);
 };
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

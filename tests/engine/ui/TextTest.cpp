@@ -39,6 +39,22 @@ TEST(RichText, ColourSpansBecomeRunsAndEverythingElseStaysText) {
     }
 }
 
+TEST(RichText, ParsingIntoUsedRunsGivesWhatAFreshParseGives) {
+    // A label's runs are reused from one text to the next: nothing of the old text may stay.
+    std::vector<TextRun> runs;
+    for (std::string text :
+         {"GET <color=#FF0000FF>500</color> COINS", "+17", "<color=#00FF00>a</color>", "", "b"}) {
+        Detail::ParseRichText(text, runs);
+        std::vector<TextRun> fresh = Detail::ParseRichText(text);
+        ASSERT_EQ(runs.size(), fresh.size()) << text;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].Text, fresh[i].Text) << text;
+            EXPECT_EQ(runs[i].HasColor, fresh[i].HasColor) << text;
+            EXPECT_EQ(runs[i].Color, fresh[i].Color) << text;
+        }
+    }
+}
+
 TEST(Text, PlainTextDropsTheTagsAndKeepsUtf8) {
     UIFixture ui;
     auto& text = UIFixture::Box(*ui.canvasNode, "T", {0, 0}, {500, 100}).GetNode().AddComponent<Text>();

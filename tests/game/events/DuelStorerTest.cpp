@@ -213,4 +213,36 @@ TEST(DuelRules, UnlockedFromTheStartLevelAndBadgedUntilOpened) {
     EXPECT_FALSE(DuelRules::ShowsBadge(duel, 8));
 }
 
+TEST(DuelRules, MatchPointsFollowTheResultScreens) {
+    auto settings = SettingsWith(3);  // opponents 300, 200, 100; the player 0
+    DuelStorer duel(settings);
+    duel.Initialize("SE");
+    duel.SetCurrentOpponentIndex(1);
+
+    // Won 4 to 3: 4 on the screen, 8 more for the tripled reward; the opponent gains nothing.
+    DuelRules::CreditWin(duel, 4);
+    EXPECT_EQ(duel.PlayerScore(), 4);
+    DuelRules::CreditTripledWin(duel, 4);
+    EXPECT_EQ(duel.PlayerScore(), 12);
+    EXPECT_EQ(duel.GetCurrentOpponent()->Score(), 200);
+
+    // Lost 3 to 3 (a tie is the opponent's): the opponent gains 3, unsorted until the next sort.
+    duel.SetPlayerScore(198);  // place 3 of 4, right behind the opponent
+    ASSERT_EQ(duel.Player().Place(), 3);
+    DuelRules::CreditLoss(duel, 3);
+    EXPECT_EQ(duel.GetCurrentOpponent()->Score(), 203);
+    EXPECT_EQ(duel.Player().Place(), 3);
+    // Asking for a new opponent then gives the player its 3 and sorts: 201 stays behind 203.
+    DuelRules::CreditNewOpponentAfterLoss(duel, 3);
+    EXPECT_EQ(duel.PlayerScore(), 201);
+    EXPECT_EQ(duel.Player().Place(), 3);
+    EXPECT_EQ(duel.GetCurrentOpponent()->Place(), 2);
+
+    // A record with no current opponent credits nobody and says so.
+    duel.SetCurrentOpponentIndex(9);
+    Engine::CaptureLog log;
+    DuelRules::CreditLoss(duel, 3);
+    EXPECT_TRUE(log.Contains("no current opponent", Engine::LogLevel::Error));
+}
+
 }  // namespace

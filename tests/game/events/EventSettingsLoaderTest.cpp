@@ -99,10 +99,10 @@ TEST(EventSettingsLoader, BrokenFilesAreRefusedNamingThePathAndTheFault) {
     const std::string playerId = duelHead + R"({"_id": 0, "_name": "Bo", "_country": "SE", "_score": 3}]})";
     const std::string noScore = duelHead + R"({"_id": 1, "_name": "Bo", "_country": "SE"}]})";
     const std::string missingTutorial =
-        R"({"TutorialLevel": "levels/duel/001.json", "Player": {"_id": 0, "_name": "You"}, "Opponents": [)" +
+        R"({"TutorialLevel": "levels/duel/999.json", "Player": {"_id": 0, "_name": "You"}, "Opponents": [)" +
         std::string(opponent) + "]}";
     const std::string missingLevel =
-        R"({"Database": {"levels": ["levels/duel/001.json"]}, "Player": {"_id": 0, "_name": "You"}, "Opponents": [)" +
+        R"({"Database": {"levels": ["levels/duel/999.json"]}, "Player": {"_id": 0, "_name": "You"}, "Opponents": [)" +
         std::string(opponent) + "]}";
     const Case cases[] = {
         {Race, R"({"Duration": 10,)", "", "malformed JSON at line 1"},

@@ -202,6 +202,82 @@ void CheckStandings(const JsonCursor& characters, const LevelTemplate& t,
     }
 }
 
+bool IsArmed(CharacterKind kind) {
+    return kind == CharacterKind::ArmedPlayer || kind == CharacterKind::ArmedEnemy;
+}
+
+// A tower level is a series of fights: the armed player stands on the first floor and rides a
+// tower cabin with a free open place for him; every other floor holds only armed enemies; every
+// fighter carries a weapon.
+void CheckTowerTemplate(const JsonCursor& templ, const LevelTemplate& t) {
+    const JsonCursor characters = templ.Member("characters");
+    const JsonCursor floors = templ.Member("floors");
+    const JsonCursor elevators = templ.Member("elevators");
+    if (t.Elevators.size() != 1)
+        elevators.Fail(fmt::format("a tower level has one cabin, not {}", t.Elevators.size()));
+    if (t.Elevators[0].Kind != ElevatorKind::Tower)
+        elevators.Element(0).Member("kind").Fail(
+            fmt::format("a tower level's cabin is of kind Tower, not {}", ToString(t.Elevators[0].Kind)));
+    for (size_t i = 0; i < t.Characters.size(); ++i) {
+        const auto& c = t.Characters[i];
+        if (!IsArmed(c.Kind))
+            characters.Element(i).Member("kind").Fail(fmt::format(
+                "a tower level holds only ArmedPlayer and ArmedEnemy characters, not {}", ToString(c.Kind)));
+        if (c.Weapon == WeaponKind::None)
+            characters.Element(i).Fail(fmt::format(
+                "armed character {} carries no weapon; give it \"weapon\": Melee, Gun, MachineGun or "
+                "Flamethrower",
+                i));
+        if (c.Size != 1) characters.Element(i).Member("size").Fail("an armed character takes 1 place");
+    }
+    int players = 0;
+    for (const auto& c : t.Characters) players += c.Kind == CharacterKind::ArmedPlayer ? 1 : 0;
+    if (players != 1)
+        characters.Fail(fmt::format("a tower level has exactly one ArmedPlayer, not {}", players));
+
+    auto kindAt = [&](const std::optional<int>& index) {
+        return t.Characters[static_cast<size_t>(*index)].Kind;
+    };
+    bool playerFirst = false, seenBusy = false;
+    for (size_t f = 0; f < t.Floors.size(); ++f)
+        for (size_t p = 0; p < t.Floors[f].Parts.size(); ++p)
+            for (size_t i = 0; i < t.Floors[f].Parts[p].Places.size(); ++i) {
+                const auto& place = t.Floors[f].Parts[p].Places[i];
+                if (!place.Character) continue;
+                const JsonCursor at =
+                    floors.Element(f).Member("parts").Element(p).Member("places").Element(i).Member(
+                        "character");
+                const CharacterKind kind = kindAt(place.Character);
+                if (f == 0) {
+                    if (!seenBusy) playerFirst = kind == CharacterKind::ArmedPlayer;
+                    seenBusy = true;
+                    if (kind == CharacterKind::ArmedEnemy)
+                        at.Fail(
+                            "an enemy stands on the first floor, where the player starts; move it to a floor "
+                            "above");
+                } else if (kind != CharacterKind::ArmedEnemy) {
+                    at.Fail(fmt::format(
+                        "floor {} holds the ArmedPlayer; he starts on the first floor (floors[0])", f));
+                }
+            }
+    if (!playerFirst)
+        floors.Element(0).Fail(
+            "the first floor's first occupied place must hold the ArmedPlayer; put him there");
+    bool freeSeat = false;
+    for (size_t i = 0; i < t.Elevators[0].Places.size(); ++i) {
+        const auto& place = t.Elevators[0].Places[i];
+        if (place.Character)
+            elevators.Element(0)
+                .Member("places")
+                .Element(i)
+                .Member("character")
+                .Fail("a tower cabin starts empty; the player boards it from the first floor");
+        freeSeat = freeSeat || !place.Closed;
+    }
+    if (!freeSeat)
+        elevators.Element(0).Member("places").Fail("a tower cabin needs a free open place for the player");
+}
+
 }  // namespace
 
 LevelTemplate ReadLevelTemplate(const JsonCursor& cursor) {
@@ -317,6 +393,7 @@ LevelSettings ReadLevel(const JsonCursor& root) {
                 .Fail(fmt::format("a floor of {} places; a count is 0 or more", s.FloorsTemplate[i]));
 
     s.Prefab = ReadLevelTemplate(root.Member("Template"));
+    if (s.Type == LevelType::Tower) CheckTowerTemplate(root.Member("Template"), s.Prefab);
     if (static_cast<int>(s.Prefab.Floors.size()) != s.Floors)
         root.Member("Floors").Fail(fmt::format("Floors is {} but the template has {} floors; make them agree",
                                                s.Floors, s.Prefab.Floors.size()));

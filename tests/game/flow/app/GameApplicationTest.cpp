@@ -20,6 +20,7 @@
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/events/DuelLevel.h"
 #include "game/events/DuelSettings.h"
 #include "game/events/DuelStorer.h"
 #include "game/events/RaceEventStorer.h"
@@ -246,6 +247,53 @@ TEST_F(GameApp, ACompletedBonusLevelIsNeverCreditedToTheRace) {
     ASSERT_EQ(completed, 1);
     EXPECT_EQ(race.LastFinishedLevel(), -1);
     GameManager::Sequence = LevelSequenceName::Default;
+}
+
+TEST_F(GameApp, TheDuelSequencePlaysTheTutorialFirstAndThenTheMatchedLevel) {
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    auto& duel = AppScope().Resolve<DuelStorer>();
+    struct BackToDefault {
+        ~BackToDefault() { GameManager::Sequence = LevelSequenceName::Default; }
+    } guard;
+    auto playDuel = [&] {
+        GameManager::Sequence = LevelSequenceName::PvP;
+        World().Scenes().Load("GameplayScene");
+        World().StepFrames(2);
+        return RunUntilPlayable();
+    };
+
+    ASSERT_TRUE(playDuel());
+    Level* level = app->Game()->CurrentLevel();
+    ASSERT_NE(dynamic_cast<DuelLevel*>(level), nullptr);
+    EXPECT_EQ(level->Settings->Name, "duel-tutorial");
+    EXPECT_EQ(level->GetNode().Position(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(app->Game()->NextLevel(), nullptr);
+    // Without the duel's countdown screen the match starts at once, and counts as one.
+    EXPECT_TRUE(level->IsStarted());
+    EXPECT_EQ(duel.Matches(), 1);
+
+    duel.SetIsShowedTutorial(true);
+    duel.SetCurrentLevel(5);
+    ASSERT_TRUE(playDuel());
+    level = app->Game()->CurrentLevel();
+    ASSERT_NE(dynamic_cast<DuelLevel*>(level), nullptr);
+    EXPECT_EQ(level->Settings->Name, "duel-006");
+    EXPECT_EQ(duel.Matches(), 2);
+    EXPECT_EQ(CountRoots("Level duel-tutorial"), 0);
+
+    // Content without a tutorial level: the first duel is a match of the catalogue, and says so.
+    auto& settings = AppScope().Resolve<DuelSettings>();
+    const auto tutorial = std::exchange(settings.TutorialLevel, nullptr);
+    duel.SetIsShowedTutorial(false);
+    {
+        Engine::CaptureLog log;
+        const bool played = playDuel();
+        settings.TutorialLevel = tutorial;
+        ASSERT_TRUE(played);
+        EXPECT_TRUE(log.Contains("\"TutorialLevel\"", Engine::LogLevel::Error));
+    }
+    EXPECT_EQ(app->Game()->CurrentLevel()->Settings->Name, "duel-006");
 }
 
 TEST(LevelIndexFacade, ReadsAndWritesTheCounterOfTheActiveSequence) {

@@ -22,10 +22,10 @@ using namespace Halvex::Core;
 
 namespace {
 
-// Main-line level 5 (index 4): three floors, six moves; going back and forth between floors 1 and 0
+// Main-line level 9 (index 8): four floors, nine moves; going back and forth between floors 1 and 0
 // never sorts it.
-constexpr int kLevelIndex = 4;
-const std::vector<int> kLosingTaps = {1, 0, 1, 0, 1, 0};
+constexpr int kLevelIndex = 8;
+const std::vector<int> kLosingTaps = {1, 0, 1, 0, 1, 0, 1, 0, 1};
 
 class Session : public ::testing::Test {
 protected:

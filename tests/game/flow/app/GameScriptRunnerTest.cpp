@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "GameplayScene/UI/UIRunnerScreens/MenuCanvas/Root/Menu/Locked is not enabled"},
         Refusal{"FieldHoldsAText", "wait 3\npress UIRunnerMenuView._title",
                 "line 2: press UIRunnerMenuView._title refused: UIRunnerMenuView._title holds a Text on "
-                "GameplayScene/UI/UIRunnerScreens/MenuCanvas/Root/Menu/Title, not a button"},
+                "GameplayScene/UI/UIRunnerScreens/MenuCanvas/Root/Menu/Title, not a button or a toggle"},
         Refusal{"UnknownField", "wait 3\npress UIRunnerMenuView._nope",
                 "line 2: press UIRunnerMenuView._nope refused: UIRunnerMenuView has no field _nope; its "
                 "reference fields are _coins, _hint, _lockedButton, _playButton, _shopButton, _title"},

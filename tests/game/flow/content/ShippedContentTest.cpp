@@ -53,6 +53,32 @@ TEST(ShippedContent, GameSettingsLoadWithBothCatalogues) {
     }
 }
 
+// A shipped tower: the player alone on the first floor, at least one enemy on every other floor,
+// each enemy in its floor's colours, every fighter armed and of level 1 or more.
+void CheckTower(const LevelTemplate& t) {
+    for (size_t f = 0; f < t.Floors.size(); ++f) {
+        int players = 0, enemies = 0;
+        for (const auto& part : t.Floors[f].Parts)
+            for (const auto& p : part.Places) {
+                if (!p.Character) continue;
+                const auto& c = t.Characters[static_cast<size_t>(*p.Character)];
+                players += c.Kind == CharacterKind::ArmedPlayer;
+                enemies += c.Kind == CharacterKind::ArmedEnemy;
+                EXPECT_NE(c.Weapon, WeaponKind::None) << "floor " << f;
+                EXPECT_GE(c.Level, 1) << "floor " << f;
+                if (c.Kind == CharacterKind::ArmedEnemy) {
+                    EXPECT_EQ(c.Category, t.Floors[f].Category);
+                }
+            }
+        EXPECT_EQ(players, f == 0 ? 1 : 0) << "floor " << f;
+        if (f == 0) {
+            EXPECT_EQ(enemies, 0) << "the first floor is the player's";
+        } else {
+            EXPECT_GE(enemies, 1) << "floor " << f << " has nobody to fight";
+        }
+    }
+}
+
 TEST(ShippedContent, EveryLevelAgreesWithItsBoard) {
     ContentLoader loader;
     const auto settings = loader.LoadGameSettings();
@@ -77,6 +103,11 @@ TEST(ShippedContent, EveryLevelAgreesWithItsBoard) {
         EXPECT_EQ(s.ElevatorPlaces, static_cast<int>(t.Elevators[0].Places.size()));
         EXPECT_EQ(s.ElevatorSide, t.Elevators[0].Side);
 
+        // A tower's floors are cleared by fights, not filled: its own rules are checked below.
+        if (s.Type == LevelType::Tower) {
+            CheckTower(t);
+            continue;
+        }
         // Places and characters by category: each floor must be fillable with its own category,
         // and none may be complete before the first move.
         std::map<Category, int> placesOf, charactersOf;

@@ -20,6 +20,7 @@
 #include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/screens/UIGameplayView.h"
+#include "game/ui/screens/UILevelCompletedView.h"
 #include "game/ui/screens/UILevelProgressBarCanvas.h"
 #include "game/ui/screens/UILevelProgressBarElement.h"
 #include "game/ui/screens/UILevelProgressBarView.h"
@@ -86,9 +87,9 @@ TEST_F(ScreenFlow, MenuTitlesAndTheShopEntryFollowTheLevel) {
         Engine::Node& menu = Get<UIMainMenuView>().GetNode();
         EXPECT_EQ(menu.Find("LevelTitle")->GetComponent<Engine::UI::Text>()->GetText(), c.Title);
         EXPECT_EQ(menu.Find("LeftEntries/ShopButton")->ActiveSelf(), c.Shop);
-        // Entries without their screens stay hidden: no dead buttons.
-        EXPECT_FALSE(menu.Find("LeftEntries/NoAdsButton")->ActiveSelf());
-        EXPECT_FALSE(menu.Find("TopBar/SettingsButton")->ActiveSelf());
+        // The game holds the purchase and settings screens, so their entries are offered.
+        EXPECT_TRUE(menu.Find("LeftEntries/NoAdsButton")->ActiveSelf());
+        EXPECT_TRUE(menu.Find("TopBar/SettingsButton")->ActiveSelf());
     }
 }
 
@@ -193,7 +194,7 @@ TEST_F(ScreenFlow, TheFlightAfterIndexSixPassesMarkerOneThenLightsMarkerTwo) {
     EXPECT_TRUE(Get<UIMainMenuView>().Displayed);
 }
 
-TEST_F(ScreenFlow, WithoutALevelCompletedScreenAWinGoesOnToTheNextLevel) {
+TEST_F(ScreenFlow, AWinGoesOnToTheNextLevelThroughTheLevelCompletedScreen) {
     Start();
     Core::Level* next = Game().NextLevel();
     Game().StartGame();
@@ -203,6 +204,8 @@ TEST_F(ScreenFlow, WithoutALevelCompletedScreenAWinGoesOnToTheNextLevel) {
         cabin.MoveTo(Level().Floors.at(static_cast<size_t>(floor)));
         ASSERT_TRUE(World().StepUntil([&] { return Core::ScenarioRunner::IsIdle(Level()); }, 30));
     }
+    ASSERT_TRUE(World().StepUntil([&] { return Get<UILevelCompletedView>().Displayed; }, 3));
+    Get<UILevelCompletedView>().ClickContinueButtonHandler();
     ASSERT_TRUE(World().StepUntil([&] { return Game().CurrentLevel() == next && !Flow().IsFlying(); }, 10));
     EXPECT_EQ(Data().CurrentBasicLevel(), 1);
     EXPECT_TRUE(Get<UIMainMenuView>().Displayed);
