@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         if (std::filesystem::is_directory(path, ec)) {
             std::vector<std::filesystem::path> files;
             for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
-                if (entry.is_regular_file() && entry.path().filename() != ".gitkeep") files.push_back(entry.path());
+                if (entry.is_regular_file() && entry.path().filename() != ".gitkeep")
+                    files.push_back(entry.path());
             std::sort(files.begin(), files.end());
             for (const auto& file : files) failures += RunOne(file), ++inputs;
         } else if (std::filesystem::exists(path, ec)) {

@@ -13,9 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = LiftwellFuzz::Text(data + 1, size - 1);
     try {
         switch (data[0] % 3) {
-            case 0: EventSettingsLoader::ParseRace(text, "race.json", strict); break;
-            case 1: loader.ParseTournament(text, "tournament.json"); break;
-            default: loader.ParseDuel(text, "duel.json"); break;
+            case 0:
+                EventSettingsLoader::ParseRace(text, "race.json", strict);
+                break;
+            case 1:
+                loader.ParseTournament(text, "tournament.json");
+                break;
+            default:
+                loader.ParseDuel(text, "duel.json");
+                break;
         }
     } catch (const ContentError&) {
     }

@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t newline = text.rfind('\n');
     std::string error;
     auto settings = Halvex::Publisher::PublisherSettings::Parse(text, "publisher.json", error);
-    if (settings && newline != std::string_view::npos) settings->ApplyFlag(std::string(text.substr(newline + 1)), error);
+    if (settings && newline != std::string_view::npos)
+        settings->ApplyFlag(std::string(text.substr(newline + 1)), error);
     return 0;
 }

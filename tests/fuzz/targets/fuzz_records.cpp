@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Halvex::Core;
     if (size == 0) return 0;
     const auto& content = LiftwellFuzz::Shipped();
-    static Halvex::Tools::ManualClock clock(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
+    static Halvex::Tools::ManualClock clock(
+        std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     static Halvex::Tools::DateTimeExt time(clock);
     Engine::MemoryKeyValueStore records, plain;
     const size_t which = data[0] % StoredRecords::SaveOrder.size();
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto shop = ShopStorer::Load(records, content.Shop);
     auto tournament = TournamentEventStorer::Load(records, content.Tournament, time);
     auto duel = DuelStorer::Load(records, content.Duel);
-    for (const IStoredRecord* record :
-         std::initializer_list<const IStoredRecord*>{data0.get(), race.get(), shop.get(), tournament.get(), duel.get()})
+    for (const IStoredRecord* record : std::initializer_list<const IStoredRecord*>{
+             data0.get(), race.get(), shop.get(), tournament.get(), duel.get()})
         stored.Add(*record);
     stored.SaveAll();
     return 0;

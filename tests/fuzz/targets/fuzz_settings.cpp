@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::filesystem::path dir = LiftwellFuzz::Scratch() / "content";
         std::filesystem::create_directories(dir / "settings");
         std::error_code ec;
-        std::filesystem::create_directory_symlink(ContentLoader::DefaultContentDir() / "levels", dir / "levels", ec);
+        std::filesystem::create_directory_symlink(ContentLoader::DefaultContentDir() / "levels",
+                                                  dir / "levels", ec);
         return dir;
     }();
     LiftwellFuzz::WriteFile(content / ContentLoader::GameSettingsFile, LiftwellFuzz::Text(data, size));

@@ -8,8 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ContentReadOptions strict;
     strict.RefuseUnknownMembers = true;
     try {
-        ShopContentLoader::Parse(LiftwellFuzz::Text(data, size), "shop.json", ContentLoader::DefaultContentDir(),
-                                 strict);
+        ShopContentLoader::Parse(LiftwellFuzz::Text(data, size), "shop.json",
+                                 ContentLoader::DefaultContentDir(), strict);
     } catch (const ContentError&) {
     }
     return 0;

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::filesystem::path copy = LiftwellFuzz::Scratch() / "records.key";
             std::filesystem::copy_file(LIFTWELL_FUZZ_DIR "/records.key", copy,
                                        std::filesystem::copy_options::overwrite_existing);
-            std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            std::filesystem::permissions(
+                copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
             return copy;
         }();
         LiftwellFuzz::WriteFile(dir / "records.dat", bytes);
