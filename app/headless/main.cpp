@@ -112,9 +112,13 @@ constexpr std::chrono::seconds kFixedClockStart{1767268800};  // 2026-01-01T12:0
 
 int RunGame(const Liftwell::Sim::SimOptions& options) {
     std::string error;
-    // The whole script is checked before the game starts.
-    auto script = GameScript::Load(options.Script, error);
-    if (!script) return Fail(error);
+    // A script file is checked whole before the game starts; "-" reads commands as they come.
+    const bool interactive = options.Script == "-";
+    std::optional<GameScript> script;
+    if (!interactive) {
+        script = GameScript::Load(options.Script, error);
+        if (!script) return Fail(error);
+    }
     auto contentDir = ContentLocation::Choose(options.ContentDir, ContentLocation::ForThisProgram(), error);
     if (!contentDir) return Fail(error);
 
@@ -140,6 +144,10 @@ int RunGame(const Liftwell::Sim::SimOptions& options) {
         return Fail(std::string("cannot start the game: ") + e.what());
     }
     GameScriptRunner runner(*app, *clock, std::cout);
+    if (interactive) {
+        runner.RunInteractive(std::cin);
+        return 0;
+    }
     if (auto refused = runner.Run(*script)) return Fail(options.Script + ": " + *refused);
     return 0;
 }

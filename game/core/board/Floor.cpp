@@ -115,16 +115,17 @@ void Floor::ShowCompletedFX() {
     if (!_effects || !_gameSettings) return;
     for (FloorPart* part : _parts) {
         Engine::Node& partNode = part->GetNode();
-        Engine::Node* fx =
-            _effects->Get(_gameSettings->FloorMatchCompletedFX, partNode.TransformPoint({0, 1.5f, 0}),
-                          glm::quat(1, 0, 0, 0), &partNode);
+        // The burst stays in the pool's keeping (not under the floor, which goes with its level)
+        // and goes back to the pool once it has played, so every completed floor reuses one.
+        Engine::Node* fx = _effects->Get(_gameSettings->FloorMatchCompletedFX,
+                                         partNode.TransformPoint({0, 1.5f, 0}), glm::quat(1, 0, 0, 0));
         if (!fx) continue;
-        fx->SetLocalPosition({0, 1.5f, 0});
         for (auto* ps : fx->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
             ps->ShapeScale = {part->Width(), 1, 2};
             ps->EmissionRate = 10;
             ps->Play();
         }
+        _effects->ReleaseAfter(*fx, kCompletedFXSeconds);
     }
 }
 

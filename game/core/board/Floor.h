@@ -41,6 +41,8 @@ public:
     std::optional<CharacterPlaceBundle> GetFreePlaceBundle(int size) const;
     bool IsAllCharactersInFloor() const;
     glm::vec2 GetSize() const;
+    // The completed burst over each part; it goes back to the effect pool after this long.
+    static constexpr double kCompletedFXSeconds = 3.0;
     void ShowCompletedFX();
 
     CharacterPlace* GetFreePlace() const;  // a full floor is a caller error (throws)

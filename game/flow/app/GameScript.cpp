@@ -115,6 +115,9 @@ struct LineParser {
                                 "bottom floor)",
                                 Args[0]));
             c.Floor = *n;
+        } else if (Name == "settle") {
+            c.Type = Kind::Settle;
+            if (!Arity(0, "settle")) return false;
         } else if (Name == "clock") {
             c.Type = Kind::Clock;
             if (!Arity(1, "clock +SECONDS")) return false;
@@ -149,7 +152,7 @@ struct LineParser {
 }  // namespace
 
 const char* GameScript::CommandNames() {
-    return "frames, wait, tap, press, floor, clock, focus, quit, dump";
+    return "frames, wait, tap, press, floor, settle, clock, focus, quit, dump";
 }
 
 std::optional<GameScript> GameScript::Parse(std::string_view text, std::string& error) {

@@ -5,6 +5,7 @@
 //     wait 3                         # let the loader reach the menu
 //     press UIMainMenuView._playButton
 //     floor 1                        # tap where floor 1 is drawn
+//     settle                         # until the cabin and every walker rest (at most 60 s)
 //     tap 540 200                    # reference pixels (1080 x 1920), origin bottom-left
 //     frames 30
 //     clock +86400                   # move the wall clock a day on
@@ -32,11 +33,13 @@ public:
     static constexpr int kMaxFrames = 60 * 60 * 60;
     static constexpr double kMaxWaitSeconds = 60 * 60;
     static constexpr double kMaxClockSeconds = 10.0 * 366 * 24 * 60 * 60;
+    // How long "settle" runs frames at the most before it gives up.
+    static constexpr double kMaxSettleSeconds = 60;
     // The reference resolution taps are written in.
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 
-    enum class Kind { Frames, Wait, Tap, Press, Floor, Clock, Focus, Quit, Dump };
+    enum class Kind { Frames, Wait, Tap, Press, Floor, Clock, Focus, Quit, Dump, Settle };
 
     struct Command {
         Kind Type = Kind::Dump;

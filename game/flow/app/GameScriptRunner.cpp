@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <exception>
+#include <istream>
 
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
@@ -19,6 +22,7 @@
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameDump.h"
 #include "game/flow/app/GameManager.h"
+#include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/app/ScreenProbe.h"
 #include "game/flow/app/UIScope.h"
 #include "game/flow/services/time/ManualClock.h"
@@ -126,6 +130,19 @@ std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& 
         case Kind::Floor:
             if (auto why = TapFloor(c.Floor)) return fmt::format("floor {} refused: {}", c.Floor, *why);
             return std::nullopt;
+        case Kind::Settle: {
+            // Runs until the current level waits for the next tap (or there is no level to wait
+            // for); a level still moving after the limit is a refusal, so a driver knows.
+            const int limit = static_cast<int>(std::ceil(GameScript::kMaxSettleSeconds / _step));
+            for (int i = 0; i < limit; ++i) {
+                GameManager* game = _app.Game();
+                Level* level = game ? game->CurrentLevel() : nullptr;
+                if (!level || ScenarioRunner::IsIdle(*level)) return std::nullopt;
+                StepFrames(1);
+            }
+            return fmt::format("settle: the level was still moving after {} s",
+                               GameScript::kMaxSettleSeconds);
+        }
         case Kind::Clock:
             _clockMoved += std::chrono::duration_cast<std::chrono::system_clock::duration>(
                 std::chrono::duration<double>(c.Seconds));
@@ -145,19 +162,39 @@ std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& 
     return std::string("unknown command");
 }
 
-std::optional<std::string> GameScriptRunner::Run(const GameScript& script) {
-    for (const GameScript::Command& command : script.Commands()) {
-        if (_quit && command.Type != GameScript::Kind::Dump)
-            return fmt::format("line {}: {}: the game has quit", command.Line, command.Text);
-        std::optional<std::string> refused;
-        try {
-            refused = Execute(command);
-        } catch (const std::exception& e) {
-            refused = fmt::format("{} stopped the game: {}", command.Text, e.what());
-        }
-        if (refused) return fmt::format("line {}: {}", command.Line, *refused);
+std::optional<std::string> GameScriptRunner::RunCommand(const GameScript::Command& command) {
+    if (_quit && command.Type != GameScript::Kind::Dump)
+        return fmt::format("{}: the game has quit", command.Text);
+    try {
+        return Execute(command);
+    } catch (const std::exception& e) {
+        return fmt::format("{} stopped the game: {}", command.Text, e.what());
     }
+}
+
+std::optional<std::string> GameScriptRunner::Run(const GameScript& script) {
+    for (const GameScript::Command& command : script.Commands())
+        if (auto refused = RunCommand(command)) return fmt::format("line {}: {}", command.Line, *refused);
     return std::nullopt;
+}
+
+void GameScriptRunner::RunInteractive(std::istream& in) {
+    auto refuse = [this](const std::string& why) {
+        _out << nlohmann::json{{"refused", why}}.dump() << "\n" << std::flush;
+    };
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::string error;
+        std::optional<GameScript> one = GameScript::Parse(text, error);
+        if (!one) {
+            // The parser numbers the one line it saw as line 1.
+            refuse(fmt::format("line {}: {}", line, error.substr(error.find(": ") + 2)));
+            continue;
+        }
+        for (const GameScript::Command& command : one->Commands())
+            if (auto refused = RunCommand(command)) refuse(fmt::format("line {}: {}", line, *refused));
+        _out << std::flush;
+    }
 }
 
 }  // namespace Halvex::Core

@@ -38,6 +38,10 @@ public:
     // Runs the commands in order and stops at the first that cannot run, returning "line N: why";
     // nullopt when every command ran.
     std::optional<std::string> Run(const GameScript& script);
+    // Reads commands from `in` one line at a time and runs each as it arrives, for a driver that
+    // decides the next command from the last dump. A bad line or a command that cannot run writes
+    // {"refused": "line N: why"} to the output and the run goes on; the end of the input ends it.
+    void RunInteractive(std::istream& in);
     // Runs one command; nullopt when it ran, else why it could not.
     std::optional<std::string> Execute(const GameScript::Command& command);
 
@@ -55,6 +59,8 @@ private:
     // The clock at its start, moved by the frames played and every "clock +S".
     void SyncClock();
     std::optional<std::string> TapFloor(int index);
+    // Execute, refusing every command but dump once the game has quit, and an exception as a refusal.
+    std::optional<std::string> RunCommand(const GameScript::Command& command);
 
     GameApplication& _app;
     Tools::ManualClock& _clock;

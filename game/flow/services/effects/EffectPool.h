@@ -28,6 +28,11 @@ public:
     }
 
     Engine::ObjectPool& Pool() { return _pool; }
+    // Instances of `effect` handed out and not yet back (0 for an unknown name).
+    int InUse(const std::string& effect) const {
+        auto it = _prefabs.find(effect);
+        return it == _prefabs.end() ? 0 : _pool.InUse(it->second);
+    }
     const EffectLibrary& Library() const { return _library; }
 
 private:

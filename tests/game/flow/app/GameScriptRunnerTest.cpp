@@ -16,6 +16,7 @@
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/app/GameScriptRunner.h"
+#include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/services/analytics/Analytics.h"
 #include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/services/time/DateTimeExt.h"
@@ -174,6 +175,23 @@ TEST_F(GameRunner, APopupOverTheMenuCoversItsButtonsUntilClosed) {
     EXPECT_FALSE(Dumps().back()["shown"].contains("UIBaseCanvas#2"));
 }
 
+TEST_F(GameRunner, ADriverOnStandardInputIsToldOfEachRefusalAndGoesOn) {
+    Make();
+    std::istringstream in(
+        "wait 3\nbogus 1\npress UIRunnerPopupView._closeButton\n"
+        "press UIRunnerMenuView._playButton\ndump\nquit\nwait 1\n");
+    runner->RunInteractive(in);
+    auto lines = Dumps();
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+    EXPECT_EQ(lines[0]["refused"].get<std::string>().rfind("line 2: ", 0), 0u) << lines[0];
+    EXPECT_EQ(
+        lines[1]["refused"],
+        "line 3: press UIRunnerPopupView._closeButton refused: hidden: the view UIRunnerPopupView is not "
+        "shown");
+    EXPECT_EQ(lines[2]["money"], 10) << "the commands after a refusal still ran";
+    EXPECT_EQ(lines[3]["refused"], "line 7: wait 1: the game has quit");
+}
+
 struct Refusal {
     const char* Name;
     const char* Script;
@@ -228,6 +246,17 @@ TEST_F(GameRunner, FloorTapsStartTheLevelThenSendTheCabinAndWinTheFirstLevel) {
     ASSERT_EQ(Run("floor 0\nwait 5"), std::nullopt);
     EXPECT_EQ(level.IndependentStepsCounter(), 1) << "one trip, to the tapped floor";
     EXPECT_EQ(completed, 1) << "floor 1 then floor 0 is the first level's solution";
+}
+
+TEST_F(GameRunner, SettleRunsUntilTheLevelWaitsForTheNextTapAndNoLonger) {
+    Make(false);
+    ASSERT_EQ(Run("wait 3\nfloor 1\nsettle"), std::nullopt);
+    Level& level = *app->Game()->CurrentLevel();
+    EXPECT_TRUE(ScenarioRunner::IsIdle(level));
+    const double settled = runner->ElapsedSeconds();
+    EXPECT_LT(settled, 3 + 5.0) << "the trip and the walks end well before a fixed five-second wait";
+    ASSERT_EQ(Run("settle"), std::nullopt);
+    EXPECT_EQ(runner->ElapsedSeconds(), settled) << "a level at rest runs no frame";
 }
 
 TEST_F(GameRunner, TheClockMovesWithTheFramesAndByClockCommands) {

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScript{
             "UnknownCommand", "dump\nclick 1 2",
-            "line 2: unknown command \"click\"; the commands are frames, wait, tap, press, floor, clock, "
-            "focus, quit, dump"},
+            "line 2: unknown command \"click\"; the commands are frames, wait, tap, press, floor, settle, "
+            "clock, focus, quit, dump"},
         BadScript{"FramesZero", "frames 0",
                   "line 1: frames: \"0\" is not a number of frames from 1 to 216000"},
         BadScript{"FramesFraction", "frames 2.5",

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/board/Floor.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/events/DuelSettings.h"
@@ -17,6 +18,7 @@
 #include "game/events/RaceEventStorer.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/services/ads/IAdsManager.h"
+#include "game/flow/services/effects/EffectPool.h"
 #include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/screens/UIGameplayView.h"
@@ -209,6 +211,23 @@ TEST_F(ScreenFlow, AWinGoesOnToTheNextLevelThroughTheLevelCompletedScreen) {
     ASSERT_TRUE(World().StepUntil([&] { return Game().CurrentLevel() == next && !Flow().IsFlying(); }, 10));
     EXPECT_EQ(Data().CurrentBasicLevel(), 1);
     EXPECT_TRUE(Get<UIMainMenuView>().Displayed);
+}
+
+TEST_F(ScreenFlow, CompletedFloorsHandTheirBurstsBackToTheEffectPool) {
+    // Each completed floor borrows a burst; one kept under its floor would go with the level and
+    // the pool would run dry after a few dozen levels.
+    Start();
+    Game().StartGame();
+    World().StepSeconds(0.5);
+    auto& cabin = dynamic_cast<Core::SimpleElevator&>(*Level().Elevators[0]);
+    for (int floor : {1, 0}) {
+        cabin.MoveTo(Level().Floors.at(static_cast<size_t>(floor)));
+        ASSERT_TRUE(World().StepUntil([&] { return Core::ScenarioRunner::IsIdle(Level()); }, 30));
+    }
+    auto& effects = AppScope().Resolve<Core::EffectPool>();
+    EXPECT_GT(effects.InUse("FloorMatchCompleted"), 0);
+    World().StepSeconds(Core::Floor::kCompletedFXSeconds + 0.1);
+    EXPECT_EQ(effects.InUse("FloorMatchCompleted"), 0);
 }
 
 TEST_F(ScreenFlow, OffersOnTheWayBackToTheMenu) {
