@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "LargestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -42,13 +43,19 @@ void BM_ExchangeLargestLevel(benchmark::State& state) {
     cabin.CharactersMoveHandler(*level.Floors[3]);
     Snapshot board(level);
     int moved = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         board.Restore();
+        const uint64_t before = Liftwell::Bench::Allocations();
         state.ResumeTiming();
         benchmark::DoNotOptimize(cabin.CharactersMoveHandler(*level.Floors[7]));
+        state.PauseTiming();
+        allocations += Liftwell::Bench::Allocations() - before;
+        state.ResumeTiming();
         ++moved;
     }
+    state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["cabin"] =
         static_cast<double>(cabin.Places().size() - cabin.GetElevatorFreePlacesAmount());
     benchmark::DoNotOptimize(moved);

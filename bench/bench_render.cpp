@@ -1,7 +1,8 @@
 // One frame of the largest level (twelve floors of two five-place parts, a six-place cabin) drawn
-// offscreen at 1080 x 1920 with 4x multisampling, as the desktop draws it each vsync: collecting the
-// scene, uploading the instances, drawing, and waiting for the GPU (Mesa's llvmpipe here). The
-// "of_16.7ms" counter is the frame's share of a 60 Hz frame. The collection alone is measured too.
+// offscreen with 4x multisampling, as the desktop draws it each vsync: collecting the scene,
+// uploading the instances, drawing, and waiting for the GPU (Mesa's llvmpipe here), at 540 x 960 and
+// at 1080 x 1920. The "of_16.7ms" counter is the frame's share of a 60 Hz frame, "triangles" the
+// triangles the solids sent. The collection alone is measured too.
 // The widget gallery (two canvases, every widget kind) over a level is measured the same way, with
 // its draw calls, and its canvas collection alone.
 
@@ -12,6 +13,7 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 
 #include "GlWindow.h"
@@ -20,6 +22,7 @@
 #include "StageSession.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIDrawList.h"
+#include "render/PrimitiveMeshes.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
@@ -33,26 +36,39 @@ using namespace Liftwell;
 constexpr glm::ivec2 kSize{1080, 1920};
 constexpr double kFrameBudget = 1.0 / 60.0;
 
-std::unique_ptr<Desktop::StageSession> LargestStage() {
+// The triangles the solids of a frame send: each instance draws its whole mesh.
+double Triangles(const Render::DrawList& frame) {
+    double triangles = 0;
+    for (int k = 0; k < Render::kMeshKindCount; ++k) {
+        const auto kind = static_cast<Render::MeshKind>(k);
+        triangles += static_cast<double>(frame.Of(kind).size()) *
+                     static_cast<double>(Render::PrimitiveMeshes::Of(kind).TriangleCount());
+    }
+    return triangles;
+}
+
+std::unique_ptr<Desktop::StageSession> LargestStage(glm::ivec2 size = kSize) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
     Desktop::StageSession::Settings settings;
     settings.Level = std::make_shared<Halvex::Core::LevelSettings>(Bench::LargestLevel());
-    settings.ScreenWidth = kSize.x;
-    settings.ScreenHeight = kSize.y;
+    settings.ScreenWidth = size.x;
+    settings.ScreenHeight = size.y;
     auto session = std::make_unique<Desktop::StageSession>(settings);
-    Desktop::ScreenshotRunner::Advance(*session, {kSize, {}, std::nullopt});
+    Desktop::ScreenshotRunner::Advance(*session, {size, {}, std::nullopt});
     return session;
 }
 
+// Arguments: the width (the height is 16:9 to it) and the multisampling.
 void BM_DrawLargestLevelFrame(benchmark::State& state) {
-    auto session = LargestStage();
+    const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) * 16 / 9};
+    auto session = LargestStage(size);
     Desktop::GlWindow window({Desktop::GlWindow::Mode::Offscreen, "bench", {64, 64}, false, 0});
     Render::Renderer renderer(session->Looks());
-    Render::RenderTarget target(kSize, static_cast<int>(state.range(0)));
+    Render::RenderTarget target(size, static_cast<int>(state.range(1)));
     Render::HudModel hud = session->Hud();
     auto draw = [&] {
         target.Bind();
-        renderer.DrawFrame(session->World(), *session->Camera(), kSize, &hud);
+        renderer.DrawFrame(session->World(), *session->Camera(), size, &hud);
         glFinish();
     };
     draw();  // warm: shaders compiled, buffers sized
@@ -64,10 +80,16 @@ void BM_DrawLargestLevelFrame(benchmark::State& state) {
     }
     state.counters["of_16.7ms"] = seconds / static_cast<double>(state.iterations()) / kFrameBudget;
     state.counters["solids"] = static_cast<double>(renderer.LastFrame().SolidCount());
+    state.counters["triangles"] = Triangles(renderer.LastFrame());
     state.counters["samples"] = target.Samples();
 }
-// The argument is the multisampling: 4 as the game draws, 0 to see what it costs.
-BENCHMARK(BM_DrawLargestLevelFrame)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 4x multisampling as the game draws, and none to see what it costs.
+BENCHMARK(BM_DrawLargestLevelFrame)
+    ->Args({540, 4})
+    ->Args({1080, 4})
+    ->Args({1080, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_CollectLargestLevelScene(benchmark::State& state) {
     auto session = LargestStage();
@@ -78,10 +100,18 @@ void BM_CollectLargestLevelScene(benchmark::State& state) {
         benchmark::DoNotOptimize(list.SolidCount());
     }
     state.counters["solids"] = static_cast<double>(list.SolidCount());
-    state.counters["boxes"] = static_cast<double>(list.Of(Render::MeshKind::Box).size());
-    state.counters["spheres"] = static_cast<double>(list.Of(Render::MeshKind::Sphere).size());
-    state.counters["small_spheres"] = static_cast<double>(list.Of(Render::MeshKind::SmallSphere).size());
-    state.counters["cylinders"] = static_cast<double>(list.Of(Render::MeshKind::Cylinder).size());
+    state.counters["triangles"] = Triangles(list);
+    auto count = [&](std::initializer_list<Render::MeshKind> kinds) {
+        size_t n = 0;
+        for (Render::MeshKind k : kinds) n += list.Of(k).size();
+        return static_cast<double>(n);
+    };
+    using Render::MeshKind;
+    state.counters["boxes"] = count({MeshKind::Box});
+    state.counters["spheres"] =
+        count({MeshKind::Sphere, MeshKind::MediumSphere, MeshKind::SmallSphere, MeshKind::TinySphere});
+    state.counters["cylinders"] = count(
+        {MeshKind::Cylinder, MeshKind::SmallCylinder, MeshKind::Tube, MeshKind::SmallTube, MeshKind::Disc});
 }
 BENCHMARK(BM_CollectLargestLevelScene)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,12 @@
 // Tween throughput: one frame of many running tweens, and the create/kill churn of effects.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenService.h"
 
 namespace {
@@ -36,6 +39,45 @@ void BM_UpdateRunningTweens(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
 }
 BENCHMARK(BM_UpdateRunningTweens)->Arg(10000);
+
+// The baseline for BM_UpdateRunningTweens: the same eases, durations and loop types over a plain
+// array of structs written straight into the values, with nothing a tween engine adds (handles,
+// callbacks, targets, sequences). The tween service's figure is read as a ratio to this one.
+void BM_UpdatePlainEaseArray(benchmark::State& state) {
+    struct Plain {
+        float From, To, Duration;
+        double Time;
+        Engine::Ease Ease;
+        bool Yoyo;
+    };
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<Plain> plain(count);
+    std::vector<float> values(count);
+    for (size_t i = 0; i < count; ++i)
+        plain[i] = {0,
+                    1,
+                    0.5f + static_cast<float>(i % 7) * 0.25f,
+                    0,
+                    static_cast<Engine::Ease>(i % Engine::kEaseCount),
+                    i % 2 == 1};
+    const float dt = Engine::kFixedStep;
+    for (auto _ : state) {
+        for (size_t i = 0; i < count; ++i) {
+            Plain& p = plain[i];
+            p.Time += dt;
+            const double loops = p.Time / p.Duration;
+            const double whole = std::floor(loops);
+            float f = std::clamp(static_cast<float>(loops - whole), 0.0f, 1.0f);
+            if (p.Yoyo && static_cast<int64_t>(whole) % 2 == 1) f = 1.0f - f;
+            const float e = Engine::Evaluate(p.Ease, f);
+            values[i] = e == 1.0f ? p.To : p.From + (p.To - p.From) * e;
+        }
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+}
+BENCHMARK(BM_UpdatePlainEaseArray)->Arg(10000);
 
 // One Update of `count` endless vec3 tweens (the shape of LocalMove) with the default ease.
 void BM_UpdateRunningVec3Tweens(benchmark::State& state) {

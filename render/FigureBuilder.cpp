@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/component_wise.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 namespace Liftwell::Render {
@@ -19,11 +20,11 @@ struct Emitter {
     DrawList& Out;
     mat4 Base;
     mat4 SymbolBase;  // Base without a fat figure's stretch, so symbols keep their shape
+    vec3 Pixels;      // pixels on the screen per unit of model space along each axis
 
     void Sphere(const vec3& centre, const vec3& diameter, const vec3& colour) const {
-        // Small parts show no facets even coarsely divided; they are most of the spheres drawn.
-        MeshKind mesh =
-            std::max({diameter.x, diameter.y, diameter.z}) < 0.2f ? MeshKind::SmallSphere : MeshKind::Sphere;
+        // Each part as finely divided as its size on the screen needs: most are a few pixels across.
+        MeshKind mesh = PrimitiveMeshes::SphereFor(glm::compMax(diameter * Pixels));
         Out.Of(mesh).push_back(
             {Base * glm::scale(glm::translate(mat4(1), centre), diameter), vec4(colour, 1)});
     }
@@ -43,7 +44,9 @@ struct Emitter {
             mat4 turn = glm::toMat4(glm::rotation(vec3(0, 1, 0), axis / length));
             mat4 m = glm::translate(mat4(1), (a + b) * 0.5f) * turn *
                      glm::scale(mat4(1), vec3(2 * radius, length, 2 * radius));
-            Out.Of(MeshKind::Cylinder).push_back({Base * m, vec4(colour, 1)});
+            // Open: its ends lie inside the balls.
+            MeshKind mesh = PrimitiveMeshes::TubeFor(2 * radius * glm::compMax(Pixels));
+            Out.Of(mesh).push_back({Base * m, vec4(colour, 1)});
         }
         Ball(a, radius, colour);
         Ball(b, radius, colour);
@@ -223,7 +226,7 @@ glm::vec3 FigureBuilder::SymbolColourOn(const glm::vec3& surface, const glm::vec
 }
 
 void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pose, const glm::mat4& root,
-                          float width, DrawList& out, WeaponLook weapon) const {
+                          float width, float pixelsPerUnit, DrawList& out, WeaponLook weapon) const {
     float scale = look.Scale > 0 ? look.Scale : 1.0f;
     mat4 posed = glm::translate(mat4(1), vec3(0, pose.Lift, 0));
     posed = glm::rotate(posed, pose.Yaw, vec3(0, 1, 0));
@@ -231,7 +234,10 @@ void FigureBuilder::Build(const Core::CharacterLook& look, const FigurePose& pos
     posed = glm::rotate(posed, pose.Pitch, vec3(1, 0, 0));
     mat4 unstretched = glm::scale(posed, vec3(scale, pose.Squash * scale, scale));
     posed = glm::scale(posed, vec3(width * scale, pose.Squash * scale, scale));
-    Emitter e{out, root * posed, root * unstretched};
+    const mat4 base = root * posed;
+    const vec3 pixels = pixelsPerUnit * vec3(glm::length(vec3(base[0])), glm::length(vec3(base[1])),
+                                             glm::length(vec3(base[2])));
+    Emitter e{out, base, root * unstretched, pixels};
     vec3 symbol = SymbolColourOn(look.Body, look.Accent);
     switch (look.Shape) {
         case Core::FigureShape::Stickman:

@@ -24,9 +24,11 @@ public:
 
     explicit FigureBuilder(const FigurePalette& palette) : _palette(palette) {}
 
-    // `root` is the world matrix of the character's model node; `width` is 1, or kFatWidth.
+    // `root` is the world matrix of the character's model node; `width` is 1, or kFatWidth;
+    // `pixelsPerUnit` is how many pixels a world unit at the figure covers on the screen (it picks
+    // the parts' levels of detail).
     void Build(const Core::CharacterLook& look, const FigurePose& pose, const glm::mat4& root, float width,
-               DrawList& out, WeaponLook weapon = WeaponLook::None) const;
+               float pixelsPerUnit, DrawList& out, WeaponLook weapon = WeaponLook::None) const;
 
     // The colour a symbol takes on a surface of `surface`: light on dark colours, the accent on light.
     glm::vec3 SymbolColourOn(const glm::vec3& surface, const glm::vec3& accent) const;

@@ -8,7 +8,7 @@
 namespace Liftwell::Render {
 
 InstancedMesh::InstancedMesh(const std::vector<float>& vertices, int components,
-                             const std::vector<uint16_t>& indices, int vec4PerInstance)
+                             const std::vector<uint16_t>& indices, int vec4PerInstance, bool normals)
     : _indexCount(static_cast<GLsizei>(indices.size())), _vec4PerInstance(vec4PerInstance) {
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
@@ -16,9 +16,17 @@ InstancedMesh::InstancedMesh(const std::vector<float>& vertices, int components,
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
+    const int perVertex = components + (normals ? 3 : 0);
+    const GLsizei vertexStride = perVertex * static_cast<GLsizei>(sizeof(float));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, components, GL_FLOAT, GL_FALSE, components * static_cast<GLsizei>(sizeof(float)),
-                          nullptr);
+    glVertexAttribPointer(0, components, GL_FLOAT, GL_FALSE, vertexStride, nullptr);
+    if (normals) {
+        auto location = static_cast<GLuint>(1 + vec4PerInstance);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(
+            location, 3, GL_FLOAT, GL_FALSE, vertexStride,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(components) * sizeof(float)));
+    }
     glGenBuffers(1, &_indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
@@ -39,9 +47,12 @@ InstancedMesh::InstancedMesh(const std::vector<float>& vertices, int components,
 
 InstancedMesh InstancedMesh::Solid(const MeshData& mesh, int vec4PerInstance) {
     std::vector<float> vertices;
-    vertices.reserve(mesh.Positions.size() * 3);
-    for (const glm::vec3& p : mesh.Positions) vertices.insert(vertices.end(), {p.x, p.y, p.z});
-    return InstancedMesh(vertices, 3, mesh.Indices, vec4PerInstance);
+    vertices.reserve(mesh.Positions.size() * 6);
+    for (size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const glm::vec3 &p = mesh.Positions[i], &n = mesh.Normals[i];
+        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    }
+    return InstancedMesh(vertices, 3, mesh.Indices, vec4PerInstance, true);
 }
 
 InstancedMesh InstancedMesh::Quad(int vec4PerInstance) {

@@ -1,7 +1,8 @@
 #pragma once
 // InstancedMesh: a static mesh in GL buffers drawn many times in one call, once per instance record.
 // Instance records are made only of vec4 columns (a model matrix, then colours and parameters)
-// that feed attributes 1, 2, … in order; the mesh's vertex positions are attribute 0. Owned by the
+// that feed attributes 1, 2, … in order; the mesh's vertex positions are attribute 0 and a solid's
+// vertex normals the attribute after the instance's last. Owned by the
 // renderer's passes; needs a current GL context; move-only.
 
 #include <cstddef>
@@ -15,9 +16,10 @@ namespace Liftwell::Render {
 
 class InstancedMesh {
 public:
-    // `vertices` holds `components` floats per vertex; each instance is `vec4PerInstance` vec4s.
+    // `vertices` holds `components` floats per vertex, then 3 of its normal when `normals`; each
+    // instance is `vec4PerInstance` vec4s.
     InstancedMesh(const std::vector<float>& vertices, int components, const std::vector<uint16_t>& indices,
-                  int vec4PerInstance);
+                  int vec4PerInstance, bool normals = false);
     static InstancedMesh Solid(const MeshData& mesh, int vec4PerInstance);
     // The unit square (-0.5 … 0.5) in xy, two triangles.
     static InstancedMesh Quad(int vec4PerInstance);

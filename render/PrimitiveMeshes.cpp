@@ -6,6 +6,16 @@
 
 namespace Liftwell::Render {
 
+namespace {
+
+// The widest part, in pixels, that a round outline of `sides` sides draws within half a pixel of the
+// true circle: the sagitta r (1 - cos(pi / sides)) stays under 0.5.
+float WidestFor(int sides) {
+    return 1.0f / (1.0f - std::cos(glm::pi<float>() / static_cast<float>(sides)));
+}
+
+}  // namespace
+
 MeshData PrimitiveMeshes::Box() {
     MeshData m;
     // Each face: its outward axis and two in-plane axes u, v with u x v = the outward axis.
@@ -16,8 +26,8 @@ MeshData PrimitiveMeshes::Box() {
     };
     for (const auto& f : faces) {
         glm::vec3 c = f[0] * 0.5f, u = f[1] * 0.5f, v = f[2] * 0.5f;
-        uint16_t a = m.AddVertex(c - u - v), b = m.AddVertex(c + u - v), d = m.AddVertex(c + u + v),
-                 e = m.AddVertex(c - u + v);
+        uint16_t a = m.AddVertex(c - u - v, f[0]), b = m.AddVertex(c + u - v, f[0]),
+                 d = m.AddVertex(c + u + v, f[0]), e = m.AddVertex(c - u + v, f[0]);
         m.AddTriangle(a, b, d);
         m.AddTriangle(a, d, e);
     }
@@ -33,8 +43,8 @@ MeshData PrimitiveMeshes::Sphere(int segments, int rings) {
         float lat = -pi / 2 + pi * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             float lon = 2 * pi * static_cast<float>(s) / static_cast<float>(segments);
-            m.AddVertex(0.5f * glm::vec3(std::cos(lat) * std::cos(lon), std::sin(lat),
-                                         -std::cos(lat) * std::sin(lon)));
+            glm::vec3 out(std::cos(lat) * std::cos(lon), std::sin(lat), -std::cos(lat) * std::sin(lon));
+            m.AddVertex(0.5f * out, out);
         }
     }
     auto at = [&](int r, int s) { return static_cast<uint16_t>(r * (segments + 1) + s); };
@@ -47,28 +57,37 @@ MeshData PrimitiveMeshes::Sphere(int segments, int rings) {
     return m;
 }
 
-MeshData PrimitiveMeshes::Cylinder(int segments) {
+MeshData PrimitiveMeshes::Cylinder(int segments, bool side, bool bottomCap, bool topCap) {
     MeshData m;
     const float pi = glm::pi<float>();
-    auto ring = [&](float y) {
+    auto direction = [&](int s) {
+        float a = 2 * pi * static_cast<float>(s % segments) / static_cast<float>(segments);
+        return glm::vec3(std::cos(a), 0, -std::sin(a));
+    };
+    // The side is smooth; each cap has its own ring of vertices so its edge stays sharp.
+    auto ring = [&](float y, bool cap) {
         uint16_t first = static_cast<uint16_t>(m.Positions.size());
-        for (int s = 0; s < segments; ++s) {
-            float a = 2 * pi * static_cast<float>(s) / static_cast<float>(segments);
-            m.AddVertex({0.5f * std::cos(a), y, -0.5f * std::sin(a)});
-        }
+        for (int s = 0; s < segments; ++s)
+            m.AddVertex(0.5f * direction(s) + glm::vec3(0, y, 0),
+                        cap ? glm::vec3(0, y * 2, 0) : direction(s));
         return first;
     };
-    uint16_t bottom = ring(-0.5f), top = ring(0.5f);
     auto idx = [&](uint16_t first, int s) { return static_cast<uint16_t>(first + (s % segments)); };
-    for (int s = 0; s < segments; ++s) {
-        m.AddTriangle(idx(bottom, s), idx(bottom, s + 1), idx(top, s + 1));
-        m.AddTriangle(idx(bottom, s), idx(top, s + 1), idx(top, s));
+    if (side) {
+        uint16_t bottom = ring(-0.5f, false), top = ring(0.5f, false);
+        for (int s = 0; s < segments; ++s) {
+            m.AddTriangle(idx(bottom, s), idx(bottom, s + 1), idx(top, s + 1));
+            m.AddTriangle(idx(bottom, s), idx(top, s + 1), idx(top, s));
+        }
     }
     // Caps as fans around their own centre vertex.
-    uint16_t bottomCentre = m.AddVertex({0, -0.5f, 0}), topCentre = m.AddVertex({0, 0.5f, 0});
-    for (int s = 0; s < segments; ++s) {
-        m.AddTriangle(bottomCentre, idx(bottom, s + 1), idx(bottom, s));
-        m.AddTriangle(topCentre, idx(top, s), idx(top, s + 1));
+    if (bottomCap) {
+        uint16_t rim = ring(-0.5f, true), centre = m.AddVertex({0, -0.5f, 0}, {0, -1, 0});
+        for (int s = 0; s < segments; ++s) m.AddTriangle(centre, idx(rim, s + 1), idx(rim, s));
+    }
+    if (topCap) {
+        uint16_t rim = ring(0.5f, true), centre = m.AddVertex({0, 0.5f, 0}, {0, 1, 0});
+        for (int s = 0; s < segments; ++s) m.AddTriangle(centre, idx(rim, s), idx(rim, s + 1));
     }
     return m;
 }
@@ -79,12 +98,39 @@ MeshData PrimitiveMeshes::Of(MeshKind kind) {
             return Box();
         case MeshKind::Sphere:
             return Sphere();
+        case MeshKind::MediumSphere:
+            return Sphere(12, 6);
         case MeshKind::SmallSphere:
-            return Sphere(8, 6);
+            return Sphere(8, 4);
+        case MeshKind::TinySphere:
+            return Sphere(6, 3);
         case MeshKind::Cylinder:
             return Cylinder();
+        case MeshKind::SmallCylinder:
+            return Cylinder(8);
+        case MeshKind::Tube:
+            return Cylinder(16, true, false, false);
+        case MeshKind::SmallTube:
+            return Cylinder(8, true, false, false);
+        case MeshKind::Disc:
+            return Cylinder(16, false, false, true);
     }
     return Box();
+}
+
+MeshKind PrimitiveMeshes::SphereFor(float pixels) {
+    if (pixels <= WidestFor(6)) return MeshKind::TinySphere;
+    if (pixels <= WidestFor(8)) return MeshKind::SmallSphere;
+    if (pixels <= WidestFor(12)) return MeshKind::MediumSphere;
+    return MeshKind::Sphere;
+}
+
+MeshKind PrimitiveMeshes::CylinderFor(float pixels) {
+    return pixels <= WidestFor(8) ? MeshKind::SmallCylinder : MeshKind::Cylinder;
+}
+
+MeshKind PrimitiveMeshes::TubeFor(float pixels) {
+    return pixels <= WidestFor(8) ? MeshKind::SmallTube : MeshKind::Tube;
 }
 
 }  // namespace Liftwell::Render

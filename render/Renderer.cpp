@@ -30,7 +30,7 @@ struct Renderer::Gpu {
     int AtlasRevision = -1;
 
     struct {
-        GLint ViewProjection, CameraPosition, LightDirection, Ambient, Diffuse;
+        GLint ViewProjection, LightDirection, Ambient, Diffuse;
     } SolidU{};
     struct {
         GLint ViewProjection, Atlas, SdfEdge;
@@ -43,8 +43,8 @@ struct Renderer::Gpu {
         for (int k = 0; k < kMeshKindCount; ++k)
             Meshes.push_back(
                 InstancedMesh::Solid(PrimitiveMeshes::Of(static_cast<MeshKind>(k)), kSolidVec4s));
-        SolidU = {Solid.Uniform("uViewProjection"), Solid.Uniform("uCameraPosition"),
-                  Solid.Uniform("uLightDirection"), Solid.Uniform("uAmbient"), Solid.Uniform("uDiffuse")};
+        SolidU = {Solid.Uniform("uViewProjection"), Solid.Uniform("uLightDirection"),
+                  Solid.Uniform("uAmbient"), Solid.Uniform("uDiffuse")};
         QuadU = {Quad.Uniform("uViewProjection"), Quad.Uniform("uAtlas"), Quad.Uniform("uSdfEdge")};
         BackdropU = {Backdrop.Uniform("uTop"), Backdrop.Uniform("uBottom"),
                      Backdrop.Uniform("uPatternColour"), Backdrop.Uniform("uPattern"),
@@ -186,13 +186,13 @@ void Renderer::DrawFrame(Engine::World& world, const Engine::Camera& camera, glm
     const Lighting& light = _settings.Style.Light;
     _gpu->Solid.Use();
     glUniformMatrix4fv(_gpu->SolidU.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glm::vec3 eye = camera.GetNode().Position();
-    glUniform3fv(_gpu->SolidU.CameraPosition, 1, glm::value_ptr(eye));
     glUniform3fv(_gpu->SolidU.LightDirection, 1, glm::value_ptr(light.TowardsLight));
     glUniform1f(_gpu->SolidU.Ambient, light.Ambient);
     glUniform1f(_gpu->SolidU.Diffuse, light.Diffuse);
     // Figures before the walls behind them, so the depth test spares the walls' hidden pixels.
-    for (MeshKind k : {MeshKind::Sphere, MeshKind::SmallSphere, MeshKind::Cylinder, MeshKind::Box})
+    for (MeshKind k : {MeshKind::Sphere, MeshKind::MediumSphere, MeshKind::SmallSphere, MeshKind::TinySphere,
+                       MeshKind::Cylinder, MeshKind::SmallCylinder, MeshKind::Tube, MeshKind::SmallTube,
+                       MeshKind::Box, MeshKind::Disc})
         _gpu->Meshes[static_cast<size_t>(k)].Draw(_frame.Of(k));
 
     // Blended world quads: plates, particles, then the symbols on top; tested against the solids

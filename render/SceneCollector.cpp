@@ -1,6 +1,7 @@
 #include "render/SceneCollector.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -130,6 +131,11 @@ mat4 SceneCollector::Billboard(const vec3& centre, float width, float height) co
     return m;
 }
 
+float SceneCollector::PixelsPerUnit(const vec3& at) const {
+    const float depth = glm::dot(at - _cameraPosition, _cameraForward);
+    return depth > 0.01f ? _focalPixels / depth : _focalPixels * 100;
+}
+
 void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& camera, DrawList& out) {
     out.Clear();
     _lookSets.clear();
@@ -137,6 +143,8 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
     _cameraRight = cameraNode.Right();
     _cameraUp = cameraNode.Up();
     _cameraForward = cameraNode.Forward();
+    _cameraPosition = cameraNode.Position();
+    _focalPixels = camera.ScreenSize().y / (2 * std::tan(glm::radians(camera.FieldOfView) / 2));
     const double now = world.GetTime().GameTime;
 
     for (const auto& root : world.Roots()) {
@@ -153,7 +161,7 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
                 else if (auto* label = dynamic_cast<const Core::ArmedLevelLabel*>(c))
                     AddLevelLabel(*label, out);
                 else if (dynamic_cast<const Core::Projectile*>(c))
-                    out.Of(MeshKind::SmallSphere)
+                    out.Of(PrimitiveMeshes::SphereFor(0.16f * PixelsPerUnit(node.Position())))
                         .push_back({BoxAt(node.LocalToWorld(), vec3(0), vec3(0.16f)),
                                     vec4(_style.Fighters.Projectile, 1)});
                 else if (dynamic_cast<const FrameworkUI::HyperCasual::UILockedElevatorPlaceWorldCanvas*>(c)) {
@@ -224,8 +232,9 @@ void SceneCollector::AddFloorPart(const Core::FloorPart& part, DrawList& out) {
                     {BoxAt(door->LocalToWorld(), {0, -0.2f, 0}, {0.14f, 1.6f, 0.8f}), vec4(b.Door, 1)});
 
     const mat4& partFrame = node.LocalToWorld();
+    // The marks are a hundredth of a unit thick and seen from above: their top is all that shows.
     for (const auto& place : part.Places())
-        out.Of(MeshKind::Cylinder)
+        out.Of(MeshKind::Disc)
             .push_back({BoxAt(partFrame, place.LocalPosition + vec3(0, 0.006f, 0), {0.62f, 0.012f, 0.62f}),
                         vec4(b.PlaceMark, 1)});
 }
@@ -252,9 +261,9 @@ void SceneCollector::AddElevator(const Core::Elevator& elevator, DrawList& out) 
     if (const Engine::Node* buttons = ActiveChild(node, "Buttons")) {
         const mat4& f = buttons->LocalToWorld();
         boxes.push_back({BoxAt(f, {0, 0, 0}, {0.06f, 0.36f, 0.16f}), vec4(b.ButtonPanel, 1)});
+        const MeshKind button = PrimitiveMeshes::SphereFor(0.07f * PixelsPerUnit(buttons->Position()));
         for (float y : {-0.08f, 0.08f})
-            out.Of(MeshKind::SmallSphere)
-                .push_back({BoxAt(f, {0.03f, y, 0}, vec3(0.07f)), vec4(b.Button, 1)});
+            out.Of(button).push_back({BoxAt(f, {0.03f, y, 0}, vec3(0.07f)), vec4(b.Button, 1)});
     }
 
     // The shaft runs from the lowest floor of the building to above its highest.
@@ -282,7 +291,7 @@ void SceneCollector::AddElevator(const Core::Elevator& elevator, DrawList& out) 
         vec3 hook = supporter->Position();
         float cableTop = topY;
         if (cableTop > hook.y) {
-            out.Of(MeshKind::Cylinder)
+            out.Of(PrimitiveMeshes::CylinderFor(0.05f * PixelsPerUnit(hook)))
                 .push_back({BoxAt(mat4(1), {hook.x, (hook.y + cableTop) / 2, hook.z},
                                   {0.05f, cableTop - hook.y, 0.05f}),
                             vec4(b.Cable, 1)});
@@ -292,7 +301,7 @@ void SceneCollector::AddElevator(const Core::Elevator& elevator, DrawList& out) 
 
     const mat4& frame = node.LocalToWorld();
     for (const auto& place : elevator.Places())
-        out.Of(MeshKind::Cylinder)
+        out.Of(MeshKind::Disc)
             .push_back({BoxAt(frame, place.LocalPosition + vec3(0, 0.006f, 0), {0.62f, 0.012f, 0.62f}),
                         vec4(place.Closed ? b.Cable : b.CabinPlaceMark, 1)});
 }
@@ -314,7 +323,7 @@ void SceneCollector::AddCharacter(const Core::Character& character, double now, 
     else
         pose = FigurePose::Evaluate({}, now, seed);
     _figures.Build(look, pose, view->LocalToWorld(), character.Size() >= 2 ? FigureBuilder::kFatWidth : 1.0f,
-                   out, WeaponOf(node));
+                   PixelsPerUnit(at), out, WeaponOf(node));
 }
 
 // A rounded plate facing the camera with the level's digits on it: green over the player, red over

@@ -61,6 +61,8 @@ private:
     void AddLevelLabel(const Core::ArmedLevelLabel& label, DrawList& out);
     void AddParticles(const Engine::ParticleSystem& system, DrawList& out);
     glm::mat4 Billboard(const glm::vec3& centre, float width, float height) const;
+    // Pixels on the screen per world unit at `at` (from the camera's field of view and screen).
+    float PixelsPerUnit(const glm::vec3& at) const;
     const std::string& LookSetOf(const Core::Level* level);
 
     std::shared_ptr<const Core::CharacterLookLibrary> _looks;
@@ -73,6 +75,8 @@ private:
     glm::vec3 _cameraRight{1, 0, 0};
     glm::vec3 _cameraUp{0, 1, 0};
     glm::vec3 _cameraForward{0, 0, 1};
+    glm::vec3 _cameraPosition{0, 0, 0};
+    float _focalPixels = 1000;  // pixels per unit at a depth of one unit
 };
 
 }  // namespace Liftwell::Render

@@ -5,10 +5,22 @@
 namespace Engine {
 
 void AudioBackend::Play(AudioSource& source) {
-    _started.push_back(source.ClipName());
+    const std::size_t at = _startedCount % RecordLimit;
+    if (at < _started.size())
+        _started[at] = source.ClipName();  // keeps the string's buffer
+    else
+        _started.push_back(source.ClipName());
     ++_startedCount;
-    if (_started.size() > RecordLimit) _started.pop_front();
+    _logged = std::min(_logged + 1, RecordLimit);
     Track(source);
+}
+
+std::vector<std::string> AudioBackend::StartedClips() const {
+    std::vector<std::string> clips;
+    clips.reserve(_logged);
+    for (std::size_t i = _startedCount - _logged; i < _startedCount; ++i)
+        clips.push_back(_started[i % RecordLimit]);
+    return clips;
 }
 
 void AudioBackend::Update(float seconds) {

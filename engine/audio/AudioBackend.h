@@ -5,7 +5,6 @@
 // real samples to a device. Owned by the World.
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,8 @@ class AudioSource;
 
 class AudioBackend {
 public:
-    // The log keeps the latest starts only, so a long run does not grow it for ever.
+    // The log keeps the latest starts only, so a long run does not grow it for ever; it is a ring of
+    // reused strings, so logging a start allocates nothing once the ring is full.
     static constexpr std::size_t RecordLimit = 256;
 
     virtual ~AudioBackend() = default;
@@ -30,11 +30,12 @@ public:
     // Advances every playing source by `seconds` of real time and ends the one-shots that ran out.
     virtual void Update(float seconds);
 
-    const std::deque<std::string>& StartedClips() const { return _started; }
+    // The logged starts, oldest first (a copy).
+    std::vector<std::string> StartedClips() const;
     std::size_t StartedCount() const { return _startedCount; }  // every start of the run
     void ClearRecord() {
-        _started.clear();
         _startedCount = 0;
+        _logged = 0;
     }
     const std::vector<AudioSource*>& Active() const { return _active; }
 
@@ -45,7 +46,8 @@ protected:
     void Advance(float seconds);
 
 private:
-    std::deque<std::string> _started;
+    std::vector<std::string> _started;  // the ring, up to RecordLimit long
+    std::size_t _logged = 0;            // starts in the ring: the latest at (_startedCount - 1) % RecordLimit
     std::size_t _startedCount = 0;
     std::vector<AudioSource*> _active;
     std::vector<AudioSource*> _ended;

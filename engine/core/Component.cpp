@@ -24,6 +24,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetActiveState(bool active) {
     if (active == _isLive) return;
     _isLive = active;
+    _node->GetWorld().MarkFrameListsDirty();
     if (active) {
         OnEnable();
     } else {

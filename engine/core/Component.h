@@ -7,7 +7,9 @@
 //    in tree order (parents before children) for both.
 //  - Start once, in the Start/Update phase of the first frame in which it is active-and-enabled,
 //    right before its first Update. A component that is disabled before that frame waits.
-//  - Update each frame, LateUpdate after the tweens; both only while active-and-enabled.
+//  - Update each frame, LateUpdate after the tweens; both only while active-and-enabled. The World
+//    keeps the components it calls in lists (see World.h): one that does not override Update or
+//    LateUpdate costs the frame nothing after its first frame.
 //  - Destroy (of the component or its node) marks at once: no more Update, searches skip it. At the
 //    end of the frame it gets OnDisable (if it was active-and-enabled) and then OnDestroy, and is
 //    freed. Routines owned by a component stop on OnDisable and on destroy.
@@ -60,8 +62,10 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults note that the type has no such step, so the World drops it from its lists.
+    // An override must not call these.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool) {}
 
@@ -77,6 +81,8 @@ private:
     bool _started = false;
     bool _destroyPending = false;
     bool _destroyNotified = false;  // OnDestroy ran
+    bool _noUpdate = false;         // its type keeps the default Update (learnt at the first call)
+    bool _noLateUpdate = false;     // likewise for LateUpdate
 };
 
 }  // namespace Engine

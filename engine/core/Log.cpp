@@ -35,10 +35,12 @@ const char* ToString(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
-    LogRecord record{level, std::string(message)};
     if (s.captures == 0 && level >= s.consoleLevel) {
-        std::fprintf(stderr, "[%s] %s\n", ToString(level), record.Message.c_str());
+        std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()),
+                     message.data());
     }
+    if (s.sinks.empty()) return;  // nobody keeps records: a line below the console's level costs nothing
+    LogRecord record{level, std::string(message)};
     for (auto& [id, sink] : s.sinks) sink(record);
 }
 

@@ -40,7 +40,8 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     glm::vec3 worldScale = LossyScale();
 
     std::unique_ptr<Node> self;
-    _world->_treeEdits += 1;  // tells an activation walk under the old parent that its children moved
+    _world->_treeEdits += 1;        // tells an activation walk under the old parent that its children moved
+    _world->MarkFrameListsDirty();  // the tree order of the frame's lists changes
     if (_parent) {
         auto& siblings = _parent->_children;
         auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });

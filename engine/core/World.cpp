@@ -101,6 +101,22 @@ void World::CollectLive(std::vector<Component*>& out) const {
     }
 }
 
+void World::RefreshFrameLists() {
+    _frameListsDirty = false;
+    _updateList.clear();
+    _lateList.clear();
+    for (size_t i = 0; i < _roots.size(); ++i) {
+        _roots[i]->Walk(false, [&](const Node& n) {
+            for (auto& c : n.Components()) {
+                if (!c->IsActiveAndEnabled()) continue;
+                if (!c->_started || !c->_noUpdate) _updateList.push_back(c.get());
+                if (!c->_noLateUpdate) _lateList.push_back(c.get());
+            }
+            return true;
+        });
+    }
+}
+
 void World::SetAudio(std::unique_ptr<AudioBackend> audio) {
     if (!audio) return;
     // Sources already sounding carry on in the new backend from where they are.
@@ -131,16 +147,19 @@ void World::Step(float dt, float realDt) {
 
     // 3. Start, then Update. Components added during this phase start next frame. Raw pointers are
     // safe within the frame: nothing is freed before step 8 (a flush asked for by a callback waits).
-    CollectLive(_frameComponents);
+    // The list is not rebuilt while it is gone over.
+    if (_frameListsDirty) RefreshFrameLists();
     _holdingComponents = true;
-    for (Component* c : _frameComponents) {
+    for (Component* c : _updateList) {
         if (!c->IsActiveAndEnabled()) continue;
         if (!c->_started) {
             c->_started = true;
             c->Start();
             if (!c->IsActiveAndEnabled()) continue;
         }
+        if (c->_noUpdate) continue;
         c->Update();
+        if (c->_noUpdate) _frameListsDirty = true;  // it had no Update after all: drop it next time
     }
     _holdingComponents = false;
 
@@ -151,10 +170,13 @@ void World::Step(float dt, float realDt) {
     _tweens->Update(_time);
 
     // 6. LateUpdate (only components that have started)
-    CollectLive(_frameComponents);
+    if (_frameListsDirty) RefreshFrameLists();
     _holdingComponents = true;
-    for (Component* c : _frameComponents)
-        if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    for (Component* c : _lateList) {
+        if (!c->_started || !c->IsActiveAndEnabled() || c->_noLateUpdate) continue;
+        c->LateUpdate();
+        if (c->_noLateUpdate) _frameListsDirty = true;
+    }
     _holdingComponents = false;
 
     // 7. routines waiting for the end of the frame
@@ -223,6 +245,7 @@ void World::FlushDestroyed() {
     _retiring.clear();
     // Then free, with no callbacks in between.
     FreeDestroyed(_roots);
+    _frameListsDirty = true;  // the lists must not keep a freed component
     _freedComponents.clear();
     _freedNodes.clear();
     _flushing = false;

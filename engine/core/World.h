@@ -13,6 +13,12 @@
 //   6. LateUpdate, in tree order
 //   7. routines waiting for the end of the frame
 //   8. deferred destroys, then a pending scene load
+//
+// Steps 3 and 6 go over lists of the live components (tree order) that have work there: one that
+// has not started or overrides Update, one that overrides LateUpdate. A component becoming live or
+// not, a destroy and a move in the tree mark the lists stale; they are rebuilt (one walk over the
+// active tree) at the start of the next of those steps that finds them stale, so a frame in which
+// nothing was enabled, disabled, destroyed or moved walks no node.
 
 #include <functional>
 #include <memory>
@@ -103,7 +109,12 @@ private:
     void AdoptRoot(std::unique_ptr<Node> node);
     std::unique_ptr<Node> ReleaseRoot(Node& node);
     void CollectLive(std::vector<Component*>& out) const;
-    void NoteDestroyed() { _hasDestroyed = true; }
+    void NoteDestroyed() {
+        _hasDestroyed = true;
+        _frameListsDirty = true;
+    }
+    void MarkFrameListsDirty() { _frameListsDirty = true; }
+    void RefreshFrameLists();
     void CollectRetiring(Node& node, bool dying);
     void FreeDestroyed(std::vector<std::unique_ptr<Node>>& siblings);
 
@@ -113,15 +124,17 @@ private:
     std::vector<std::function<void()>> _posted;
     std::vector<std::function<void()>> _postedRunning;
     std::shared_ptr<MainThreadQueue> _mainThread;
-    std::vector<Component*> _frameComponents;  // reused each frame: no allocation once warm
-    std::vector<Component*> _retiring;         // components owed OnDestroy, reused by each flush
+    std::vector<Component*> _updateList;  // live, not started or with an Update; tree order
+    std::vector<Component*> _lateList;    // live, with a LateUpdate; tree order
+    bool _frameListsDirty = true;
+    std::vector<Component*> _retiring;  // components owed OnDestroy, reused by each flush
     std::vector<std::unique_ptr<Node>> _freedNodes;
     std::vector<std::unique_ptr<Component>> _freedComponents;
     uint64_t _treeEdits = 0;  // counts children moved out of a node (see Node::RefreshActive)
     bool _inFrame = false;
     bool _hasDestroyed = false;
     bool _flushing = false;
-    bool _holdingComponents = false;  // a loop over _frameComponents (or focus) is running
+    bool _holdingComponents = false;  // a loop over the frame lists (or focus) is running
 
     std::unique_ptr<TimerService> _timers;
     std::unique_ptr<RoutineService> _routines;

@@ -1,9 +1,9 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's three programs (the same text runs under WebGL2).
 //
-//  - Solid: instanced primitive meshes, flat shaded from the screen-space derivatives of the world
-//    position (so no normals are stored and any non-uniform scale stays correct), one directional
-//    light plus ambient.
+//  - Solid: instanced primitive meshes lit by their vertex normals (smooth on round surfaces, the
+//    face's own on flat ones), carried to the world by the cofactors of the model matrix so that a
+//    non-uniform scale keeps them square to the surface; one directional light plus ambient.
 //  - Quad: instanced camera- or screen-facing quads: SDF glyphs from the atlas, rounded plates and
 //    soft discs (particles), blended.
 //  - Backdrop: a full-screen triangle with the background's gradient and its pattern.
@@ -17,13 +17,18 @@ layout(location = 2) in vec4 aModel1;
 layout(location = 3) in vec4 aModel2;
 layout(location = 4) in vec4 aModel3;
 layout(location = 5) in vec4 aColour;
+layout(location = 6) in vec3 aNormal;
 uniform mat4 uViewProjection;
-out highp vec3 vWorld;
+out highp vec3 vNormal;
 out mediump vec4 vColour;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    // The cofactor matrix is the inverse transpose up to the determinant's size and sign; the sign
+    // keeps a mirrored instance's normals pointing out.
+    vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
+    mat3 cofactors = mat3(cross(y, z), cross(z, x), cross(x, y));
+    vNormal = cofactors * aNormal * sign(dot(x, cross(y, z)));
     vColour = aColour;
     gl_Position = uViewProjection * world;
 }
@@ -31,17 +36,14 @@ void main() {
 
 inline constexpr const char* kSolidFragment = R"(#version 300 es
 precision highp float;
-in highp vec3 vWorld;
+in highp vec3 vNormal;
 in mediump vec4 vColour;
-uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform float uAmbient;
 uniform float uDiffuse;
 out vec4 oColour;
 void main() {
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    // Only faces turned to the viewer survive culling: orient the normal towards the camera.
-    if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
+    vec3 n = normalize(vNormal);
     float light = uAmbient + uDiffuse * max(dot(n, uLightDirection), 0.0);
     oColour = vec4(min(vColour.rgb * light, vec3(1.0)), 1.0);
 }

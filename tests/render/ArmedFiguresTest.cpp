@@ -37,6 +37,9 @@ std::multiset<std::tuple<float, float, float>> Colours(const DrawList& list) {
     return out;
 }
 
+// About what a figure covers on a phone's screen at the largest level.
+constexpr float kPixelsPerUnit = 60;
+
 TEST(ArmedFigures, EveryShapeHoldsEachWeaponAndNoTwoWeaponsLookAlike) {
     const FigureBuilder builder(FigurePalette{});
     AnimatorState armed;
@@ -47,13 +50,14 @@ TEST(ArmedFigures, EveryShapeHoldsEachWeaponAndNoTwoWeaponsLookAlike) {
         CharacterLook look;
         look.Shape = shape;
         DrawList bare;
-        builder.Build(look, FigurePose::Evaluate(armed, 0, 0), glm::mat4(1), 1, bare);
+        builder.Build(look, FigurePose::Evaluate(armed, 0, 0), glm::mat4(1), 1, kPixelsPerUnit, bare);
         std::set<std::multiset<std::tuple<float, float, float>>> seen;
         for (WeaponLook weapon :
              {WeaponLook::Melee, WeaponLook::Gun, WeaponLook::MachineGun, WeaponLook::Flamethrower}) {
             armed.WeaponId = weapon == WeaponLook::Melee ? 0 : 1;
             DrawList held;
-            builder.Build(look, FigurePose::Evaluate(armed, 0, 0), glm::mat4(1), 1, held, weapon);
+            builder.Build(look, FigurePose::Evaluate(armed, 0, 0), glm::mat4(1), 1, kPixelsPerUnit, held,
+                          weapon);
             EXPECT_GT(held.SolidCount(), bare.SolidCount());
             auto added = Colours(held);
             for (const auto& c : Colours(bare)) added.erase(added.find(c));

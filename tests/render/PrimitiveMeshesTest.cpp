@@ -1,5 +1,6 @@
 // The unit solids are closed and wound outward, which the renderer's back-face culling relies on:
-// a face wound the wrong way vanishes from the screen.
+// a face wound the wrong way vanishes from the screen. Their normals point out, and the detail the
+// renderer picks grows with a part's size on the screen.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,15 @@ TEST_P(PrimitiveMeshesTest, IsClosedAndWoundOutward) {
             if (from != to) ++edges[{from, to}];
         }
     }
+    // Every normal is a unit vector pointing out of the solid (no vertex sits at its centre).
+    ASSERT_EQ(mesh.Normals.size(), mesh.Positions.size());
+    for (size_t i = 0; i < mesh.Positions.size(); ++i) {
+        EXPECT_NEAR(glm::length(mesh.Normals[i]), 1.0f, 1e-4f) << "vertex " << i;
+        EXPECT_GT(glm::dot(mesh.Normals[i], mesh.Positions[i]), 0.0f)
+            << "vertex " << i << "'s normal points in";
+    }
+    // The open surfaces (a tube, a disc) are wound outward too but have rims.
+    if (!PrimitiveMeshes::IsClosed(GetParam())) return;
     for (const auto& [edge, count] : edges) {
         EXPECT_EQ(count, 1) << "an edge used twice in one direction";
         auto reverse = edges.find({edge.second, edge.first});
@@ -63,17 +73,49 @@ std::string NameOf(const ::testing::TestParamInfo<MeshKind>& info) {
             return "Box";
         case MeshKind::Sphere:
             return "Sphere";
+        case MeshKind::MediumSphere:
+            return "MediumSphere";
         case MeshKind::SmallSphere:
             return "SmallSphere";
+        case MeshKind::TinySphere:
+            return "TinySphere";
         case MeshKind::Cylinder:
             return "Cylinder";
+        case MeshKind::SmallCylinder:
+            return "SmallCylinder";
+        case MeshKind::Tube:
+            return "Tube";
+        case MeshKind::SmallTube:
+            return "SmallTube";
+        case MeshKind::Disc:
+            return "Disc";
     }
     return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySolid, PrimitiveMeshesTest,
-                         ::testing::Values(MeshKind::Box, MeshKind::Sphere, MeshKind::SmallSphere,
-                                           MeshKind::Cylinder),
+                         ::testing::Values(MeshKind::Box, MeshKind::Sphere, MeshKind::MediumSphere,
+                                           MeshKind::SmallSphere, MeshKind::TinySphere, MeshKind::Cylinder,
+                                           MeshKind::SmallCylinder, MeshKind::Tube, MeshKind::SmallTube,
+                                           MeshKind::Disc),
                          NameOf);
+
+// A part a few pixels across gets a coarse mesh, a large one the finest, and the detail never drops as
+// the part grows on the screen.
+TEST(PrimitiveMeshesDetail, GrowsWithTheSizeOnTheScreen) {
+    EXPECT_EQ(PrimitiveMeshes::SphereFor(3), MeshKind::TinySphere);
+    EXPECT_EQ(PrimitiveMeshes::SphereFor(200), MeshKind::Sphere);
+    EXPECT_EQ(PrimitiveMeshes::CylinderFor(3), MeshKind::SmallCylinder);
+    EXPECT_EQ(PrimitiveMeshes::CylinderFor(200), MeshKind::Cylinder);
+    size_t sphere = 0, cylinder = 0;
+    for (float pixels = 0.5f; pixels < 300; pixels *= 1.1f) {
+        size_t s = PrimitiveMeshes::Of(PrimitiveMeshes::SphereFor(pixels)).TriangleCount();
+        size_t c = PrimitiveMeshes::Of(PrimitiveMeshes::CylinderFor(pixels)).TriangleCount();
+        EXPECT_GE(s, sphere) << pixels << " px";
+        EXPECT_GE(c, cylinder) << pixels << " px";
+        sphere = s;
+        cylinder = c;
+    }
+}
 
 }  // namespace

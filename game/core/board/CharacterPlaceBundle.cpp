@@ -6,7 +6,7 @@
 
 namespace Halvex::Core {
 
-void CharacterPlaceBundle::SetCharacters(const std::vector<Character*>& input) {
+void CharacterPlaceBundle::SetCharacters(const BundleList<Character*>& input) {
     if (input.empty()) {
         for (auto* p : Places) p->SetCharacter(nullptr);
         Characters.clear();

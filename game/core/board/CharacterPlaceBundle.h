@@ -1,11 +1,13 @@
 #pragma once
 // CharacterPlaceBundle: a temporary, ordered group of places with the characters on them, made by
 // the exchange's queries. It owns neither; an entry of Characters may be null (an empty place).
+// Its lists are inline, so the exchange's bundles cost no allocation.
 
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
 
+#include "game/core/board/BundleList.h"
 #include "game/core/board/CharacterPlace.h"
 
 namespace Halvex::Core {
@@ -13,14 +15,14 @@ namespace Halvex::Core {
 class Character;
 
 struct CharacterPlaceBundle {
-    std::vector<CharacterPlace*> Places;
-    std::vector<Character*> Characters;
+    BundleList<CharacterPlace*> Places;
+    BundleList<Character*> Characters;
 
     int Size() const { return static_cast<int>(Places.size()); }
 
     // Empty input frees every place; one entry spans every place (a fat character); more entries go
     // place by place (a null entry frees its place).
-    void SetCharacters(const std::vector<Character*>& input);
+    void SetCharacters(const BundleList<Character*>& input);
     // Where `character` stands within the bundle, in the space of the places' Root.
     glm::vec3 GetLocalPosition(const Character* character) const;
     glm::vec3 GetPosition(const Character* character) const;

@@ -46,6 +46,12 @@ std::vector<CharacterPlace*> Floor::GetBusyPlaces() const {
 
 std::vector<CharacterPlaceBundle> Floor::GetWrongCategoryPlaceBundles() const {
     std::vector<CharacterPlaceBundle> result;
+    GetWrongCategoryPlaceBundles(result);
+    return result;
+}
+
+void Floor::GetWrongCategoryPlaceBundles(std::vector<CharacterPlaceBundle>& result) const {
+    result.clear();
     for (auto* p : _places) {
         if (!IsWrong(*p)) continue;
         bool joined = false;
@@ -58,11 +64,11 @@ std::vector<CharacterPlaceBundle> Floor::GetWrongCategoryPlaceBundles() const {
         }
         if (!joined) result.push_back({{p}, {p->Character}});
     }
-    return result;
 }
 
 std::optional<CharacterPlaceBundle> Floor::GetWrongCategoryPlaceBundle(int characterSize) const {
-    auto bundles = GetWrongCategoryPlaceBundles();
+    std::vector<CharacterPlaceBundle>& bundles = _bundleScratch;
+    GetWrongCategoryPlaceBundles(bundles);
     for (auto& b : bundles)
         if (b.Size() == characterSize) return b;
     size_t i = 0;

@@ -34,6 +34,7 @@ public:
     std::vector<CharacterPlace*> GetBusyPlaces() const;
     // One bundle per wrong-category character, in the order of its first place.
     std::vector<CharacterPlaceBundle> GetWrongCategoryPlaceBundles() const;
+    void GetWrongCategoryPlaceBundles(std::vector<CharacterPlaceBundle>& out) const;  // into a reused list
     // `characterSize` places holding wrong-category characters: a fat one, or for 2 the first two
     // singles in floor order (not necessarily side by side).
     std::optional<CharacterPlaceBundle> GetWrongCategoryPlaceBundle(int characterSize) const;
@@ -64,6 +65,7 @@ private:
     GameSettings* _gameSettings = nullptr;
     IEffectPool* _effects = nullptr;
     std::vector<CharacterPlace*> _places;
+    mutable std::vector<CharacterPlaceBundle> _bundleScratch;  // GetWrongCategoryPlaceBundle's work list
 };
 
 }  // namespace Halvex::Core

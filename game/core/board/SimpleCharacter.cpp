@@ -65,15 +65,22 @@ float SimpleCharacter::MoveTo(const glm::vec3& position, std::function<void()> c
     SetWalking(true);
 
     float duration = glm::length(delta) / WalkSpeed();
+    // The walk killed above never completes: its callback is replaced unrun.
+    _walkDone = std::move(callback);
     moveTweener = tweens.LocalMove(GetNode(), position, duration);
-    moveTweener.SetEase(Engine::Ease::Linear).OnComplete([this, callback = std::move(callback)] {
-        if (Engine::Node* model = Model()) GetWorld().Tweens().LocalRotate(*model, kIdentity, 0.5f);
-        SetWalking(false);
-        _isMoving = false;
-        if (stepAudioSource) stepAudioSource->Stop();
-        if (callback) callback();
-    });
+    moveTweener.SetEase(Engine::Ease::Linear).OnComplete([this] { EndWalk(); });
     return duration;
+}
+
+void SimpleCharacter::EndWalk() {
+    // Taken out first: the callback may start the next walk.
+    std::function<void()> done = std::move(_walkDone);
+    _walkDone = nullptr;
+    if (Engine::Node* model = Model()) GetWorld().Tweens().LocalRotate(*model, kIdentity, 0.5f);
+    SetWalking(false);
+    _isMoving = false;
+    if (stepAudioSource) stepAudioSource->Stop();
+    if (done) done();
 }
 
 void SimpleCharacter::OnDisable() {

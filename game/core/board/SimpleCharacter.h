@@ -25,8 +25,13 @@ public:
 
 private:
     void SetWalking(bool walking);
+    void EndWalk();
     Engine::Node* Model() const;
     float WalkSpeed() const;
+
+    // What runs when the current walk ends. Kept here rather than in the tween's completion, so the
+    // completion captures only `this` and starting a walk allocates nothing.
+    std::function<void()> _walkDone;
 };
 
 }  // namespace Halvex::Core

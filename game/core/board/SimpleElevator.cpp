@@ -138,9 +138,15 @@ void SimpleElevator::CharacterMoveTo(Character& character, const glm::vec3& posi
         character.SetCategory(character.PreviousCategory());
         revealed = true;
     }
+    // Only a revealed character has anything to do at the end of its walk (a plain walk then
+    // allocates no callback).
+    if (!revealed) {
+        Walk(character, position, nullptr);
+        return;
+    }
     Engine::Ref<Character> who(&character);
-    Walk(character, position, [this, who, revealed] {
-        if (!revealed || !who) return;
+    Walk(character, position, [this, who] {
+        if (!who) return;
         if (auto* look = who->GetNode().GetComponent<CharacterCategoryTemplate>()) look->UpdateTemplate();
         if (_effects && gameSettings) {
             if (Engine::Node* fx = _effects->Get(gameSettings->LevelUpFX, who->GetNode().Position(),
@@ -152,8 +158,8 @@ void SimpleElevator::CharacterMoveTo(Character& character, const glm::vec3& posi
     });
 }
 
-std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoing(Category c) {
-    std::vector<CharacterPlaceBundle> result;
+void SimpleElevator::GetOutGoing(Category c, std::vector<CharacterPlaceBundle>& result) {
+    result.clear();
     for (auto& p : _elevatorPlaces) {
         if (!p.Busy || !p.Character || p.Character->GetCategory() != c) continue;
         auto it = std::find_if(result.begin(), result.end(),
@@ -163,15 +169,15 @@ std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoing(Category c) {
         else
             result.push_back({{&p}, {p.Character}});
     }
-    return result;
 }
 
-std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoingInPairs(Category c) {
-    std::vector<CharacterPlaceBundle> list = GetOutGoing(c);
+void SimpleElevator::GetOutGoingInPairs(Category c, std::vector<CharacterPlaceBundle>& result) {
+    std::vector<CharacterPlaceBundle>& list = _listScratch;
+    GetOutGoing(c, list);
     if (!list.empty())
         for (auto& p : _elevatorPlaces)
             if (!p.Busy && !p.Closed) list.push_back({{&p}, {nullptr}});
-    std::vector<CharacterPlaceBundle> result;
+    result.clear();
     size_t i = 0;
     while (i < list.size()) {
         const auto& li = list[i];
@@ -191,7 +197,6 @@ std::vector<CharacterPlaceBundle> SimpleElevator::GetOutGoingInPairs(Category c)
         }
         result.push_back(std::move(pair));
     }
-    return result;
 }
 
 namespace {
@@ -219,7 +224,8 @@ glm::vec3 StandingPoint(const std::vector<CharacterPlace*>& places, const Charac
 void SimpleElevator::ShiftEveryoneOnElevatorToEdge() {
     size_t n = _elevatorPlaces.size();
     if (n < 2) return;
-    std::vector<Character*> moved;
+    std::vector<Character*>& moved = _movedScratch;
+    moved.clear();
     for (size_t round = 0; round < n; ++round) {
         for (size_t j = 0; j + 1 < n; ++j) {
             CharacterPlace& p = _elevatorPlaces[j];
@@ -241,7 +247,8 @@ void SimpleElevator::ShiftEveryoneOnElevatorToEdge() {
             }
         }
     }
-    std::vector<CharacterPlace*> places;
+    std::vector<CharacterPlace*>& places = _placesScratch;
+    places.clear();
     for (auto& p : _elevatorPlaces) places.push_back(&p);
     for (Character* c : moved) CharacterMoveTo(*c, StandingPoint(places, c));
 }
@@ -252,7 +259,8 @@ void SimpleElevator::ShiftEveryoneOnFloorToEdge(Floor& floor) {
         auto& places = part->Places();
         size_t n = places.size();
         if (n < 2) continue;
-        std::vector<Character*> moved;
+        std::vector<Character*>& moved = _movedScratch;
+        moved.clear();
         for (size_t round = 0; round < n; ++round) {
             for (size_t j = n - 1; j-- > 0;) {
                 if (!places[j + 1].Busy && places[j].Busy) {
@@ -263,15 +271,16 @@ void SimpleElevator::ShiftEveryoneOnFloorToEdge(Floor& floor) {
                 }
             }
         }
-        std::vector<CharacterPlace*> partPlaces;
+        std::vector<CharacterPlace*>& partPlaces = _placesScratch;
+        partPlaces.clear();
         for (auto& p : places) partPlaces.push_back(&p);
         for (Character* c : moved) Walk(*c, StandingPoint(partPlaces, c), nullptr);
     }
 }
 
 void SimpleElevator::SwapCharactersInBundles(CharacterPlaceBundle& s, CharacterPlaceBundle& t) {
-    std::vector<Character*> a = s.Characters;
-    std::vector<Character*> b = t.Characters;
+    BundleList<Character*> a = s.Characters;
+    BundleList<Character*> b = t.Characters;
     t.SetCharacters(a);
     for (Character* c : a)
         if (c) CharacterMoveTo(*c, t.GetLocalPosition(c));
@@ -323,28 +332,32 @@ float SimpleElevator::CharactersMoveHandler(Floor& floor) {
     Engine::Log::Debug("CharactersMoveHandler: ");
     const Category c = floor.GetCategory();
 
+    // The bundles go into reused lists: no pass allocates once they have grown.
+    std::vector<CharacterPlaceBundle>& bundles = _bundleScratch;
     // Pass 1: pairs (which also let wrong characters board onto empty places).
-    if (!GetOutGoingInPairs(c).empty()) {
+    GetOutGoingInPairs(c, bundles);
+    if (!bundles.empty()) {
         ShiftEveryoneOnElevatorToEdge();
-        auto pairs = GetOutGoingInPairs(c);
+        GetOutGoingInPairs(c, bundles);
         ShiftEveryoneOnFloorToEdge(floor);
-        for (auto& s : pairs)
+        for (auto& s : bundles)
             if (auto t = FindDestination(floor, s)) SwapCharactersInBundles(s, *t);
         ShiftEveryoneOnElevatorToEdge();
     }
     // Pass 2: singles that found no destination as a pair.
-    if (!GetOutGoing(c).empty()) {
+    GetOutGoing(c, bundles);
+    if (!bundles.empty()) {
         ShiftEveryoneOnElevatorToEdge();
-        auto singles = GetOutGoing(c);
+        GetOutGoing(c, bundles);
         ShiftEveryoneOnFloorToEdge(floor);
-        for (auto& s : singles)
+        for (auto& s : bundles)
             if (auto t = FindDestination(floor, s)) SwapCharactersInBundles(s, *t);
     }
     // Pass 3: wrong characters board onto free places.
     if (GetElevatorFreePlacesAmount() > 0) {
         ShiftEveryoneOnElevatorToEdge();
-        auto wrong = floor.GetWrongCategoryPlaceBundles();
-        for (auto& b : wrong) {
+        floor.GetWrongCategoryPlaceBundles(bundles);
+        for (auto& b : bundles) {
             auto t = GetBestFreePlaceBundle(b.Size());
             if (!t) continue;
             t->SetCharacters(b.Characters);

@@ -57,8 +57,9 @@ public:
 
 private:
     // Exchange steps.
-    std::vector<CharacterPlaceBundle> GetOutGoing(Category c);
-    std::vector<CharacterPlaceBundle> GetOutGoingInPairs(Category c);
+    // The cabin's bundles of category `c` (singles, or fat ones whole), into `result`.
+    void GetOutGoing(Category c, std::vector<CharacterPlaceBundle>& result);
+    void GetOutGoingInPairs(Category c, std::vector<CharacterPlaceBundle>& result);
     void ShiftEveryoneOnElevatorToEdge();
     void ShiftEveryoneOnFloorToEdge(Floor& floor);
     void SwapCharactersInBundles(CharacterPlaceBundle& s, CharacterPlaceBundle& t);
@@ -84,6 +85,12 @@ private:
     std::vector<int> _moveTimers;
     int _sortedFloors = 0;
     float _exchangeDuration = 0;  // the running duration D of the exchange in progress
+    // Reused by the shifts of each exchange, so an exchange allocates nothing once they have grown.
+    // The walks they start run no exchange code, so nothing uses them twice at once.
+    std::vector<Character*> _movedScratch;
+    std::vector<CharacterPlace*> _placesScratch;
+    std::vector<CharacterPlaceBundle> _bundleScratch;  // the bundles of the running pass
+    std::vector<CharacterPlaceBundle> _listScratch;    // GetOutGoingInPairs' candidates
     bool _badgesCreated = false;
     bool _isHalted = false;
 };

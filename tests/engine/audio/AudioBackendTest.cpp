@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/Haptics.h"
 #include "engine/audio/AudioBackend.h"
@@ -101,9 +103,16 @@ TEST(AudioRecords, TheStartLogAndTheHapticsLogKeepOnlyTheLatestEntries) {
         s.Play();
         haptics.Play(i + 1 == plays ? Engine::HapticType::Success : Engine::HapticType::SoftImpact);
     }
-    EXPECT_EQ(world.Audio().StartedClips().size(), Engine::AudioBackend::RecordLimit);
-    EXPECT_EQ(world.Audio().StartedClips().back(), "clip" + std::to_string(plays - 1));
+    // Oldest first, across the ring's wrap; a cleared log starts again from the next start.
+    const std::vector<std::string> clips = world.Audio().StartedClips();
+    ASSERT_EQ(clips.size(), Engine::AudioBackend::RecordLimit);
+    for (size_t i = 0; i < clips.size(); ++i)
+        EXPECT_EQ(clips[i], "clip" + std::to_string(plays - Engine::AudioBackend::RecordLimit + i));
     EXPECT_EQ(world.Audio().StartedCount(), plays);
+    world.Audio().ClearRecord();
+    s.SetClip(Tone("after", 0.01f));
+    s.Play();
+    EXPECT_EQ(world.Audio().StartedClips(), std::vector<std::string>{"after"});
     EXPECT_EQ(haptics.Played().size(), Engine::Haptics::RecordLimit);
     EXPECT_EQ(haptics.Played().back(), Engine::HapticType::Success);
     EXPECT_EQ(haptics.PlayedCount(), plays);

@@ -316,6 +316,46 @@ TEST_F(Lifecycle, ClearAlsoClearsRootsMadeByDestroyCallbacks) {
     EXPECT_TRUE(world.Roots().empty());
 }
 
+// Only Start: the frame drops it from its lists after its first frame.
+class StartOnly : public Engine::Component {
+public:
+    explicit StartOnly(std::string name) : _name(std::move(name)) {}
+    void Start() override { gLog.push_back(_name + ".Start"); }
+
+private:
+    std::string _name;
+};
+
+TEST_F(Lifecycle, UpdatesKeepTreeOrderThroughMovesReenablesAndComponentsWithoutAnUpdate) {
+    auto& root = world.CreateNode("root");
+    auto& a = root.AddChild("a");
+    auto& b = root.AddChild("b");
+    a.AddComponent<Probe>("a");
+    a.AddComponent<StartOnly>("quiet");
+    auto& pb = b.AddComponent<Probe>("b");
+    gLog.clear();
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Start", "a.Update", "quiet.Start", "b.Start", "b.Update",
+                                              "a.LateUpdate", "b.LateUpdate"}));
+    // Moving b before a in the tree, and re-enabling a component, keep the tree order.
+    gLog.clear();
+    b.SetParent(nullptr);
+    a.SetParent(&b);
+    pb.SetEnabled(false);
+    pb.SetEnabled(true);
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"b.OnDisable", "b.OnEnable", "b.Update", "a.Update",
+                                              "b.LateUpdate", "a.LateUpdate"}));
+    // A frame in which nothing changed calls the same, and a component destroyed is gone from it.
+    gLog.clear();
+    pb.Destroy();
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    gLog.clear();
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+}
+
 TEST(Transform, ReparentingKeepsTheWorldPose) {
     Engine::World world;
     auto& a = world.CreateNode("a");

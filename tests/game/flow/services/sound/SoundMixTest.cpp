@@ -116,7 +116,8 @@ TEST(PlayedLevelMix, TheFirstSecondsOfALevelAreWrittenToAWavNeitherSilentNorClip
     EXPECT_LT(peak, 0.99f) << "the mix clips";
     EXPECT_GT(rms, 0.02) << "the mix is (nearly) silent";
     // More than the music: the level's effects started too.
-    std::set<std::string> started(world.Audio().StartedClips().begin(), world.Audio().StartedClips().end());
+    const std::vector<std::string> clips = world.Audio().StartedClips();
+    std::set<std::string> started(clips.begin(), clips.end());
     EXPECT_TRUE(started.count("Music"));
     EXPECT_TRUE(started.count("ElevatorRing"));
     app.reset();
