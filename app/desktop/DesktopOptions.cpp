@@ -125,12 +125,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--lang") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            o.Lang = Halvex::Lang::LanguageFromName(*v);
-            if (!o.Lang) {
-                error =
-                    "--lang: '" + *v + "' is not a language; write one of " + Halvex::Lang::LanguageNames();
-                return std::nullopt;
-            }
+            o.Lang = Halvex::Lang::LanguageFromOption(*v, error);
+            if (!o.Lang) return std::nullopt;
         } else if (a == "--frames") {
             const std::string* v = value();
             int n = 0;

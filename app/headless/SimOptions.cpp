@@ -185,12 +185,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (a == "--lang") {
             const std::string* v = value("--lang");
             if (!v) return std::nullopt;
-            o.Lang = Halvex::Lang::LanguageFromName(*v);
-            if (!o.Lang) {
-                error =
-                    "--lang: '" + *v + "' is not a language; write one of " + Halvex::Lang::LanguageNames();
-                return std::nullopt;
-            }
+            o.Lang = Halvex::Lang::LanguageFromOption(*v, error);
+            if (!o.Lang) return std::nullopt;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return std::nullopt;

@@ -37,4 +37,11 @@ std::string LanguageNames() {
     return names;
 }
 
+std::optional<Language> LanguageFromOption(std::string_view value, std::string& error) {
+    std::optional<Language> lang = LanguageFromName(value);
+    if (!lang)
+        error = "--lang: '" + std::string(value) + "' is not a language; write one of " + LanguageNames();
+    return lang;
+}
+
 }  // namespace Halvex::Lang

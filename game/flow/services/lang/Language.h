@@ -28,5 +28,7 @@ const char* ToString(Language language);
 std::optional<Language> LanguageFromName(std::string_view name);
 // "English, Spanish, …", for the message of an unknown name.
 std::string LanguageNames();
+// The value of a --lang option; none, with `error` saying what is accepted, for an unknown name.
+std::optional<Language> LanguageFromOption(std::string_view value, std::string& error);
 
 }  // namespace Halvex::Lang
