@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenService.h"
@@ -67,6 +68,22 @@ std::optional<CharacterPlaceBundle> Elevator::GetBestFreePlaceBundle(int size) {
 int Elevator::GetElevatorFreePlacesAmount() const {
     return static_cast<int>(std::count_if(_elevatorPlaces.begin(), _elevatorPlaces.end(),
                                           [](const CharacterPlace& p) { return !p.Busy && !p.Closed; }));
+}
+
+Floor* Elevator::StartingFloor(Floor* startingFloor, std::string_view who) const {
+    if (floors.empty()) {
+        Engine::Log::Errorf("{}::StartGame: the elevator has no floors; was it injected?", who);
+        return nullptr;
+    }
+    if (!startingFloor) startingFloor = floors[0];
+    if (IndexOf(startingFloor) < 0) {
+        Engine::Log::Warningf(
+            "{}::StartGame: the starting floor is not one of this elevator's floors; the cabin does not "
+            "start",
+            who);
+        return nullptr;
+    }
+    return startingFloor;
 }
 
 int Elevator::IndexOf(const Floor* floor) const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -72,6 +73,10 @@ public:
     MoveEvent OnMoveStarted;
 
 protected:
+    // The floor a start goes to: `startingFloor`, or the first floor when none is given. Null, with
+    // the reason logged under `who`, when the elevator has no floors or the floor is not one of them.
+    Floor* StartingFloor(Floor* startingFloor, std::string_view who) const;
+
     ElevatorSide _side = ElevatorSide::Left;
     float _width = 0;
     std::vector<CharacterPlace> _elevatorPlaces;

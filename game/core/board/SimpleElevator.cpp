@@ -65,17 +65,8 @@ void SimpleElevator::OnEnable() {
 // ---- Start and trips ----------------------------------------------------------------------------
 
 void SimpleElevator::StartGame(Floor* startingFloor) {
-    if (floors.empty()) {
-        Engine::Log::Error("SimpleElevator::StartGame: the elevator has no floors; was it injected?");
-        return;
-    }
-    if (!startingFloor) startingFloor = floors[0];
-    if (IndexOf(startingFloor) < 0) {
-        Engine::Log::Warning(
-            "SimpleElevator::StartGame: the starting floor is not one of this elevator's floors; "
-            "the cabin does not start");
-        return;
-    }
+    startingFloor = StartingFloor(startingFloor, "SimpleElevator");
+    if (!startingFloor) return;
     if (inputHandler) inputHandler->SetEnabled(true);
     // The cabin starts at the first floor: exchange there without an arrival.
     float d0 = CharactersMoveHandler(*floors[0]);

@@ -44,17 +44,8 @@ void TowerElevator::Construct(GameSettings& settings, const std::vector<Floor*>&
 // The fighter walks from the first floor into the cabin; once he stands there the cabin sets off
 // for the starting floor and taps are heard.
 void TowerElevator::StartGame(Floor* startingFloor) {
-    if (floors.empty()) {
-        Engine::Log::Error("TowerElevator::StartGame: the elevator has no floors; was it injected?");
-        return;
-    }
-    if (!startingFloor) startingFloor = floors[0];
-    if (IndexOf(startingFloor) < 0) {
-        Engine::Log::Warning(
-            "TowerElevator::StartGame: the starting floor is not one of this elevator's floors; the cabin "
-            "does not start");
-        return;
-    }
+    startingFloor = StartingFloor(startingFloor, "TowerElevator");
+    if (!startingFloor) return;
     Floor& first = *floors[0];
     first.Complete();
     std::vector<CharacterPlace*> busy = first.GetBusyPlaces();
