@@ -9,7 +9,11 @@ if(TARGET content_tool)
   liftwell_warnings(tools_tests)
   gtest_discover_tests(tools_tests DISCOVERY_TIMEOUT 60)
 
-  # Every shipped level, both catalogues: it loads, its solution wins, its summary is true.
-  add_test(NAME content.ValidateShippedLevels
-           COMMAND liftwell-content validate ${PROJECT_SOURCE_DIR}/content/levels)
+  # Every shipped level, both catalogues: it loads, its solution wins, its summary is true. The
+  # sanitizer build leaves it to ShippedContent's in-process replay of the same solutions (the
+  # command line adds nothing there but half a minute).
+  if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+    add_test(NAME content.ValidateShippedLevels
+             COMMAND liftwell-content validate ${PROJECT_SOURCE_DIR}/content/levels)
+  endif()
 endif()
