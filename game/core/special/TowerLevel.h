@@ -31,7 +31,6 @@ private:
     void OnPlayerDie();
 
     TowerElevator* _towerElevator = nullptr;
-    bool _isSpawningGang = false;
     Engine::Subscription _fightCompletedSubscription;
     Engine::Subscription _playerDieSubscription;
 };
