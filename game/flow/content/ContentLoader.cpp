@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -120,10 +122,44 @@ LevelSettings ContentLoader::ParseLevel(std::string_view text, const std::string
     return detail::ReadLevel(JsonCursor(json, file, "", &options));
 }
 
+namespace {
+// Parsing is most of what loading the content costs, and one process (a test program, the content
+// tool) loads the same files again and again: a parsed level is kept by its path, its exact text
+// and the read options, and every load gets its own copy of it, so a record one game changes never
+// reaches another.
+class ParsedLevels {
+public:
+    static LevelSettings Parse(const std::filesystem::path& path, const ContentReadOptions& options) {
+        std::string text = ContentLoader::ReadText(path);
+        const Key key{path.string(), options.RefuseUnknownMembers};
+        static ParsedLevels cache;
+        {
+            std::lock_guard lock(cache._mutex);
+            if (auto it = cache._byFile.find(key); it != cache._byFile.end() && it->second.Text == text)
+                return *it->second.Level;
+        }
+        auto level =
+            std::make_shared<const LevelSettings>(ContentLoader::ParseLevel(text, key.first, options));
+        std::lock_guard lock(cache._mutex);
+        cache._byFile[key] = Entry{std::move(text), level};
+        return *level;
+    }
+
+private:
+    using Key = std::pair<std::string, bool>;
+    struct Entry {
+        std::string Text;
+        std::shared_ptr<const LevelSettings> Level;
+    };
+    std::mutex _mutex;
+    std::map<Key, Entry> _byFile;
+};
+}  // namespace
+
 std::shared_ptr<LevelSettings> ContentLoader::LoadLevel(const std::filesystem::path& file) {
     const std::filesystem::path path = Resolve(file);
     if (auto it = _levels.find(path); it != _levels.end()) return it->second;
-    auto level = std::make_shared<LevelSettings>(ParseLevel(ReadText(path), path.string(), _options));
+    auto level = std::make_shared<LevelSettings>(ParsedLevels::Parse(path, _options));
     _levels.emplace(path, level);
     return level;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include "tests/engine/storage/TempFolder.h"
 
 namespace Halvex::Core {
 namespace {
@@ -99,6 +102,24 @@ TEST(ContentLoader, SameFileGivesTheSameRecord) {
     EXPECT_EQ(settings->BonusLevelDatabase->Levels()[1], loader.LoadLevel("two_floors.json"));
     EXPECT_EQ(settings->BonusLevelDatabase->Levels()[0], settings->DefaultLevelDatabase->Levels()[1])
         << "a level listed by two catalogues is one shared record";
+}
+
+TEST(ContentLoader, EveryLoaderGetsItsOwnRecordAndSeesAChangedFile) {
+    // A process reuses what it parsed before, but never shares a record between two loads.
+    LiftwellTests::TempFolder folder;
+    std::filesystem::copy_file(kFixtures / "two_floors.json", folder / "level.json");
+    auto first = ContentLoader(folder.Path()).LoadLevel("level.json");
+    auto second = ContentLoader(folder.Path()).LoadLevel("level.json");
+    ASSERT_NE(first, second);
+    first->MaxSteps = 99;
+    EXPECT_NE(second->MaxSteps, 99) << "a change to one game's record reaches no other";
+
+    std::string text = LiftwellTests::ReadBytes(folder / "level.json");
+    const std::string name = "\"Name\": \"" + first->Name + "\"";
+    ASSERT_NE(text.find(name), std::string::npos) << text;
+    text.replace(text.find(name), name.size(), "\"Name\": \"Renamed\"");
+    std::ofstream(folder / "level.json", std::ios::trunc) << text;
+    EXPECT_EQ(ContentLoader(folder.Path()).LoadLevel("level.json")->Name, "Renamed");
 }
 
 TEST(ContentLoader, FolderCatalogueTakesTheJsonFilesByName) {
