@@ -6,10 +6,12 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "game/core/board/Level.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/events/TournamentEventStorer.h"
 #include "game/flow/app/AppContent.h"
+#include "game/flow/app/AppLifetimeScope.h"
 #include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameLifetimeScope.h"
@@ -154,6 +156,7 @@ bool AppSession::OpenScreen(const std::string& name) {
             record.StartEvent();
             record.SetCurrentTime(250);
             record.FinishEvent();
+            flow->Reset();  // the popup stands alone, as at the pedestal
             tournament->ShowTournamentEventCompletedPopup();
             return true;
         }

@@ -43,7 +43,8 @@ void TournamentLevelSequenceService::Create() {
     }
     Link();
 
-    const std::string name = _settings.PedestalPrefab.empty() ? "TournamentPedestal" : _settings.PedestalPrefab;
+    const std::string name =
+        _settings.PedestalPrefab.empty() ? "TournamentPedestal" : _settings.PedestalPrefab;
     Pedestal = &TournamentPedestal::Build(_sceneRoot, name);
     Pedestal->GetNode().SetPosition(Slot(_levels.size()));
     // Tilted back towards the camera, which looks at it from above.

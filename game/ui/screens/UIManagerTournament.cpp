@@ -98,7 +98,8 @@ void UIManager::OnTournamentLevelCompleted() {
     flight.SetTarget(this);
     flight.OnComplete([this, finished] {
         if (_clock->GetCurrentUnixTimestamp() - _ads->GetLastShowRVTime() > kInterstitialGap)
-            _ads->ShowInterstitial("TournamentLevelComplete", [this, finished] { ContinueTournament(finished); });
+            _ads->ShowInterstitial("TournamentLevelComplete",
+                                   [this, finished] { ContinueTournament(finished); });
         else
             ContinueTournament(finished);
     });

@@ -64,7 +64,8 @@ void UITournamentEventCompletedPopupView::Inject(Engine::Container& c) {
     c.Call(*this, &UITournamentEventCompletedPopupView::Construct);
 }
 
-void UITournamentEventCompletedPopupView::Construct(Core::DataStorer& dataStorer, Core::GameManager& gameManager,
+void UITournamentEventCompletedPopupView::Construct(Core::DataStorer& dataStorer,
+                                                    Core::GameManager& gameManager,
                                                     Core::TournamentEventStorer& storer,
                                                     Core::GameplayCamera& camera,
                                                     Core::LevelSequenceService& sequence) {
@@ -104,20 +105,24 @@ void UITournamentEventCompletedPopupView::Open() {
     _opening = tweens.Sequence();
     auto* tournament = dynamic_cast<Core::TournamentLevelSequenceService*>(_sequence);
     if (tournament && _camera)
-        _opening.Insert(0, tweens.Move(_camera->GetNode(), tournament->PedestalViewPosition() + CameraOffsetFor(place),
-                                       kCameraSeconds));
+        _opening.Insert(
+            0, tweens.Move(_camera->GetNode(), tournament->PedestalViewPosition() + CameraOffsetFor(place),
+                           kCameraSeconds));
     if (_rewardLabel) {
         _rewardLabel->GetNode().SetLocalScale(glm::vec3(0));
         _rewardLabel->GetNode().SetActive(true);
     }
-    Engine::Animator* chest = tournament && tournament->Pedestal ? &tournament->Pedestal->GetChestByPlace(place) : nullptr;
+    Engine::Animator* chest =
+        tournament && tournament->Pedestal ? &tournament->Pedestal->GetChestByPlace(place) : nullptr;
     if (chest) {
         _opening.InsertCallback(kShakeAt, [chest] { chest->SetTrigger("Shake"); });
         _opening.InsertCallback(kOpenAt, [chest] { chest->SetTrigger("Open"); });
     }
     if (_rewardLabel)
-        _opening.Insert(kRewardAt, tweens.LocalScale(_rewardLabel->GetNode(), glm::vec3(kRewardScale), kRewardScaleSeconds)
-                                       .SetEase(Engine::Ease::OutBack));
+        _opening.Insert(
+            kRewardAt,
+            tweens.LocalScale(_rewardLabel->GetNode(), glm::vec3(kRewardScale), kRewardScaleSeconds)
+                .SetEase(Engine::Ease::OutBack));
     Engine::Ref<UITournamentEventCompletedPopupView> self(this);
     _opening.InsertCallback(kRewardAt, [self] {
         if (!self) return;

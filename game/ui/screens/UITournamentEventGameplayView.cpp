@@ -146,7 +146,8 @@ void UITournamentEventGameplayView::PlayReviveCount() {
     _reviveSequence = tweens.Sequence();
     if (_stepsLabel) {
         Engine::Node& label = _stepsLabel->GetNode();
-        _reviveSequence.Insert(0, tweens.LocalScale(label, _stepsLabelDefaultScale + kRevivePop, kPopSeconds));
+        _reviveSequence.Insert(0,
+                               tweens.LocalScale(label, _stepsLabelDefaultScale + kRevivePop, kPopSeconds));
         _reviveSequence.Insert(kPopBackAt, tweens.LocalScale(label, _stepsLabelDefaultScale, kPopSeconds));
     }
     Engine::Ref<Engine::UI::Text> value = _stepsTextValue;

@@ -33,6 +33,7 @@ void UITournamentEventWelcomePopupView::BindFields(UITournamentEventWelcomePopup
     field("_description", self._description);
     field("_letsGoButton", self._letsGoButton);
     field("_continueButton", self._continueButton);
+    field.Optional("_noThanksButton", self._noThanksButton);
     field.Handler("ClickJoinTournamentEventButtonHandler", self,
                   &UITournamentEventWelcomePopupView::ClickJoinTournamentEventButtonHandler);
     field.Handler("ClickNoThanksButtonHandler", self,
@@ -43,7 +44,8 @@ void UITournamentEventWelcomePopupView::Inject(Engine::Container& c) {
     c.Call(*this, &UITournamentEventWelcomePopupView::Construct);
 }
 
-void UITournamentEventWelcomePopupView::Construct(Core::DataStorer& dataStorer, Core::GameManager& gameManager,
+void UITournamentEventWelcomePopupView::Construct(Core::DataStorer& dataStorer,
+                                                  Core::GameManager& gameManager,
                                                   Core::TournamentEventStorer& storer,
                                                   Core::TournamentEventSettings& settings) {
     _dataStorer = &dataStorer;
@@ -60,8 +62,9 @@ void UITournamentEventWelcomePopupView::OnEnable() {
     if (open) _storer->SetWelcomePopupOpened(true);
     const bool joined = _storer->PlayedJoined();
     if (_description)
-        _description->SetText(joined ? fmt::format(fmt::runtime(ReentryDescription), _storer->LastFinishedLevel() + 1)
-                                     : std::string(WelcomeDescription));
+        _description->SetText(
+            joined ? fmt::format(fmt::runtime(ReentryDescription), _storer->LastFinishedLevel() + 1)
+                   : std::string(WelcomeDescription));
     SetActive(_letsGoButton.Get(), !joined);
     SetActive(_continueButton.Get(), joined);
 }

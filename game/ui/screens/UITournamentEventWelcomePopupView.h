@@ -52,6 +52,7 @@ private:
     Engine::Ref<Engine::UI::Text> _description;
     Engine::Ref<UIButton> _letsGoButton;
     Engine::Ref<UIButton> _continueButton;
+    Engine::Ref<UIButton> _noThanksButton;  // the active state's decline, named so scripts can press it
     Core::DataStorer* _dataStorer = nullptr;
     Core::GameManager* _gameManager = nullptr;
     Core::TournamentEventStorer* _storer = nullptr;

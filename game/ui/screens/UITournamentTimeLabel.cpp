@@ -29,7 +29,8 @@ void UITournamentTimeLabel::Construct(Core::TournamentEventSettings& settings,
 
 float UITournamentTimeLabel::IndicatorX(double seconds, double scaleEnd) {
     const double x = scaleEnd > 0 ? -kBarHalfWidth + 2 * kBarHalfWidth * seconds / scaleEnd : kBarHalfWidth;
-    return static_cast<float>(std::clamp(x, -static_cast<double>(kBarHalfWidth), static_cast<double>(kBarHalfWidth)));
+    return static_cast<float>(
+        std::clamp(x, -static_cast<double>(kBarHalfWidth), static_cast<double>(kBarHalfWidth)));
 }
 
 void UITournamentTimeLabel::UpdateTime() {

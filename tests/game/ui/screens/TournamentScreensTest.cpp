@@ -62,7 +62,8 @@ protected:
 };
 
 TEST(TournamentScreenRules, TheClockIndicatorAndTheCameraOffsetsAndTheStageMarkers) {
-    for (auto [seconds, x] : std::vector<std::pair<double, float>>{{0, -450}, {180, 0}, {360, 450}, {400, 450}})
+    for (auto [seconds, x] :
+         std::vector<std::pair<double, float>>{{0, -450}, {180, 0}, {360, 450}, {400, 450}})
         EXPECT_FLOAT_EQ(UITournamentTimeLabel::IndicatorX(seconds, 360), x) << seconds;
     EXPECT_EQ(UITournamentEventCompletedPopupView::CameraOffsetFor(1), glm::vec3(0, 1.06f, 25));
     EXPECT_EQ(UITournamentEventCompletedPopupView::CameraOffsetFor(2), glm::vec3(2, 0.1f, 25));
@@ -86,7 +87,8 @@ TEST_F(TournamentScreens, TheWelcomeIsLockedBeforeTheStartLevelAndOfferedOnceAtI
     World().StepSeconds(0.5);
     EXPECT_TRUE(Active(&Welcome()));
     EXPECT_TRUE(Record().WelcomePopupOpened());
-    EXPECT_EQ(TextAt(Welcome(), "Content/Description"), UITournamentEventWelcomePopupView::WelcomeDescription);
+    EXPECT_EQ(TextAt(Welcome(), "Content/Description"),
+              UITournamentEventWelcomePopupView::WelcomeDescription);
     EXPECT_EQ(Flow().ChooseMenuOffer(), MenuOffer::None);
 }
 
@@ -155,7 +157,8 @@ TEST_F(TournamentScreens, LeavingHalfWayAndComingBackResumesWithTheTimeUsed) {
     EXPECT_TRUE(Active(Welcome().GetNode().Find("Content/Active/ContinueButton")));
     Join();
     EXPECT_EQ(Record().StartTime(), startedAt);
-    EXPECT_EQ(Level().Settings, &AppScope().Resolve<Core::TournamentEventSettings>().Database->GetLevelByIndex(3));
+    EXPECT_EQ(Level().Settings,
+              &AppScope().Resolve<Core::TournamentEventSettings>().Database->GetLevelByIndex(3));
     EXPECT_EQ(TextAt(*Canvas().GameplayView(), "StageLabel/LevelTitle"), "STAGE 04");
 }
 
