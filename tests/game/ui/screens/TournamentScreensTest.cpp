@@ -132,6 +132,28 @@ TEST_F(TournamentScreens, TenStagesSumTheirTimeAndTheCompletedPopupPaysThePlaceO
     EXPECT_EQ(Record().CurrentTime(), total);  // the clock stopped with the last stage
 }
 
+// The move counter is white and still above 2 moves; at 2 it turns red and pulses until the moves
+// rise above 2 again.
+TEST_F(TournamentScreens, TheMoveCounterWarnsAtTwoMovesLeft) {
+    Start(10);
+    Join();
+    auto& gameplay = *Canvas().GameplayView();
+    auto* value = gameplay.GetNode().Find("StepsLabel/Value")->GetComponent<Engine::UI::Text>();
+    Level().SetSteps(3);
+    World().StepFrames(2);
+    EXPECT_FALSE(gameplay.IsPulsing());
+    EXPECT_EQ(value->Color(), glm::vec4(1, 1, 1, 1));
+    Level().SetSteps(2);
+    World().StepFrames(2);
+    EXPECT_TRUE(gameplay.IsPulsing());
+    EXPECT_EQ(value->Color(), glm::vec4(1, 0, 52 / 255.0f, 1));
+    EXPECT_EQ(value->GetText(), "2");
+    Level().SetSteps(4);
+    World().StepFrames(2);
+    EXPECT_FALSE(gameplay.IsPulsing());
+    EXPECT_EQ(value->Color(), glm::vec4(1, 1, 1, 1));
+}
+
 // Leaving by the back button keeps the stages done and the time; the continue button resumes there
 // without starting the tournament again.
 TEST_F(TournamentScreens, LeavingHalfWayAndComingBackResumesWithTheTimeUsed) {
