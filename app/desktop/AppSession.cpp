@@ -6,9 +6,12 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "game/core/board/Level.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/events/TournamentEventStorer.h"
 #include "game/flow/app/AppContent.h"
+#include "game/flow/app/AppLifetimeScope.h"
 #include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameLifetimeScope.h"
@@ -22,6 +25,7 @@
 #include "game/ui/screens/UIMainMenuView.h"
 #include "game/ui/screens/UIManager.h"
 #include "game/ui/screens/UIShopView.h"
+#include "game/ui/screens/UITournamentEventCanvas.h"
 
 namespace Liftwell::Desktop {
 
@@ -130,6 +134,32 @@ bool AppSession::OpenScreen(const std::string& name) {
         if (!iap) return false;
         iap->ShowNoAdsPopupUsedButton();
         return true;
+    }
+    if (name.rfind("tournament-", 0) == 0) {
+        auto* tournament = dynamic_cast<HC::UITournamentEventCanvas*>(flow->TournamentEventCanvas());
+        if (!tournament) return false;
+        auto& record = Halvex::Core::AppLoader::_appScopeInstance->Scope()
+                           .Resolve<Halvex::Core::TournamentEventStorer>();
+        if (name == "tournament-welcome") {
+            tournament->Show();
+            return true;
+        }
+        if (name == "tournament-play") {
+            // Entered as the welcome popup's join does; the first stage flies in from the pedestal.
+            if (!record.IsStarted()) record.StartEvent();
+            Halvex::Core::GameManager::Sequence = Halvex::Core::LevelSequenceName::Tournament;
+            HC::UIManager::ReloadGameplayScene(_app->GetWorld());
+            return true;
+        }
+        if (name == "tournament-completed") {
+            // Finished in 4:10 over the stages: second place, its popup over the level.
+            record.StartEvent();
+            record.SetCurrentTime(250);
+            record.FinishEvent();
+            flow->Reset();  // the popup stands alone, as at the pedestal
+            tournament->ShowTournamentEventCompletedPopup();
+            return true;
+        }
     }
     return false;
 }

@@ -214,9 +214,11 @@ int ContentCli::Generate(const CliOptions& o) {
         }
     }
     if (o.All) {
-        for (const char* folder : {"default", "bonus"}) {
-            const size_t count = std::string(folder) == "default" ? RecipeTable::Default().size()
-                                                                  : RecipeTable::Bonus().size();
+        for (const char* folder : {"default", "bonus", "tournament"}) {
+            const std::string name(folder);
+            const size_t count = name == "default" ? RecipeTable::Default().size()
+                                 : name == "bonus" ? RecipeTable::Bonus().size()
+                                                   : RecipeTable::Tournament().size();
             for (const auto& stale : StaleLevelFiles(out / folder, count)) {
                 std::filesystem::remove(stale);
                 _out << "removed " << stale.string() << ", which the recipe table no longer makes\n";

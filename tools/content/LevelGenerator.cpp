@@ -28,13 +28,15 @@ using Core::LevelSequenceName;
 
 namespace {
 
-constexpr int kBonusIdBase = 100;  // bonus levels are numbered 101, 102, …
-constexpr int kDuelIdBase = 200;   // duels 201, 202, …; the duel tutorial is 200
+constexpr int kBonusIdBase = 100;       // bonus levels are numbered 101, 102, …
+constexpr int kDuelIdBase = 200;        // duels 201, 202, …; the duel tutorial is 200
+constexpr int kTournamentIdBase = 300;  // tournament levels 301 … 310
 
 Core::LevelSettings MakeSettings(const LevelRecipe& r, Core::LevelTemplate board) {
     Core::LevelSettings s;
     const bool bonus = r.Sequence == LevelSequenceName::Bonus;
-    s.Id = (r.Duel ? kDuelIdBase : bonus ? kBonusIdBase : 0) + r.Index + 1;
+    const bool tournament = r.Sequence == LevelSequenceName::Tournament;
+    s.Id = (r.Duel ? kDuelIdBase : bonus ? kBonusIdBase : tournament ? kTournamentIdBase : 0) + r.Index + 1;
     s.Name = r.Name;
     s.Type = bonus ? Core::LevelType::Bonus : Core::LevelType::Simple;
     s.Sequence = r.Sequence;

@@ -17,6 +17,8 @@ std::string LevelRecipe::Folder() const {
             return "bonus";
         case Core::LevelSequenceName::PvP:
             return "duel";
+        case Core::LevelSequenceName::Tournament:
+            return "tournament";
         default:
             return "default";
     }

@@ -190,7 +190,31 @@ std::vector<LevelRecipe> DuelRows() {
     };
 }
 
+// The tournament's ten stages, played against the clock: one-sided boards that grow a floor every
+// other stage, with a few of the main line's ideas mixed in and no clock of their own (the total
+// play time is what counts), so ten of them fit well inside the first place's three minutes.
+std::vector<LevelRecipe> TournamentRows() {
+    return {
+        Plain(3, 3, 3).Moves(3, 5).WithSlack(4),
+        Plain(4, 3, 3).Moves(4, 6).WithSlack(4),
+        Plain(4, 3, 3).Hidden(2).Moves(4, 6).WithSlack(4),
+        Plain(4, 4, 4).Moves(5, 7).WithSlack(3),
+        Plain(4, 3, 3).ShaftRight().Fat(1).Moves(5, 7).WithSlack(3),
+        Plain(5, 3, 3).Moves(5, 8).WithSlack(3),
+        Plain(3, 2, 4).BothSides().Moves(4, 6).WithSlack(3),
+        Plain(5, 4, 4).Closed(1).Moves(6, 9).WithSlack(3),
+        Plain(5, 3, 4).Hidden(3).Moves(6, 9).WithSlack(3),
+        Plain(6, 4, 4).Fat(2).Moves(7, 10).WithSlack(3),
+    };
+}
+
 }  // namespace
+
+const std::vector<LevelRecipe>& RecipeTable::Tournament() {
+    static const std::vector<LevelRecipe> rows =
+        Number(TournamentRows(), Core::LevelSequenceName::Tournament, "tournament");
+    return rows;
+}
 
 const std::vector<LevelRecipe>& RecipeTable::Duel() {
     static const std::vector<LevelRecipe> rows = Number(DuelRows(), Core::LevelSequenceName::PvP, "duel");
@@ -225,12 +249,13 @@ std::vector<LevelRecipe> RecipeTable::All() {
     std::vector<LevelRecipe> all = Default();
     all.insert(all.end(), Bonus().begin(), Bonus().end());
     all.insert(all.end(), Duel().begin(), Duel().end());
+    all.insert(all.end(), Tournament().begin(), Tournament().end());
     all.push_back(DuelTutorial());
     return all;
 }
 
 const LevelRecipe* RecipeTable::Find(std::string_view name) {
-    for (const auto* list : {&Default(), &Bonus(), &Duel()})
+    for (const auto* list : {&Default(), &Bonus(), &Duel(), &Tournament()})
         for (const auto& r : *list)
             if (r.Name == name) return &r;
     if (name == DuelTutorial().Name) return &DuelTutorial();

@@ -9,6 +9,7 @@
 #include "game/events/DuelStorer.h"
 #include "game/events/TournamentEventSettings.h"
 #include "game/events/TournamentEventStorer.h"
+#include "game/events/TournamentLevelSequenceService.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/Background.h"
 #include "game/flow/content/DefaultLevelSequenceService.h"
@@ -79,10 +80,13 @@ void GameLifetimeScope::Configure(Engine::Container& scope) {
                 });
             break;
         case LevelSequenceName::Tournament:
-            // Its own sequence service arrives with the tournament.
-            throw std::runtime_error(std::string("GameLifetimeScope: the ") +
-                                     ToString(GameManager::Sequence) +
-                                     " sequence cannot be played in this build yet");
+            scope.RegisterSingleton<LevelSequenceService, TournamentLevelSequenceService>(
+                [self, database](Engine::Container& c) {
+                    return std::make_shared<TournamentLevelSequenceService>(
+                        c.Resolve<TournamentEventSettings>(), database, c.Resolve<LevelFactory>(),
+                        c.Resolve<ILevelIndex>(), self->GetNode());
+                });
+            break;
     }
 }
 

@@ -47,6 +47,8 @@ public:
 
     Level* CurrentLevel() const;
     Level* NextLevel() const;
+    // The sequence service of the scene (the tournament's lays out its stages and the pedestal).
+    LevelSequenceService* SequenceService() const { return _sequenceService; }
     bool IsRevive() const { return _isRevive; }
     bool IsStarted() const { return _isStarted; }
     bool CanUseRevive = false;

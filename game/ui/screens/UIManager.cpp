@@ -24,6 +24,7 @@
 #include "game/flow/content/LevelSequenceService.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/flow/services/ads/IAdsManager.h"
+#include "game/flow/services/time/DateTimeExt.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/framework/UIBaseCanvas.h"
 #include "game/ui/framework/UIFieldReader.h"
@@ -67,6 +68,7 @@ void UIManager::BindFields(UIManager& self, UIFieldReader& field) {
 
 void UIManager::Inject(Engine::Container& c) {
     c.Call(*this, &UIManager::Construct);
+    _clock = &c.Resolve<Tools::DateTimeExt>();
 }
 
 void UIManager::Construct(Core::GameManager& gameManager, Core::DataStorer& dataStorer,
@@ -158,11 +160,7 @@ Engine::Routine UIManager::StartOfScene() {
     Reset();
     switch (Core::GameManager::Sequence) {
         case LevelSequenceName::Tournament:
-            // A first visit flies in from the tournament's pedestal once its sequence has one; until then
-            // every visit starts the stage where it stands.
-            _gameManager->StartGame();
-            if (Core::Level* level = _levelSequenceService->CurrentLevel) _gameplayCamera->LookAt(*level);
-            if (!_tournamentEventStorer->PlayedJoined()) _tournamentEventStorer->Join();
+            StartTournamentScene();
             break;
         case LevelSequenceName::PvP:
             if (Core::Level* level = _gameManager->CurrentLevel()) _gameplayCamera->LookAt(*level);
@@ -231,8 +229,10 @@ void UIManager::OnGameStarted() {
     Hide(_levelProgressBarCanvas.Get());
     switch (Core::GameManager::Sequence) {
         case LevelSequenceName::PvP:
+            // Its gameplay view belongs to the duel's screens.
+            return;
         case LevelSequenceName::Tournament:
-            // Their gameplay views belong to the duel's and the tournament's screens.
+            ShowTournamentGameplay(true);
             return;
         default:
             Show(_gameplayCanvas.Get());
@@ -253,8 +253,10 @@ void UIManager::OnGameCompleted() {
                                                         {false, Engine::TimeKind::Game, this, nullptr});
             break;
         case LevelSequenceName::PvP:
+            // The duel's own screens take over from here.
+            break;
         case LevelSequenceName::Tournament:
-            // The duel's and the tournament's own screens take over from here.
+            OnTournamentLevelCompleted();
             break;
     }
 }
@@ -278,6 +280,7 @@ void UIManager::OnGameFailed() {
     Hide(_inputCanvas.Get());
     if (Core::GameManager::Sequence == LevelSequenceName::PvP) return;  // the duel's screens
     Hide(_gameplayCanvas.Get());
+    if (Core::GameManager::Sequence == LevelSequenceName::Tournament) ShowTournamentGameplay(false);
     Engine::World& world = GetWorld();
     _pending.Cancel();
     _pending = world.Timers().Register(
@@ -295,7 +298,10 @@ void UIManager::OnGameRevive() {
     _pending.Cancel();  // a revive before the failed screen came keeps the level
     Hide(_levelFailedCanvas.Get());
     Show(_inputCanvas.Get());
-    if (Core::GameManager::Sequence != LevelSequenceName::Tournament) Show(_gameplayCanvas.Get());
+    if (Core::GameManager::Sequence == LevelSequenceName::Tournament)
+        ShowTournamentGameplay(true);
+    else
+        Show(_gameplayCanvas.Get());
 }
 
 void UIManager::MoveToNextLevel() {

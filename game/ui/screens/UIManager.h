@@ -21,6 +21,10 @@ class Container;
 class World;
 }  // namespace Engine
 
+namespace Halvex::Tools {
+class DateTimeExt;
+}
+
 namespace Halvex::Core {
 class DataStorer;
 class DuelSettings;
@@ -97,6 +101,15 @@ private:
     void OnGameRevive();
     // With no level-completed screen: advance, save and fly on (a bonus level returns to the line).
     void ContinueWithoutCompletedScreen();
+    // The tournament's own steps (UIManagerTournament.cpp): the fly-in from the pedestal on the
+    // first visit, and after each completed stage the flight to the next one or to the pedestal.
+    void StartTournamentScene();
+    void OnTournamentLevelCompleted();
+    void ContinueTournament(int finishedIndex);
+    void FinishTournament();
+    // The tournament's gameplay bar on (a stage starts or is revived) or off with the progress bar
+    // (a stage failed).
+    void ShowTournamentGameplay(bool shown);
     void ShowStorageNotice();
     static void Show(UIBaseCanvas* canvas);
     static void Hide(UIBaseCanvas* canvas);
@@ -131,6 +144,7 @@ private:
     Core::TournamentEventSettings* _tournamentEventSettings = nullptr;
     Core::DuelStorer* _duelStorer = nullptr;
     Core::DuelSettings* _duelSettings = nullptr;
+    const Tools::DateTimeExt* _clock = nullptr;
 
     Engine::Subscription _started, _completed, _failed, _revived;
     Engine::SequenceHandle _flight;

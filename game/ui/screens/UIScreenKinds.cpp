@@ -24,6 +24,12 @@
 #include "game/ui/screens/UILevelReviveView.h"
 #include "game/ui/screens/UIMoreTowerLevelsPopup.h"
 #include "game/ui/screens/UIRewardedAdButton.h"
+#include "game/ui/screens/UITournamentEventCanvas.h"
+#include "game/ui/screens/UITournamentEventCompletedPopupView.h"
+#include "game/ui/screens/UITournamentEventGameplayView.h"
+#include "game/ui/screens/UITournamentEventLevelProgressBarView.h"
+#include "game/ui/screens/UITournamentEventWelcomePopupView.h"
+#include "game/ui/screens/UITournamentTimeLabel.h"
 // The shop, settings and purchase screens.
 #include "game/ui/screens/UIBackgroundSwatch.h"
 #include "game/ui/screens/UIBannersBackgroundCanvas.h"
@@ -62,6 +68,12 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     // The level end screens.
     r.Add<UILevelCompletedCanvas>("UILevelCompletedCanvas");
     r.Add<UILevelCompletedView>("UILevelCompletedView");
+    r.Add<UITournamentEventCanvas>("UITournamentEventCanvas");
+    r.Add<UITournamentEventWelcomePopupView>("UITournamentEventWelcomePopupView");
+    r.Add<UITournamentEventGameplayView>("UITournamentEventGameplayView");
+    r.Add<UITournamentEventLevelProgressBarView>("UITournamentEventLevelProgressBarView");
+    r.Add<UITournamentEventCompletedPopupView>("UITournamentEventCompletedPopupView");
+    r.Add<UITournamentTimeLabel>("UITournamentTimeLabel");
     r.Add<UIDynamicRewardedPanel>("UIDynamicRewardedPanel");
     r.Add<UIRewardedAdButton>("UIRewardedAdButton");
     r.Add<UIMoreTowerLevelsPopup>("UIMoreTowerLevelsPopup");

@@ -117,7 +117,7 @@ TEST(EventSettingsLoader, BrokenFilesAreRefusedNamingThePathAndTheFault) {
         {Tournament, R"({"FinishTimeForSecondPlace": 100})", "/FinishTimeForSecondPlace", "not be below"},
         {Tournament, R"({"FinishTimeForFirstPlace": "3 min"})", "/FinishTimeForFirstPlace",
          "expected a number"},
-        {Tournament, R"({"Database": {"levels": ["levels/tournament/001.json"]}})", "/Database/levels/0",
+        {Tournament, R"({"Database": {"levels": ["levels/tournament/999.json"]}})", "/Database/levels/0",
          "does not exist"},
         {Duel, R"({"Opponents": []})", "/Player", "is missing"},
         {Duel, R"({"Player": {"_id": 0, "_name": "You"}, "Opponents": []})", "/Opponents",

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,8 @@
 #include "game/events/RaceEventStorer.h"
 #include "game/events/TournamentEventSettings.h"
 #include "game/events/TournamentEventStorer.h"
+#include "game/events/TournamentLevelSequenceService.h"
+#include "game/events/TournamentPedestal.h"
 #include "game/flow/app/AppLifetimeScope.h"
 #include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameApplication.h"
@@ -294,6 +297,73 @@ TEST_F(GameApp, TheDuelSequencePlaysTheTutorialFirstAndThenTheMatchedLevel) {
         EXPECT_TRUE(log.Contains("\"TutorialLevel\"", Engine::LogLevel::Error));
     }
     EXPECT_EQ(app->Game()->CurrentLevel()->Settings->Name, "duel-006");
+}
+
+// The stages still to play stand 20 apart on the x axis from the origin, the pedestal after them;
+// a shift takes the finished stage away and moves the rest up.
+TEST_F(GameApp, TheTournamentLaysOutItsStagesAndThePedestalAndShifts) {
+    app->Start();
+    ASSERT_TRUE(RunUntilPlayable());
+    auto& tournament = AppScope().Resolve<TournamentEventStorer>();
+    auto& catalogue = *AppScope().Resolve<TournamentEventSettings>().Database;
+    ASSERT_EQ(catalogue.Count(), 10);
+    struct BackToDefault {
+        ~BackToDefault() { GameManager::Sequence = LevelSequenceName::Default; }
+    } guard;
+    auto enter = [&](int done) {
+        tournament.SetLastFinishedLevel(done);
+        GameManager::Sequence = LevelSequenceName::Tournament;
+        World().Scenes().Load("GameplayScene");
+        World().StepFrames(2);
+        EXPECT_TRUE(RunUntilPlayable());
+        return dynamic_cast<TournamentLevelSequenceService*>(app->Game()->SequenceService());
+    };
+    tournament.StartEvent();
+    tournament.Join();  // a return: the stage starts where it stands
+
+    TournamentLevelSequenceService* sequence = enter(4);
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_EQ(sequence->Levels().size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(sequence->Levels()[i]->Settings, &catalogue.GetLevelByIndex(static_cast<int>(4 + i)));
+        EXPECT_EQ(sequence->Levels()[i]->GetNode().Position(),
+                  glm::vec3(20.0f * static_cast<float>(i), 0, 0));
+    }
+    EXPECT_EQ(sequence->CurrentLevel, sequence->Levels()[0]);
+    EXPECT_EQ(sequence->NextLevel, sequence->Levels()[1]);
+    EXPECT_EQ(sequence->LastLevel->Settings, &catalogue.GetLevelByIndex(9));
+    ASSERT_NE(sequence->Pedestal, nullptr);
+    EXPECT_EQ(sequence->Pedestal->GetNode().Position(), glm::vec3(120, 0, 0));
+    EXPECT_EQ(sequence->PedestalViewPosition(), glm::vec3(120, 5, -50));
+    EXPECT_TRUE(app->Game()->CurrentLevel()->IsStarted());
+
+    Level* next = sequence->NextLevel;
+    tournament.SetLastFinishedLevel(5);
+    sequence->Shift();
+    ASSERT_EQ(sequence->Levels().size(), 5u);
+    EXPECT_EQ(sequence->CurrentLevel, next);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(sequence->Levels()[i]->GetNode().Position(),
+                  glm::vec3(20.0f * static_cast<float>(i), 0, 0));
+    EXPECT_EQ(sequence->Pedestal->GetNode().Position(), glm::vec3(100, 0, 0));
+
+    sequence = enter(9);  // the last stage alone
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_EQ(sequence->Levels().size(), 1u);
+    EXPECT_EQ(sequence->NextLevel, nullptr);
+    EXPECT_EQ(sequence->LastLevel, sequence->CurrentLevel);
+    EXPECT_EQ(sequence->Pedestal->GetNode().Position(), glm::vec3(20, 0, 0));
+    EXPECT_EQ(CountRoots("TournamentPedestal"), 0);  // it stands under the game scope, not at the top
+}
+
+TEST(TournamentPedestal, GivesTheChestOfThePlace) {
+    Engine::World world;
+    Engine::Node& root = world.CreateNode("Scene");
+    TournamentPedestal& pedestal = TournamentPedestal::Build(root, "TournamentPedestal");
+    EXPECT_EQ(pedestal.GetChestByPlace(1).GetNode().Name(), "GoldenChest");
+    EXPECT_EQ(pedestal.GetChestByPlace(2).GetNode().Name(), "SilverChest");
+    EXPECT_EQ(pedestal.GetChestByPlace(3).GetNode().Name(), "BronzeChest");
+    EXPECT_EQ(pedestal.GetChestByPlace(0).GetNode().Name(), "BronzeChest");
 }
 
 TEST(LevelIndexFacade, ReadsAndWritesTheCounterOfTheActiveSequence) {

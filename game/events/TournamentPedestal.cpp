@@ -1,0 +1,28 @@
+#include "game/events/TournamentPedestal.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Node.h"
+
+namespace Halvex::Core {
+
+TournamentPedestal& TournamentPedestal::Build(Engine::Node& parent, const std::string& name) {
+    Engine::Node& root = parent.AddChild(name);
+    auto chest = [&root](const char* chestName, glm::vec3 at) {
+        Engine::Node& node = root.AddChild(chestName);
+        node.SetLocalPosition(at);
+        return &node.AddComponent<Engine::Animator>();
+    };
+    auto& pedestal = root.AddComponent<TournamentPedestal>();
+    pedestal._goldenChest = chest("GoldenChest", {0, 1, 0});
+    pedestal._silverChest = chest("SilverChest", {2, 0, 0});
+    pedestal._bronzeChest = chest("BronzeChest", {-2, -1, 0});
+    return pedestal;
+}
+
+Engine::Animator& TournamentPedestal::GetChestByPlace(int32_t place) const {
+    if (place == 1) return *_goldenChest;
+    if (place == 2) return *_silverChest;
+    return *_bronzeChest;
+}
+
+}  // namespace Halvex::Core
