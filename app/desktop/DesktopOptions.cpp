@@ -48,7 +48,9 @@ const char* kDesktopUsage =
     "                     --show completed --taps 1,0   --show revive --taps 1,2,1,2,1,2,1;\n"
     "                     or a screen opened over the menu as its button opens it: shop,\n"
     "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
-    "                     N frames after (60)\n"
+    "                     N frames after (60); with --level 6 the race started there: race-welcome,\n"
+    "                     race-track (joined, four levels won, the next one played) or\n"
+    "                     race-result (the race won)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -110,14 +112,14 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            static const std::set<std::string> kShows = {"loader",   "menu",   "play", "completed",
-                                                         "failed",   "revive", "shop", "shop-backgrounds",
-                                                         "settings", "noads"};
+            static const std::set<std::string> kShows = {
+                "loader",           "menu",     "play",  "completed",    "failed",     "revive",     "shop",
+                "shop-backgrounds", "settings", "noads", "race-welcome", "race-track", "race-result"};
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
                     "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
-                    "shop-backgrounds, settings or noads";
+                    "shop-backgrounds, settings, noads, race-welcome, race-track or race-result";
                 return std::nullopt;
             }
             o.Show = *v;

@@ -39,6 +39,7 @@ class TournamentEventStorer;
 namespace Halvex::FrameworkUI::HyperCasual {
 
 class UILevelProgressBarCanvas;
+class UIRaceEventCanvas;
 class UIStorageNoticePopup;
 
 // The one offer the way back to the menu may show.
@@ -98,6 +99,10 @@ private:
     // With no level-completed screen: advance, save and fly on (a bonus level returns to the line).
     void ContinueWithoutCompletedScreen();
     void ShowStorageNotice();
+    UIRaceEventCanvas* RaceEventCanvas() const;
+    // The race's track over the level, while the player races.
+    void ShowRaceProgressBar(bool slideBadges);
+    void HideRaceProgressBar();
     static void Show(UIBaseCanvas* canvas);
     static void Hide(UIBaseCanvas* canvas);
     int CurrentBasicLevel() const;
