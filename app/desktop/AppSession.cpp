@@ -131,7 +131,7 @@ bool AppSession::OpenScreen(const std::string& name) {
     }
     if (name == "race-welcome" || name == "race-track" || name == "race-result") {
         // The race the menu starts at its first level (--level 6, "LEVEL 07"): its welcome as the
-        // menu shows it; the track over the next level after the player joined and won four levels;
+        // menu shows it; the track over the next level after the player joined and won half of it;
         // or the result of a race the player won.
         auto* race = FindInGameplayScene<HC::UIRaceEventCanvas>(*_app);
         if (!race || !Halvex::Core::AppLoader::_appScopeInstance) return false;
@@ -142,7 +142,7 @@ bool AppSession::OpenScreen(const std::string& name) {
         race->HideRaceEventWelcomePopup();
         record.Join();
         const int first = record.StartLevel() - 1;
-        const int last = name == "race-track" ? first + 4 : record.EndLevel() - 1;
+        const int last = name == "race-track" ? first + 13 : record.EndLevel() - 1;
         for (int index = first; index <= last; ++index) record.LevelFinish(index);
         if (name == "race-result")
             race->ShowRaceEventCompletedPopup();

@@ -49,7 +49,7 @@ const char* kDesktopUsage =
     "                     or a screen opened over the menu as its button opens it: shop,\n"
     "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
     "                     N frames after (60); with --level 6 the race started there: race-welcome,\n"
-    "                     race-track (joined, four levels won, the next one played) or\n"
+    "                     race-track (joined, half of it won, the next level played) or\n"
     "                     race-result (the race won)\n"
     "  --help             this text\n"
     "\n"

@@ -83,8 +83,9 @@ UIRaceEventBadge* UIRaceEventProgressBarPanel::CreateBadge() {
     }
     auto* badge = node->GetComponent<UIRaceEventBadge>();
     if (!badge) {
-        Engine::Log::Errorf("UIRaceEventProgressBarPanel: the badge asset '{}' has no UIRaceEventBadge on its top node",
-                            _badgePrefab);
+        Engine::Log::Errorf(
+            "UIRaceEventProgressBarPanel: the badge asset '{}' has no UIRaceEventBadge on its top node",
+            _badgePrefab);
         node->Destroy();
         return nullptr;
     }

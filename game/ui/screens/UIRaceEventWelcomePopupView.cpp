@@ -37,7 +37,8 @@ void UIRaceEventWelcomePopupView::BindFields(UIRaceEventWelcomePopupView& self, 
     field.Optional("_centerImage", self._centerImage);
     field.Handler("ClickJoinRaceEventButtonHandler", self,
                   &UIRaceEventWelcomePopupView::ClickJoinRaceEventButtonHandler);
-    field.Handler("ClickNoThanksButtonHandler", self, &UIRaceEventWelcomePopupView::ClickNoThanksButtonHandler);
+    field.Handler("ClickNoThanksButtonHandler", self,
+                  &UIRaceEventWelcomePopupView::ClickNoThanksButtonHandler);
 }
 
 void UIRaceEventWelcomePopupView::Inject(Engine::Container& c) {

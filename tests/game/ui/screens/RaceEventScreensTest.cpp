@@ -44,7 +44,9 @@ protected:
     UIRaceEventCanvas& Canvas() { return Get<UIRaceEventCanvas>(); }
     UIRaceEventWelcomePopupView& Welcome() { return Get<UIRaceEventWelcomePopupView>(); }
     UIRaceEventCompletedPopupView& Result() { return Get<UIRaceEventCompletedPopupView>(); }
-    const std::vector<Engine::Ref<UIRaceEventBadge>>& Badges() { return Canvas().ProgressBar()->Participants(); }
+    const std::vector<Engine::Ref<UIRaceEventBadge>>& Badges() {
+        return Canvas().ProgressBar()->Participants();
+    }
     static float X(const UIRaceEventBadge& badge) { return badge.RectTr()->AnchoredPosition().x; }
     static float At(int score) { return 700.0f * static_cast<float>(score) / 2900.0f; }
     static std::string Text(FrameworkUI::UIBaseView& view, const std::string& path) {
@@ -119,8 +121,8 @@ TEST_F(RaceEventScreens, AJustStartedRaceStandsItsBadgesByScoreWithThePlayerLast
 TEST_F(RaceEventScreens, AfterALevelOnlyTheRacersThatMovedSlide) {
     StartAt(6);
     Welcome().ClickJoinRaceEventButtonHandler();
-    Advance(600);            // racer 1: two intervals of 300 s
-    Race().LevelFinish(6);   // the player: 100
+    Advance(600);           // racer 1: two intervals of 300 s
+    Race().LevelFinish(6);  // the player: 100
     Canvas().ShowProgressBar(true);
     ASSERT_EQ(Badges().size(), 4u);
     const UIRaceEventBadge& racer1 = *Badges()[0];
@@ -148,7 +150,8 @@ TEST_F(RaceEventScreens, APlaceWithoutAnIconShowsNone) {
     Canvas().ShowProgressBar(false);
     ASSERT_EQ(Badges().size(), 4u);
     for (const auto& badge : Badges())
-        EXPECT_EQ(badge->PlaceIcon()->GetNode().ActiveSelf(), badge->Data().Place <= 2) << badge->Data().Place;
+        EXPECT_EQ(badge->PlaceIcon()->GetNode().ActiveSelf(), badge->Data().Place <= 2)
+            << badge->Data().Place;
 }
 
 TEST_F(RaceEventScreens, FirstPlacePaysSixHundredCoinsOnceWithTheStagesPicture) {
@@ -162,7 +165,8 @@ TEST_F(RaceEventScreens, FirstPlacePaysSixHundredCoinsOnceWithTheStagesPicture) 
             Race().StartRaceEvent(Race().Settings().StartLevelStage2, Race().Settings().EndLevelStage2);
         }
         Race().Join();
-        for (int index = Race().StartLevel() - 1; index < Race().EndLevel(); ++index) Race().LevelFinish(index);
+        for (int index = Race().StartLevel() - 1; index < Race().EndLevel(); ++index)
+            Race().LevelFinish(index);
         ASSERT_TRUE(Race().IsFinished());
         ASSERT_EQ(Race().Player()->Place, 1);
         const int32_t before = Data().Money();
