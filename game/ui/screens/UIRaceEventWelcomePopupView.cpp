@@ -1,6 +1,7 @@
 #include "game/ui/screens/UIRaceEventWelcomePopupView.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -19,8 +20,11 @@ namespace {
 // The description in the current language, with {0} replaced by the level number.
 std::string Description(int endLevel) {
     std::string text = UIRaceEventWelcomePopupView::DescriptionTemplate;
+    // A language without the entry (its text is then the key) keeps the English wording.
     if (const Lang::Localizer* lang = Lang::Localizer::Current())
-        if (lang->HasTable()) text = lang->GetText(UIRaceEventWelcomePopupView::DescriptionKey);
+        if (std::string own = lang->GetText(UIRaceEventWelcomePopupView::DescriptionKey);
+            own != UIRaceEventWelcomePopupView::DescriptionKey)
+            text = std::move(own);
     const std::string number = std::to_string(endLevel);
     for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + number.size()))
         text.replace(at, 3, number);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
@@ -26,9 +27,10 @@ namespace {
 class RaceEventScreens : public Testing::ScreenFlowFixture {
 protected:
     // The game at main-line index `level` on a wall clock the test moves (records in memory).
-    void StartAt(int level) {
+    void StartAt(int level, std::optional<Lang::Language> language = {}) {
         app.reset();
         Core::GameApplication::Options options;
+        options.Language = language;
         options.InMemory = true;
         options.StartLevel = level;
         options.Clock = clock;
@@ -79,6 +81,13 @@ TEST_F(RaceEventScreens, TheMenuAtTheStartLevelStartsTheRaceAndWelcomesThePlayer
     EXPECT_TRUE(Race().PlayedJoined());
     World().Step(1.0f);
     EXPECT_FALSE(Welcome().Displayed);
+}
+
+TEST_F(RaceEventScreens, TheDescriptionIsInThePlayersLanguage) {
+    StartAt(6, Lang::Language::Russian);
+    ASSERT_TRUE(Welcome().Displayed);
+    EXPECT_EQ(Text(Welcome(), "Content/Description"),
+              "Пройдите уровень 35 быстрее других игроков и получите отличные призы");
 }
 
 TEST_F(RaceEventScreens, DecliningLeavesTheRaceRunningWithoutThePlayerOrItsTrack) {
