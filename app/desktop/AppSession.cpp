@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "game/core/board/Level.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/events/RaceEventStorer.h"
 #include "game/events/TournamentEventStorer.h"
 #include "game/flow/app/AppContent.h"
 #include "game/flow/app/AppLifetimeScope.h"
@@ -24,6 +25,7 @@
 #include "game/ui/screens/UILevelFailedCanvas.h"
 #include "game/ui/screens/UIMainMenuView.h"
 #include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIRaceEventCanvas.h"
 #include "game/ui/screens/UIShopView.h"
 #include "game/ui/screens/UITournamentEventCanvas.h"
 
@@ -127,6 +129,27 @@ bool AppSession::OpenScreen(const std::string& name) {
     if (name == "settings") {
         if (!flow->SettingsCanvas()) return false;
         flow->ShowSettings();
+        return true;
+    }
+    if (name == "race-welcome" || name == "race-track" || name == "race-result") {
+        // The race the menu starts at its first level (--level 6, "LEVEL 07"): its welcome as the
+        // menu shows it; the track over the next level after the player joined and won half of it;
+        // or the result of a race the player won.
+        auto* race = FindInGameplayScene<HC::UIRaceEventCanvas>(*_app);
+        if (!race || !Halvex::Core::AppLoader::_appScopeInstance) return false;
+        auto& record =
+            Halvex::Core::AppLoader::_appScopeInstance->Scope().Resolve<Halvex::Core::RaceEventStorer>();
+        if (!record.IsActive()) return false;
+        if (name == "race-welcome") return true;
+        race->HideRaceEventWelcomePopup();
+        record.Join();
+        const int first = record.StartLevel() - 1;
+        const int last = name == "race-track" ? first + 13 : record.EndLevel() - 1;
+        for (int index = first; index <= last; ++index) record.LevelFinish(index);
+        if (name == "race-result")
+            race->ShowRaceEventCompletedPopup();
+        else
+            BeginPlay();
         return true;
     }
     if (name == "noads") {

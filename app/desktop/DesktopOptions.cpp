@@ -50,7 +50,10 @@ const char* kDesktopUsage =
     "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
     "                     N frames after (60); tournament-welcome (its invitation),\n"
     "                     tournament-play (the first stage entered, with --frames 240 to see it\n"
-    "                     fly in and start) or tournament-completed (a finish in 4:10, second place)\n"
+    "                     fly in and start) or tournament-completed (a finish in 4:10, second place);\n"
+    "                     with --level 6 the race started there: race-welcome,\n"
+    "                     race-track (joined, half of it won, the next level played) or\n"
+    "                     race-result (the race won)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -124,13 +127,16 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                                                          "noads",
                                                          "tournament-welcome",
                                                          "tournament-play",
-                                                         "tournament-completed"};
+                                                         "tournament-completed",
+                                                         "race-welcome",
+                                                         "race-track",
+                                                         "race-result"};
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
                     "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
-                    "shop-backgrounds, settings, noads, tournament-welcome, tournament-play or "
-                    "tournament-completed";
+                    "shop-backgrounds, settings, noads, tournament-welcome, tournament-play, "
+                    "tournament-completed, race-welcome, race-track or race-result";
                 return std::nullopt;
             }
             o.Show = *v;

@@ -24,7 +24,9 @@
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
+#include "game/flow/services/analytics/Analytics.h"
 #include "game/flow/services/lang/Localizer.h"
+#include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/services/time/ManualClock.h"
 
 using namespace Halvex::Core;
@@ -143,7 +145,17 @@ int RunGame(const Liftwell::Sim::SimOptions& options) {
     } catch (const std::exception& e) {
         return Fail(std::string("cannot start the game: ") + e.what());
     }
-    GameScriptRunner runner(*app, *clock, std::cout);
+    // "start" after "quit": the quit game is ended and launched again on the same data folder.
+    auto relaunch = [&app, &appOptions]() -> GameApplication& {
+        app.reset();
+        // The process-wide publisher links belong to the ended launch: the new one sets them up.
+        Halvex::Core::Analytics::Reset();
+        Halvex::Core::IAPManager::Reset();
+        app = std::make_unique<GameApplication>(appOptions);
+        app->Start();
+        return *app;
+    };
+    GameScriptRunner runner(*app, *clock, std::cout, Engine::kFixedStep, relaunch);
     if (interactive) {
         runner.RunInteractive(std::cin);
         return 0;

@@ -87,6 +87,9 @@ const RaceEventParticipant* RaceEventStorer::Player() const {
 void RaceEventStorer::LevelFinish(int32_t levelIndex) {
     if (_lastFinishedLevel < levelIndex) {
         _lastFinishedLevel = levelIndex;
+        // Each credited level is a new step of the race: a racer that does not move in it keeps its
+        // score as its previous one, so its badge stays where it stands instead of sliding again.
+        for (RaceEventParticipant& p : _participants) p.PreviousScore = p.Score();
         if (RaceEventParticipant* player = FindPlayer()) {
             player->LastLevelFinishTime = Now();
             player->SetScore(static_cast<int64_t>(player->Score()) + PointsPerLevel);

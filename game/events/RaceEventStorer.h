@@ -42,7 +42,9 @@ public:
     // The player accepted the race (the welcome popup's join button).
     void Join() { _isPlayerJoined = true; }
     // Credits the completed main-line level `levelIndex` (from 0) to the player once, moves the
-    // simulated participants on and re-ranks; finishing the race's last level ends the race.
+    // simulated participants on and re-ranks; every previous score is first set to the score, so
+    // after the call it is each racer's score before this level. Finishing the race's last level
+    // ends the race.
     void LevelFinish(int32_t levelIndex);
     // Moves the simulated participants on for the time since their last progress, or pulls one up
     // to the player's level when the player leads it by too much. Does not re-rank.

@@ -138,6 +138,9 @@ struct LineParser {
         } else if (Name == "quit") {
             c.Type = Kind::Quit;
             if (!Arity(0, "quit")) return false;
+        } else if (Name == "start") {
+            c.Type = Kind::Start;
+            if (!Arity(0, "start")) return false;
         } else if (Name == "dump") {
             c.Type = Kind::Dump;
             if (!Arity(0, "dump")) return false;
@@ -152,7 +155,7 @@ struct LineParser {
 }  // namespace
 
 const char* GameScript::CommandNames() {
-    return "frames, wait, tap, press, floor, settle, clock, focus, quit, dump";
+    return "frames, wait, tap, press, floor, settle, clock, focus, quit, start, dump";
 }
 
 std::optional<GameScript> GameScript::Parse(std::string_view text, std::string& error) {
@@ -181,12 +184,18 @@ std::optional<GameScript> GameScript::Parse(std::string_view text, std::string& 
             error = fmt::format("line {}: {}", number, parser.Error);
             return std::nullopt;
         }
-        if (quit && command.Type != Kind::Dump) {
-            error = fmt::format("line {}: {} follows quit; only dump may (the game has stopped)", number,
-                                words[0]);
+        if (quit && command.Type != Kind::Dump && command.Type != Kind::Clock &&
+            command.Type != Kind::Start) {
+            error =
+                fmt::format("line {}: {} follows quit; only dump, clock or start may (the game has stopped)",
+                            number, words[0]);
             return std::nullopt;
         }
-        quit = quit || command.Type == Kind::Quit;
+        if (!quit && command.Type == Kind::Start) {
+            error = fmt::format("line {}: start while the game runs; quit it first", number);
+            return std::nullopt;
+        }
+        quit = (quit || command.Type == Kind::Quit) && command.Type != Kind::Start;
         script._commands.push_back(std::move(command));
     }
     return script;

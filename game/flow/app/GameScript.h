@@ -12,9 +12,11 @@
 //     focus off
 //     dump
 //     quit
+//     start                          # launch the game again on the same records
 //
-// Blank lines and "#" comments (whole lines or after a command) are allowed. Only "dump" may
-// follow "quit": the game has stopped. A plain value owned by whoever parsed it.
+// Blank lines and "#" comments (whole lines or after a command) are allowed. Only "dump", "clock"
+// (time passing while the game is closed) and "start" may follow "quit": the game has stopped. A plain value
+// owned by whoever parsed it.
 
 #include <glm/glm.hpp>
 
@@ -39,7 +41,7 @@ public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 
-    enum class Kind { Frames, Wait, Tap, Press, Floor, Clock, Focus, Quit, Dump, Settle };
+    enum class Kind { Frames, Wait, Tap, Press, Floor, Clock, Focus, Quit, Dump, Settle, Start };
 
     struct Command {
         Kind Type = Kind::Dump;
@@ -61,7 +63,7 @@ public:
 
     const std::vector<Command>& Commands() const { return _commands; }
 
-    // "frames, wait, tap, press, floor, clock, focus, quit, dump", for messages.
+    // "frames, wait, tap, press, floor, settle, clock, focus, quit, start, dump", for messages.
     static const char* CommandNames();
 
 private:

@@ -30,11 +30,16 @@
 namespace Halvex::Core {
 
 GameScriptRunner::GameScriptRunner(GameApplication& app, Tools::ManualClock& clock, std::ostream& out,
-                                   float step)
-    : _app(app), _clock(clock), _out(out), _step(step), _clockStart(clock.UtcNow()) {}
+                                   float step, Relauncher relaunch)
+    : _app(&app),
+      _clock(clock),
+      _out(out),
+      _step(step),
+      _clockStart(clock.UtcNow()),
+      _relaunch(std::move(relaunch)) {}
 
 void GameScriptRunner::StepFrames(int count) {
-    Engine::World& world = _app.GetWorld();
+    Engine::World& world = _app->GetWorld();
     for (int i = 0; i < count; ++i) {
         world.Step(_step);
         ++_frames;
@@ -50,7 +55,7 @@ void GameScriptRunner::SyncClock() {
 }
 
 void GameScriptRunner::Send(Phase phase, glm::vec2 screen) {
-    Engine::World& world = _app.GetWorld();
+    Engine::World& world = _app->GetWorld();
     // As the desktop front end does: queued as the next frame's input, delivered by the scene's
     // event system (or, with none, straight to the gameplay input).
     world.Post([&world, phase, screen] {
@@ -79,9 +84,9 @@ void GameScriptRunner::Touch(glm::vec2 screen) {
 }
 
 std::optional<std::string> GameScriptRunner::TapFloor(int index) {
-    GameManager* game = _app.Game();
+    GameManager* game = _app->Game();
     Level* level = game ? game->CurrentLevel() : nullptr;
-    GameplayCamera* camera = _app.Camera();
+    GameplayCamera* camera = _app->Camera();
     if (!level || !camera || !camera->GetCamera())
         return std::string("there is no level yet (the gameplay scene is not loaded: wait until it is)");
     int floors = static_cast<int>(level->Floors.size());
@@ -91,7 +96,7 @@ std::optional<std::string> GameScriptRunner::TapFloor(int index) {
     if (!floor || floor->Parts().empty() || !floor->Parts().front())
         return fmt::format("floor {} has no part to tap", index);
     glm::vec3 point = camera->GetCamera()->WorldToScreenPoint(floor->Parts().front()->GetBounds().Center);
-    const auto& screen = _app.GetWorld().GetScreen();
+    const auto& screen = _app->GetWorld().GetScreen();
     if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > static_cast<float>(screen.Width()) ||
         point.y > static_cast<float>(screen.Height()))
         return fmt::format("floor {} is not on the screen (it is drawn at ({:.0f}, {:.0f}))", index, point.x,
@@ -102,7 +107,7 @@ std::optional<std::string> GameScriptRunner::TapFloor(int index) {
 
 std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& c) {
     using Kind = GameScript::Kind;
-    Engine::World& world = _app.GetWorld();
+    Engine::World& world = _app->GetWorld();
     switch (c.Type) {
         case Kind::Frames:
             StepFrames(c.Frames);
@@ -119,7 +124,7 @@ std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& 
             return std::nullopt;
         }
         case Kind::Press: {
-            UIScope* screens = _app.Screens();
+            UIScope* screens = _app->Screens();
             std::string why;
             auto point =
                 ScreenProbe(screens ? &screens->Loaded() : nullptr).PressPoint(world, c.View, c.Field, why);
@@ -135,7 +140,7 @@ std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& 
             // for); a level still moving after the limit is a refusal, so a driver knows.
             const int limit = static_cast<int>(std::ceil(GameScript::kMaxSettleSeconds / _step));
             for (int i = 0; i < limit; ++i) {
-                GameManager* game = _app.Game();
+                GameManager* game = _app->Game();
                 Level* level = game ? game->CurrentLevel() : nullptr;
                 if (!level || ScenarioRunner::IsIdle(*level)) return std::nullopt;
                 StepFrames(1);
@@ -152,20 +157,30 @@ std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& 
             world.SendApplicationFocus(c.On);
             return std::nullopt;
         case Kind::Quit:
-            _app.Quit();
+            _app->Quit();
             _quit = true;
             return std::nullopt;
+        case Kind::Start:
+            if (!_quit) return std::string("start: the game is running; quit it first");
+            if (!_relaunch) return std::string("start: this runner cannot start the game again");
+            // A new launch on the same data folder; the wall clock goes on from where it stands.
+            _app = nullptr;  // the old application is gone even when the new one fails to start
+            _app = &_relaunch();
+            _quit = false;
+            return std::nullopt;
         case Kind::Dump:
-            _out << GameDump::Line(_app).dump() << "\n" << std::flush;
+            _out << GameDump::Line(*_app).dump() << "\n" << std::flush;
             return std::nullopt;
     }
     return std::string("unknown command");
 }
 
 std::optional<std::string> GameScriptRunner::RunCommand(const GameScript::Command& command) {
-    if (_quit && command.Type != GameScript::Kind::Dump)
+    using Kind = GameScript::Kind;
+    if (_quit && command.Type != Kind::Dump && command.Type != Kind::Clock && command.Type != Kind::Start)
         return fmt::format("{}: the game has quit", command.Text);
     try {
+        if (!_app) return fmt::format("{}: the game did not start again", command.Text);
         return Execute(command);
     } catch (const std::exception& e) {
         return fmt::format("{} stopped the game: {}", command.Text, e.what());

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,9 +32,13 @@ public:
     // Frames run after a finger lifts, so what the tap or press started shows in the next dump.
     static constexpr int kFramesAfterRelease = 5;
 
-    // `clock` is the application's wall clock; the runner moves it from where it stands now.
+    // Ends the quit application and launches the game anew on the same data folder ("start").
+    using Relauncher = std::function<GameApplication&()>;
+
+    // `clock` is the application's wall clock; the runner moves it from where it stands now. Without
+    // `relaunch` a script cannot start the game again after quitting it.
     GameScriptRunner(GameApplication& app, Tools::ManualClock& clock, std::ostream& out,
-                     float step = Engine::kFixedStep);
+                     float step = Engine::kFixedStep, Relauncher relaunch = {});
 
     // Runs the commands in order and stops at the first that cannot run, returning "line N: why";
     // nullopt when every command ran.
@@ -62,7 +67,7 @@ private:
     // Execute, refusing every command but dump once the game has quit, and an exception as a refusal.
     std::optional<std::string> RunCommand(const GameScript::Command& command);
 
-    GameApplication& _app;
+    GameApplication* _app;
     Tools::ManualClock& _clock;
     std::ostream& _out;
     float _step;
@@ -70,6 +75,7 @@ private:
     std::chrono::system_clock::duration _clockMoved{0};
     int64_t _frames = 0;
     bool _quit = false;
+    Relauncher _relaunch;
 };
 
 }  // namespace Halvex::Core

@@ -30,6 +30,7 @@
 #include "game/ui/framework/UIFieldReader.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UILevelProgressBarCanvas.h"
+#include "game/ui/screens/UIRaceEventCanvas.h"
 #include "game/ui/screens/UIStorageNoticePopup.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
@@ -137,6 +138,19 @@ void UIManager::Hide(UIBaseCanvas* canvas) {
     if (canvas) canvas->Hide();
 }
 
+UIRaceEventCanvas* UIManager::RaceEventCanvas() const {
+    return dynamic_cast<UIRaceEventCanvas*>(_raceEventCanvas.Get());
+}
+
+void UIManager::ShowRaceProgressBar(bool slideBadges) {
+    UIRaceEventCanvas* race = RaceEventCanvas();
+    if (race && Core::RaceEventRules::ShowsProgressBar(*_raceEventStorer)) race->ShowProgressBar(slideBadges);
+}
+
+void UIManager::HideRaceProgressBar() {
+    if (UIRaceEventCanvas* race = RaceEventCanvas()) race->HideProgressBar();
+}
+
 int UIManager::CurrentBasicLevel() const {
     return _dataStorer ? _dataStorer->CurrentBasicLevel() : 0;
 }
@@ -236,6 +250,7 @@ void UIManager::OnGameStarted() {
             return;
         default:
             Show(_gameplayCanvas.Get());
+            ShowRaceProgressBar(false);
     }
 }
 
@@ -245,6 +260,7 @@ void UIManager::OnGameCompleted() {
         case LevelSequenceName::Default:
         case LevelSequenceName::Bonus:
             Hide(_gameplayCanvas.Get());
+            HideRaceProgressBar();
             if (_levelCompletedCanvas)
                 _levelCompletedCanvas->Show();
             else
@@ -281,6 +297,7 @@ void UIManager::OnGameFailed() {
     if (Core::GameManager::Sequence == LevelSequenceName::PvP) return;  // the duel's screens
     Hide(_gameplayCanvas.Get());
     if (Core::GameManager::Sequence == LevelSequenceName::Tournament) ShowTournamentGameplay(false);
+    HideRaceProgressBar();
     Engine::World& world = GetWorld();
     _pending.Cancel();
     _pending = world.Timers().Register(
@@ -317,6 +334,7 @@ void UIManager::MoveToNextLevel() {
     glm::vec3 p1 = _gameplayCamera->GetCameraPosition(*current);
     glm::vec3 p2 = _gameplayCamera->GetCameraPosition(*next);
     if (_levelProgressBarCanvas) _levelProgressBarCanvas->ShowWithAnimatedElementChange();
+    ShowRaceProgressBar(true);
     Engine::Node& camera = _gameplayCamera->GetNode();
     auto& tweens = GetWorld().Tweens();
     _flight = tweens.Sequence();
@@ -326,6 +344,7 @@ void UIManager::MoveToNextLevel() {
     _flight.OnComplete([this] {
         _gameManager->ActivateNextLevel();
         if (Core::Level* level = _gameManager->CurrentLevel()) _gameplayCamera->ObserveView(*level);
+        HideRaceProgressBar();
         CheckToShowSomePopups();
     });
 }
@@ -363,8 +382,10 @@ void UIManager::CheckToShowSomePopups() {
     // the right one when shown.
     switch (offer) {
         case MenuOffer::RaceWelcome:
+            if (UIRaceEventCanvas* race = RaceEventCanvas()) race->ShowRaceEventWelcomePopup();
+            break;
         case MenuOffer::RaceResult:
-            Show(_raceEventCanvas.Get());
+            if (UIRaceEventCanvas* race = RaceEventCanvas()) race->ShowRaceEventCompletedPopup();
             break;
         case MenuOffer::TournamentWelcome:
             Show(_tournamentEventCanvas.Get());

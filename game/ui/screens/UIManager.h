@@ -43,6 +43,7 @@ class TournamentEventStorer;
 namespace Halvex::FrameworkUI::HyperCasual {
 
 class UILevelProgressBarCanvas;
+class UIRaceEventCanvas;
 class UIStorageNoticePopup;
 
 // The one offer the way back to the menu may show.
@@ -111,6 +112,10 @@ private:
     // (a stage failed).
     void ShowTournamentGameplay(bool shown);
     void ShowStorageNotice();
+    UIRaceEventCanvas* RaceEventCanvas() const;
+    // The race's track over the level, while the player races.
+    void ShowRaceProgressBar(bool slideBadges);
+    void HideRaceProgressBar();
     static void Show(UIBaseCanvas* canvas);
     static void Hide(UIBaseCanvas* canvas);
     int CurrentBasicLevel() const;

@@ -30,6 +30,12 @@
 #include "game/ui/screens/UITournamentEventLevelProgressBarView.h"
 #include "game/ui/screens/UITournamentEventWelcomePopupView.h"
 #include "game/ui/screens/UITournamentTimeLabel.h"
+// The race event screens.
+#include "game/ui/screens/UIRaceEventBadge.h"
+#include "game/ui/screens/UIRaceEventCanvas.h"
+#include "game/ui/screens/UIRaceEventCompletedPopupView.h"
+#include "game/ui/screens/UIRaceEventProgressBarPanel.h"
+#include "game/ui/screens/UIRaceEventWelcomePopupView.h"
 // The shop, settings and purchase screens.
 #include "game/ui/screens/UIBackgroundSwatch.h"
 #include "game/ui/screens/UIBannersBackgroundCanvas.h"
@@ -82,6 +88,12 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     r.Add<UILevelReviveView>("UILevelReviveView");
     r.Add<UIChestLevelFailedView>("UIChestLevelFailedView");
     r.Add<UIBonusLevelSuggestionPopup>("UIBonusLevelSuggestionPopup");
+    // The race event screens.
+    r.Add<UIRaceEventCanvas>("UIRaceEventCanvas");
+    r.Add<UIRaceEventWelcomePopupView>("UIRaceEventWelcomePopupView");
+    r.Add<UIRaceEventProgressBarPanel>("UIRaceEventProgressBarPanel");
+    r.Add<UIRaceEventCompletedPopupView>("UIRaceEventCompletedPopupView");
+    r.Add<UIRaceEventBadge>("UIRaceEventBadge");
     AddShopAndPurchases(r);
 }
 

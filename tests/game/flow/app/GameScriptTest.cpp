@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{
             "UnknownCommand", "dump\nclick 1 2",
             "line 2: unknown command \"click\"; the commands are frames, wait, tap, press, floor, settle, "
-            "clock, focus, quit, dump"},
+            "clock, focus, quit, start, dump"},
         BadScript{"FramesZero", "frames 0",
                   "line 1: frames: \"0\" is not a number of frames from 1 to 216000"},
         BadScript{"FramesFraction", "frames 2.5",
@@ -121,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"DumpWithArgument", "dump all", "line 1: dump takes nothing after it: write \"dump\""},
         BadScript{"QuitWithArgument", "quit now", "line 1: quit takes nothing after it: write \"quit\""},
         BadScript{"CommandAfterQuit", "quit\ndump\n\nframes 1",
-                  "line 4: frames follows quit; only dump may (the game has stopped)"}),
+                  "line 4: frames follows quit; only dump, clock or start may (the game has stopped)"},
+        BadScript{"StartWhileRunning", "dump\nstart", "line 2: start while the game runs; quit it first"},
+        BadScript{"StartWithArgument", "quit\nstart now",
+                  "line 2: start takes nothing after it: write \"start\""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GameScript, AFileThatCannotBeReadIsNamed) {

@@ -231,20 +231,20 @@ TEST_F(ScreenFlow, CompletedFloorsHandTheirBurstsBackToTheEffectPool) {
 }
 
 TEST_F(ScreenFlow, OffersOnTheWayBackToTheMenu) {
-    // The flight starts from a played level, with the menu hidden. On to index 6 the no-ads offer
-    // comes with the menu.
-    Start(5, {"_iapCanvas"});
+    // The flight starts from a played level, with the menu hidden. On to index 11 the no-ads offer
+    // comes with the menu (index 6 is the race's start, whose welcome comes first).
+    Start(10, {"_iapCanvas"});
     Get<UIMainMenuView>().ClickPlayGameButtonHandler();
-    FlyOnTo(6);
+    FlyOnTo(11);
     World().StepSeconds(3.2);
     EXPECT_TRUE(Shown(&StandIn("_iapCanvas")));
     EXPECT_TRUE(Get<UIMainMenuView>().Displayed);
 
     // A pending bonus offer is shown alone: the menu waits for its answer.
-    Start(5, {"_bonusLevelSuggestionCanvas"});
+    Start(10, {"_bonusLevelSuggestionCanvas"});
     Data().SetIsShowBonusLevelSuggestion(true);
     Get<UIMainMenuView>().ClickPlayGameButtonHandler();
-    FlyOnTo(6);
+    FlyOnTo(11);
     World().StepSeconds(3.2);
     EXPECT_TRUE(Shown(&StandIn("_bonusLevelSuggestionCanvas")));
     EXPECT_FALSE(Get<UIMainMenuView>().Displayed);
