@@ -38,6 +38,7 @@ class TournamentEventStorer;
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
+class UIDuelCanvas;
 class UILevelProgressBarCanvas;
 class UIStorageNoticePopup;
 
@@ -75,6 +76,8 @@ public:
     UIBaseCanvas* SettingsCanvas() const;
     UIBaseCanvas* DebugCanvas() const;
     UIBaseCanvas* DuelCanvas() const;
+    // The duel canvas as the duel's screens, or none.
+    UIDuelCanvas* DuelScreens() const;
     UIBaseCanvas* IAPCanvas() const;
 
     // The offer the menu shows now, trying the rules in order (a race that is due starts here).
@@ -95,6 +98,8 @@ private:
     void OnGameCompleted();
     void OnGameFailed();
     void OnGameRevive();
+    // After the duel's end, its won or lost screen in place of the score bar.
+    void ShowDuelResultLater(bool won);
     // With no level-completed screen: advance, save and fly on (a bonus level returns to the line).
     void ContinueWithoutCompletedScreen();
     void ShowStorageNotice();
