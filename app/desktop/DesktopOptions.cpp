@@ -48,7 +48,11 @@ const char* kDesktopUsage =
     "                     --show completed --taps 1,0   --show revive --taps 1,2,1,2,1,2,1;\n"
     "                     or a screen opened over the menu as its button opens it: shop,\n"
     "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
-    "                     N frames after (60)\n"
+    "                     N frames after (60); the duel's screens: duel-welcome, duel-table (the\n"
+    "                     league table), duel-search (the opponent search; --frames 150 shows the\n"
+    "                     opponent found), duel-countdown, duel-match (the score bar, the opponent\n"
+    "                     playing; --frames 900 for a later moment), duel-won or duel-lost (the\n"
+    "                     result screens over the match so far), N frames after (60)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -110,14 +114,19 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            static const std::set<std::string> kShows = {"loader",   "menu",   "play", "completed",
-                                                         "failed",   "revive", "shop", "shop-backgrounds",
-                                                         "settings", "noads"};
+            static const std::set<std::string> kShows = {
+                "loader",      "menu",           "play",         "completed",
+                "failed",      "revive",         "shop",         "shop-backgrounds",
+                "settings",    "noads",          "duel-welcome", "duel-table",
+                "duel-search", "duel-countdown", "duel-match",   "duel-won",
+                "duel-lost"};
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
                     "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
-                    "shop-backgrounds, settings or noads";
+                    "shop-backgrounds, settings, noads, duel-welcome, duel-table, duel-search, "
+                    "duel-countdown, "
+                    "duel-match, duel-won or duel-lost";
                 return std::nullopt;
             }
             o.Show = *v;

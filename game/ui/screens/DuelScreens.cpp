@@ -34,7 +34,8 @@ void DuelScreens::SwitchToDefault(Engine::World& world) {
 Engine::SequenceHandle DuelScreens::Pulse(Engine::Node& node) {
     auto& tweens = node.GetWorld().Tweens();
     Engine::SequenceHandle pulse = tweens.Sequence();
-    pulse.Append(tweens.LocalScale(node, glm::vec3(1.3f), 0.15f)).Append(tweens.LocalScale(node, glm::vec3(1), 0.15f));
+    pulse.Append(tweens.LocalScale(node, glm::vec3(1.3f), 0.15f))
+        .Append(tweens.LocalScale(node, glm::vec3(1), 0.15f));
     return pulse;
 }
 

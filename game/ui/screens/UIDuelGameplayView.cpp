@@ -65,10 +65,13 @@ void UIDuelGameplayView::OnEnable() {
     if (!_gameManager) return;
     _playerScore = _enemyScore = 0;
     const DuelSides sides = DuelSides::Of(_gameManager->CurrentLevel());
-    _player = Side{_playerScoreText, _playerFlyingStar, Engine::Ref<Core::SimpleElevator>(sides.Player),
-                   &_playerScore, {}};
-    _enemy = Side{_enemyScoreText, _enemyFlyingStar, Engine::Ref<Core::SimpleElevator>(sides.Enemy),
-                  &_enemyScore, {}};
+    _player = Side{_playerScoreText,
+                   _playerFlyingStar,
+                   Engine::Ref<Core::SimpleElevator>(sides.Player),
+                   &_playerScore,
+                   {}};
+    _enemy = Side{
+        _enemyScoreText, _enemyFlyingStar, Engine::Ref<Core::SimpleElevator>(sides.Enemy), &_enemyScore, {}};
     for (Side* side : {&_player, &_enemy}) {
         if (side->ScoreText) side->ScoreText->SetText("0");
         if (side->Star) side->Star->GetNode().SetActive(false);
@@ -80,10 +83,14 @@ void UIDuelGameplayView::OnEnable() {
     if (_playerFlagImage && _geoip) _playerFlagImage->SetFlag(_geoip->GetUserCountryFlag());
     if (sides.Player)
         _playerMoves = sides.Player->OnMoveCompleted.Connect(
-            [this](Core::Elevator*, const Core::ElevatorMoveEventArgs& args) { OnMoveCompleted(_player, args); });
+            [this](Core::Elevator*, const Core::ElevatorMoveEventArgs& args) {
+                OnMoveCompleted(_player, args);
+            });
     if (sides.Enemy)
         _enemyMoves = sides.Enemy->OnMoveCompleted.Connect(
-            [this](Core::Elevator*, const Core::ElevatorMoveEventArgs& args) { OnMoveCompleted(_enemy, args); });
+            [this](Core::Elevator*, const Core::ElevatorMoveEventArgs& args) {
+                OnMoveCompleted(_enemy, args);
+            });
     Core::Analytics::TrackDuelLevelStarted(_duelStorer->PointOfEntry(), _duelStorer->Matches(),
                                            _dataStorer->CurrentBasicLevel(), _duelStorer->Player().Place());
 }
@@ -107,23 +114,24 @@ void UIDuelGameplayView::OnMoveCompleted(Side& side, const Core::ElevatorMoveEve
         const auto* target = side.ScoreText->GetNode().GetComponent<Engine::UI::RectTransform>();
         if (target) {
             side.Star->GetNode().SetActive(true);
-            side.Star->Move({screen.x, screen.y, 0}, Tools::CanvasExt::WidgetWorldPosition(*target), kStarFlight)
+            side.Star
+                ->Move({screen.x, screen.y, 0}, Tools::CanvasExt::WidgetWorldPosition(*target), kStarFlight)
                 .AddScaleTween(glm::vec3(1), glm::vec3(0.1f), 0.2f, 0.8f);
             DuelScreens::PlayParticles(side.Star->GetNode());
         }
     }
     side.Landing.Cancel();
     Side* landing = &side;
-    side.Landing = GetWorld().Timers().Register(
-        kStarFlight,
-        [this, landing, sorted] {
-            if (landing->Star) landing->Star->GetNode().SetActive(false);
-            if (landing->ScoreText) {
-                DuelScreens::Pulse(landing->ScoreText->GetNode());
-                landing->ScoreText->SetText(std::to_string(sorted));
-            }
-        },
-        {false, Engine::TimeKind::Game, this, nullptr});
+    side.Landing = GetWorld().Timers().Register(kStarFlight,
+                                                [this, landing, sorted] {
+                                                    if (landing->Star)
+                                                        landing->Star->GetNode().SetActive(false);
+                                                    if (landing->ScoreText) {
+                                                        DuelScreens::Pulse(landing->ScoreText->GetNode());
+                                                        landing->ScoreText->SetText(std::to_string(sorted));
+                                                    }
+                                                },
+                                                {false, Engine::TimeKind::Game, this, nullptr});
 }
 
 void UIDuelGameplayView::ClickGiveUpButtonHandler() {

@@ -44,7 +44,8 @@ public:
     static void BindFields(UIDuelGameplayView& self, UIFieldReader& field);
 
     void Inject(Engine::Container& c) override;
-    void Construct(Core::GameManager& gameManager, Core::DuelStorer& duelStorer, Core::DataStorer& dataStorer);
+    void Construct(Core::GameManager& gameManager, Core::DuelStorer& duelStorer,
+                   Core::DataStorer& dataStorer);
 
     void ClickGiveUpButtonHandler();
 

@@ -49,12 +49,12 @@ void UIDuelLevelCompletedView::OnEnable() {
     Fill();
     UIDuelParticipantsListView::SnapshotDisplayedParticipants = _duelStorer->GetDisplayedParticipants();
     Core::DuelRules::CreditWin(*_duelStorer, _playerFloors);
-    _confetti = GetWorld().Timers().Register(
-        kConfettiDelay,
-        [this] {
-            if (_globalConfetti) DuelScreens::PlayParticles(_globalConfetti->GetNode());
-        },
-        {false, Engine::TimeKind::Game, this, nullptr});
+    _confetti = GetWorld().Timers().Register(kConfettiDelay,
+                                             [this] {
+                                                 if (_globalConfetti)
+                                                     DuelScreens::PlayParticles(_globalConfetti->GetNode());
+                                             },
+                                             {false, Engine::TimeKind::Game, this, nullptr});
     CelebrateAfter(kCelebrationDelay);
 }
 
@@ -81,8 +81,9 @@ void UIDuelLevelCompletedView::OnX3Ad(bool watched) {
         const auto* to = _playerSortedFloors->GetNode().GetComponent<Engine::UI::RectTransform>();
         if (from && to) {
             _starsFX->GetNode().SetActive(true);
-            _starsFX->Move(Tools::CanvasExt::WidgetWorldPosition(*from), Tools::CanvasExt::WidgetWorldPosition(*to),
-                           kStarsFlight)
+            _starsFX
+                ->Move(Tools::CanvasExt::WidgetWorldPosition(*from),
+                       Tools::CanvasExt::WidgetWorldPosition(*to), kStarsFlight)
                 .AddScaleTween(glm::vec3(1), glm::vec3(0.1f), 0.2f, 0.8f);
             DuelScreens::PlayParticles(_starsFX->GetNode());
         }
@@ -91,16 +92,16 @@ void UIDuelLevelCompletedView::OnX3Ad(bool watched) {
     // The points are the player's from now on, whatever happens to the screen meanwhile.
     const int32_t floors = _playerFloors;
     Core::DuelRules::CreditTripledWin(*_duelStorer, floors);
-    _starsLanding = GetWorld().Timers().Register(
-        kStarsFlight,
-        [this, floors] {
-            if (_starsFX) _starsFX->GetNode().SetActive(false);
-            if (_playerSortedFloors) {
-                DuelScreens::Pulse(_playerSortedFloors->GetNode());
-                _playerSortedFloors->SetText(std::to_string(3 * floors));
-            }
-        },
-        {false, Engine::TimeKind::Game, this, nullptr});
+    _starsLanding =
+        GetWorld().Timers().Register(kStarsFlight,
+                                     [this, floors] {
+                                         if (_starsFX) _starsFX->GetNode().SetActive(false);
+                                         if (_playerSortedFloors) {
+                                             DuelScreens::Pulse(_playerSortedFloors->GetNode());
+                                             _playerSortedFloors->SetText(std::to_string(3 * floors));
+                                         }
+                                     },
+                                     {false, Engine::TimeKind::Game, this, nullptr});
 }
 
 void UIDuelLevelCompletedView::ClickNextButtonHandler() {

@@ -43,8 +43,8 @@ void UIDuelLevelFailedView::ClickMainMenuButtonHandler() {
     Engine::Ref<UIDuelLevelFailedView> self(this);
     _ads->ShowInterstitial(MainMenuPlacement, [self] {
         if (!self) return;
-        Core::Analytics::TrackDuelLevelFailed(self->_duelStorer->Matches(), self->_duelStorer->Player().Place(),
-                                              "giveUp");
+        Core::Analytics::TrackDuelLevelFailed(self->_duelStorer->Matches(),
+                                              self->_duelStorer->Player().Place(), "giveUp");
         DuelScreens::SwitchToDefault(self->GetWorld());
     });
 }
@@ -55,8 +55,8 @@ void UIDuelLevelFailedView::ClickFindNewOpponentButtonHandler() {
     Engine::Ref<UIDuelLevelFailedView> self(this);
     _ads->ShowInterstitial(NewOpponentPlacement, [self] {
         if (!self) return;
-        Core::Analytics::TrackDuelLevelFailed(self->_duelStorer->Matches(), self->_duelStorer->Player().Place(),
-                                              "restart");
+        Core::Analytics::TrackDuelLevelFailed(self->_duelStorer->Matches(),
+                                              self->_duelStorer->Player().Place(), "restart");
         Core::DuelRules::CreditNewOpponentAfterLoss(*self->_duelStorer, self->_playerFloors);
         self->_duelStorer->SetPointOfEntry("levelFailed");
         // This screen stays under the table until the next match loads.

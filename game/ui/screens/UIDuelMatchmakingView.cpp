@@ -44,7 +44,8 @@ void UIDuelMatchmakingView::OnEnable() {
 
 Engine::Routine UIDuelMatchmakingView::Search() {
     if (_searchStatePlayerName) _searchStatePlayerName->SetText("YOU");
-    if (_searchStatePlayerFlagImage && _geoip) _searchStatePlayerFlagImage->SetFlag(_geoip->GetUserCountryFlag());
+    if (_searchStatePlayerFlagImage && _geoip)
+        _searchStatePlayerFlagImage->SetFlag(_geoip->GetUserCountryFlag());
     if (_searchState) _searchState->GetNode().SetActive(true);
     if (_foundState) _foundState->GetNode().SetActive(false);
     Engine::World& world = GetWorld();
@@ -57,6 +58,8 @@ Engine::Routine UIDuelMatchmakingView::Search() {
         if (_enemyFlagImage) _enemyFlagImage->SetCountry(enemy->Country());
     }
     if (_loadingFoundState) _loadingFoundState->GetNode().SetActive(false);
+    // The search's own part (the empty card, "searching") gives way to the opponent.
+    if (_searchState) _searchState->GetNode().SetActive(false);
     if (_foundState) {
         _foundState->GetNode().SetActive(true);
         _foundState->GetNode().SetLocalScale(glm::vec3(0.3f));

@@ -45,8 +45,10 @@ void UIDuelParticipantsListView::BindFields(UIDuelParticipantsListView& self, UI
     field("_scrollRectContent", self._scrollRectContent);
     field.Optional("_letsStartButton", self._letsStartButton);
     field.Optional("_noThanksButton", self._noThanksButton);
-    field.Handler("ClickLetsStartButtonHandler", self, &UIDuelParticipantsListView::ClickLetsStartButtonHandler);
-    field.Handler("ClickNoThanksButtonHandler", self, &UIDuelParticipantsListView::ClickNoThanksButtonHandler);
+    field.Handler("ClickLetsStartButtonHandler", self,
+                  &UIDuelParticipantsListView::ClickLetsStartButtonHandler);
+    field.Handler("ClickNoThanksButtonHandler", self,
+                  &UIDuelParticipantsListView::ClickNoThanksButtonHandler);
 }
 
 void UIDuelParticipantsListView::Inject(Engine::Container& c) {
@@ -70,7 +72,8 @@ float UIDuelParticipantsListView::ScrollFor(int index, int rows) {
 void UIDuelParticipantsListView::Show() {
     UIPopupView::Show();
     if (!_duelStorer) return;
-    const bool unlocked = Core::DuelRules::IsUnlocked(_duelStorer->Settings(), _dataStorer->CurrentBasicLevel());
+    const bool unlocked =
+        Core::DuelRules::IsUnlocked(_duelStorer->Settings(), _dataStorer->CurrentBasicLevel());
     if (_closedState) _closedState->GetNode().SetActive(!unlocked);
     if (_activeState) _activeState->GetNode().SetActive(unlocked);
     if (unlocked) _duelStorer->SetIsPopupShown(true);
@@ -122,7 +125,8 @@ int UIDuelParticipantsListView::PlayerRowIndex() const {
 Engine::Routine UIDuelParticipantsListView::ScrollToPlayerNextFrame() {
     // The content's size is laid out by then.
     co_await Engine::NextFrame{};
-    if (_scrollRect) _scrollRect->SetNormalizedPosition(ScrollFor(PlayerRowIndex(), int(_uiParticipantsList.size())));
+    if (_scrollRect)
+        _scrollRect->SetNormalizedPosition(ScrollFor(PlayerRowIndex(), int(_uiParticipantsList.size())));
 }
 
 void UIDuelParticipantsListView::PlaySound(const char* name, bool loop) {
@@ -194,8 +198,8 @@ void UIDuelParticipantsListView::AnimatePlaces() {
     if (_scrollRect) {
         Engine::Ref<Engine::UI::ScrollRect> scroll(_scrollRect.Get());
         _scrollTween = tweens.Float(_scrollRect->NormalizedPosition(),
-                                    ScrollFor(PlayerRowIndex(), int(_uiParticipantsList.size())), kScrollSeconds,
-                                    [scroll](float v) {
+                                    ScrollFor(PlayerRowIndex(), int(_uiParticipantsList.size())),
+                                    kScrollSeconds, [scroll](float v) {
                                         if (scroll) scroll->SetNormalizedPosition(v);
                                     });
     }

@@ -16,7 +16,7 @@ class Node;
 namespace UI {
 class RectTransform;
 class Text;
-}
+}  // namespace UI
 }  // namespace Engine
 
 namespace Halvex::Core {

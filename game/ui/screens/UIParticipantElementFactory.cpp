@@ -18,13 +18,16 @@ UIParticipantElement* UIParticipantElementFactory::Create(Engine::Node& parent) 
     try {
         node = &loader.Load(asset, parent);
     } catch (const std::exception& e) {
-        Engine::Log::Errorf("UIParticipantElementFactory: the league row '{}' cannot be built: {}", asset, e.what());
+        Engine::Log::Errorf("UIParticipantElementFactory: the league row '{}' cannot be built: {}", asset,
+                            e.what());
         return nullptr;
     }
     auto* row = node->GetComponent<UIParticipantElement>();
     if (!row) {
         Engine::Log::Errorf(
-            "UIParticipantElementFactory: the league row asset '{}' has no UIParticipantElement on its top node", asset);
+            "UIParticipantElementFactory: the league row asset '{}' has no UIParticipantElement on its top "
+            "node",
+            asset);
         node->Destroy();
         return nullptr;
     }
