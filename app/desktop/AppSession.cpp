@@ -7,8 +7,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/time/TimerService.h"
 #include "game/core/board/Level.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/events/DuelRules.h"
+#include "game/events/DuelStorer.h"
 #include "game/events/RaceEventStorer.h"
 #include "game/events/TournamentEventStorer.h"
 #include "game/flow/app/AppContent.h"
@@ -19,7 +22,9 @@
 #include "game/flow/app/GameManager.h"
 #include "game/flow/app/UIScope.h"
 #include "game/flow/content/ILevelIndex.h"
+#include "game/flow/services/geoip/GeoIPService.h"
 #include "game/publisher/PublisherServices.h"
+#include "game/ui/screens/UIDuelCanvas.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UILevelCompletedCanvas.h"
 #include "game/ui/screens/UILevelFailedCanvas.h"
@@ -152,6 +157,7 @@ bool AppSession::OpenScreen(const std::string& name) {
             BeginPlay();
         return true;
     }
+    if (name.starts_with("duel-")) return OpenDuelScreen(name);
     if (name == "noads") {
         auto* iap = dynamic_cast<HC::UIIAPCanvas*>(flow->IAPCanvas());
         if (!iap) return false;
@@ -185,6 +191,51 @@ bool AppSession::OpenScreen(const std::string& name) {
         }
     }
     return false;
+}
+
+bool AppSession::OpenDuelScreen(const std::string& name) {
+    namespace HC = Halvex::FrameworkUI::HyperCasual;
+    auto* flow = FindInGameplayScene<HC::UIManager>(*_app);
+    HC::UIDuelCanvas* duel = flow ? flow->DuelScreens() : nullptr;
+    if (!duel || !Core::AppLoader::_appScopeInstance) return false;
+    // The league table as the first visit builds it, and the match the search picks.
+    Engine::Container& app = Core::AppLoader::_appScopeInstance->Scope();
+    auto& record = app.Resolve<Core::DuelStorer>();
+    auto* geoip = app.TryResolve<GeoIP::GeoIPService>();
+    if (name == "duel-welcome") {
+        duel->ShowWelcomePopup();
+        return true;
+    }
+    record.Initialize(geoip ? geoip->GetUserCountry() : std::string());
+    if (name == "duel-table") {
+        duel->ShowParticipantsList();
+        return true;
+    }
+    if (name == "duel-search") {
+        duel->ShowMatchmaking();
+        return true;
+    }
+    // The rest are moments of a duel scene: it is loaded as the search loads it, its countdown opens
+    // at once and starts the match 3.5 s later.
+    Engine::World& world = _app->GetWorld();
+    if (!Core::DuelRules::Matchmake(record, world.GetRandom())) return false;
+    Core::GameManager::Sequence = Core::LevelSequenceName::PvP;
+    world.Post([&world] { HC::UIManager::ReloadGameplayScene(world); });
+    if (name == "duel-won" || name == "duel-lost") {
+        // A while into the match, the result screen as its end would open it, over the match so far.
+        const bool won = name == "duel-won";
+        world.Timers().Register(8, [this, won] {
+            auto* manager = FindInGameplayScene<HC::UIManager>(*_app);
+            if (HC::UIDuelCanvas* screens = manager ? manager->DuelScreens() : nullptr) {
+                screens->HideGameplayView();
+                if (won)
+                    screens->ShowLevelCompletedPopup();
+                else
+                    screens->ShowLevelFailedPopup();
+            }
+        });
+    }
+    return true;
 }
 
 void AppSession::Quit() {

@@ -42,6 +42,8 @@ public:
     void Quit() override;
     bool HasScreens() const override { return true; }
     bool OpenScreen(const std::string& name) override;
+    // The duel's screens by name (OpenScreen's "duel-..." names).
+    bool OpenDuelScreen(const std::string& name);
     Engine::Container* ScreenScope() override;
     bool IsReady() override;
     bool IsLevelEndShown(bool completed) override;

@@ -53,7 +53,12 @@ const char* kDesktopUsage =
     "                     fly in and start) or tournament-completed (a finish in 4:10, second place);\n"
     "                     with --level 6 the race started there: race-welcome,\n"
     "                     race-track (joined, half of it won, the next level played) or\n"
-    "                     race-result (the race won)\n"
+    "                     race-result (the race won);\n"
+    "                     the duel's screens: duel-welcome, duel-table (the\n"
+    "                     league table), duel-search (the opponent search; --frames 150 shows the\n"
+    "                     opponent found), duel-countdown, duel-match (the score bar, the opponent\n"
+    "                     playing; --frames 900 for a later moment), duel-won or duel-lost (the\n"
+    "                     result screens over the match so far), N frames after (60)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -115,28 +120,18 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            static const std::set<std::string> kShows = {"loader",
-                                                         "menu",
-                                                         "play",
-                                                         "completed",
-                                                         "failed",
-                                                         "revive",
-                                                         "shop",
-                                                         "shop-backgrounds",
-                                                         "settings",
-                                                         "noads",
-                                                         "tournament-welcome",
-                                                         "tournament-play",
-                                                         "tournament-completed",
-                                                         "race-welcome",
-                                                         "race-track",
-                                                         "race-result"};
+            static const std::set<std::string> kShows = {
+                "loader",       "menu",         "play",  "completed", "failed", "revive", "shop", "shop-backgrounds",
+                "settings",     "noads",        "tournament-welcome",  "tournament-play", "tournament-completed",
+                "race-welcome", "race-track",   "race-result", "duel-welcome", "duel-table", "duel-search",
+                "duel-countdown", "duel-match", "duel-won", "duel-lost"};
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
                     "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
                     "shop-backgrounds, settings, noads, tournament-welcome, tournament-play, "
-                    "tournament-completed, race-welcome, race-track or race-result";
+                    "tournament-completed, race-welcome, race-track, race-result, duel-welcome, duel-table, "
+                    "duel-search, duel-countdown, duel-match, duel-won or duel-lost";
                 return std::nullopt;
             }
             o.Show = *v;

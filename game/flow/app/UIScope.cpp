@@ -1,10 +1,12 @@
 #include "game/flow/app/UIScope.h"
 
 #include "engine/di/Container.h"
+#include "game/events/DuelSettings.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
+#include "game/ui/screens/UIParticipantElementFactory.h"
 #include "game/ui/screens/UIScreenKinds.h"
 #include "game/ui/screens/UIShopElementFactory.h"
 
@@ -43,6 +45,13 @@ void UIScope::Configure(Engine::Container& scope) {
             c, c.Resolve<FrameworkUI::UIScreenLibrary>(), _kinds, c.Resolve<ShopSettings>(),
             [this](const FrameworkUI::UIScreenLoader& loader) { Adopt(loader); });
     });
+    // So are the rows of the duel's league table while it is shown.
+    scope.RegisterSingleton<FrameworkUI::HyperCasual::UIParticipantElementFactory>(
+        [this](Engine::Container& c) {
+            return std::make_shared<FrameworkUI::HyperCasual::UIParticipantElementFactory>(
+                c, c.Resolve<FrameworkUI::UIScreenLibrary>(), _kinds, c.Resolve<DuelSettings>(),
+                [this](const FrameworkUI::UIScreenLoader& loader) { Adopt(loader); });
+        });
     if (_assets.empty()) return;
     auto& library = scope.Resolve<FrameworkUI::UIScreenLibrary>();
     FrameworkUI::UIScreenLoader loader(library, _kinds);

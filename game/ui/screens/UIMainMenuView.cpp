@@ -23,6 +23,7 @@
 #include "game/ui/framework/UIButton.h"
 #include "game/ui/framework/UIFieldReader.h"
 #include "game/ui/screens/LevelTitle.h"
+#include "game/ui/screens/UIDuelCanvas.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -161,7 +162,7 @@ void UIMainMenuView::ClickShowTournamentButtonHandler() {
 
 void UIMainMenuView::ClickShowDuelParticipantsListButtonHandler() {
     _duelStorer->SetPointOfEntry("icon");
-    if (uiManager && uiManager->DuelCanvas()) uiManager->DuelCanvas()->Show();
+    if (UIDuelCanvas* duel = uiManager ? uiManager->DuelScreens() : nullptr) duel->ShowParticipantsList();
 }
 
 void UIMainMenuView::ClickShowNoAdsButtonHandler() {

@@ -28,6 +28,7 @@
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/framework/UIBaseCanvas.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/screens/UIDuelCanvas.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UILevelProgressBarCanvas.h"
 #include "game/ui/screens/UIRaceEventCanvas.h"
@@ -42,6 +43,8 @@ namespace {
 constexpr double kFailedScreenDelay = 0.5;
 // Without a level-completed screen the flow goes on by itself once the floors' dance has been seen.
 constexpr double kContinueWithoutScreenDelay = 1.5;
+// A duel's result screen waits this long, so both sides see the last floor settle.
+constexpr double kDuelResultDelay = 2;
 constexpr float kFlightHalf = 1.5f;
 const glm::vec3 kFlightRise{0, 25, 0};
 const glm::vec3 kOverviewOffset{0, 0, -40};
@@ -179,7 +182,10 @@ Engine::Routine UIManager::StartOfScene() {
         case LevelSequenceName::PvP:
             if (Core::Level* level = _gameManager->CurrentLevel()) _gameplayCamera->LookAt(*level);
             // The duel's countdown starts its level; without the duel screens the level starts at once.
-            if (!_duelCanvas) _gameManager->StartGame();
+            if (auto* duel = DuelScreens())
+                duel->ShowCountdownView();
+            else
+                _gameManager->StartGame();
             break;
         case LevelSequenceName::Default:
         case LevelSequenceName::Bonus:
@@ -243,7 +249,7 @@ void UIManager::OnGameStarted() {
     Hide(_levelProgressBarCanvas.Get());
     switch (Core::GameManager::Sequence) {
         case LevelSequenceName::PvP:
-            // Its gameplay view belongs to the duel's screens.
+            if (auto* duel = DuelScreens()) duel->ShowGameplayView();
             return;
         case LevelSequenceName::Tournament:
             ShowTournamentGameplay(true);
@@ -269,7 +275,7 @@ void UIManager::OnGameCompleted() {
                                                         {false, Engine::TimeKind::Game, this, nullptr});
             break;
         case LevelSequenceName::PvP:
-            // The duel's own screens take over from here.
+            ShowDuelResultLater(true);
             break;
         case LevelSequenceName::Tournament:
             OnTournamentLevelCompleted();
@@ -294,7 +300,11 @@ void UIManager::ContinueWithoutCompletedScreen() {
 
 void UIManager::OnGameFailed() {
     Hide(_inputCanvas.Get());
-    if (Core::GameManager::Sequence == LevelSequenceName::PvP) return;  // the duel's screens
+    if (Core::GameManager::Sequence == LevelSequenceName::PvP) {
+        if (auto* duel = DuelScreens()) duel->HideGameplayView();
+        ShowDuelResultLater(false);
+        return;
+    }
     Hide(_gameplayCanvas.Get());
     if (Core::GameManager::Sequence == LevelSequenceName::Tournament) ShowTournamentGameplay(false);
     HideRaceProgressBar();
@@ -309,6 +319,26 @@ void UIManager::OnGameFailed() {
                 ReloadGameplayScene(world);  // no failed screen: the level starts again
         },
         {false, Engine::TimeKind::Game, this, nullptr});
+}
+
+void UIManager::ShowDuelResultLater(bool won) {
+    if (!DuelScreens()) return;
+    _pending.Cancel();
+    _pending = GetWorld().Timers().Register(kDuelResultDelay,
+                                            [this, won] {
+                                                UIDuelCanvas* duel = DuelScreens();
+                                                if (!duel) return;
+                                                duel->HideGameplayView();
+                                                if (won)
+                                                    duel->ShowLevelCompletedPopup();
+                                                else
+                                                    duel->ShowLevelFailedPopup();
+                                            },
+                                            {false, Engine::TimeKind::Game, this, nullptr});
+}
+
+UIDuelCanvas* UIManager::DuelScreens() const {
+    return dynamic_cast<UIDuelCanvas*>(_duelCanvas.Get());
 }
 
 void UIManager::OnGameRevive() {
@@ -397,7 +427,10 @@ void UIManager::CheckToShowSomePopups() {
                 Show(_iapCanvas.Get());
             break;
         case MenuOffer::DuelWelcome:
-            Show(_duelCanvas.Get());
+            if (auto* duel = DuelScreens())
+                duel->ShowWelcomePopup();
+            else
+                Show(_duelCanvas.Get());
             break;
         default:
             break;

@@ -42,6 +42,7 @@ class TournamentEventStorer;
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
+class UIDuelCanvas;
 class UILevelProgressBarCanvas;
 class UIRaceEventCanvas;
 class UIStorageNoticePopup;
@@ -80,6 +81,8 @@ public:
     UIBaseCanvas* SettingsCanvas() const;
     UIBaseCanvas* DebugCanvas() const;
     UIBaseCanvas* DuelCanvas() const;
+    // The duel canvas as the duel's screens, or none.
+    UIDuelCanvas* DuelScreens() const;
     UIBaseCanvas* IAPCanvas() const;
 
     // The offer the menu shows now, trying the rules in order (a race that is due starts here).
@@ -100,6 +103,8 @@ private:
     void OnGameCompleted();
     void OnGameFailed();
     void OnGameRevive();
+    // After the duel's end, its won or lost screen in place of the score bar.
+    void ShowDuelResultLater(bool won);
     // With no level-completed screen: advance, save and fly on (a bonus level returns to the line).
     void ContinueWithoutCompletedScreen();
     // The tournament's own steps (UIManagerTournament.cpp): the fly-in from the pedestal on the

@@ -36,6 +36,16 @@
 #include "game/ui/screens/UIRaceEventCompletedPopupView.h"
 #include "game/ui/screens/UIRaceEventProgressBarPanel.h"
 #include "game/ui/screens/UIRaceEventWelcomePopupView.h"
+// The duel screens.
+#include "game/ui/screens/UIDuelCanvas.h"
+#include "game/ui/screens/UIDuelCountdownView.h"
+#include "game/ui/screens/UIDuelGameplayView.h"
+#include "game/ui/screens/UIDuelLevelCompletedView.h"
+#include "game/ui/screens/UIDuelLevelFailedView.h"
+#include "game/ui/screens/UIDuelMatchmakingView.h"
+#include "game/ui/screens/UIDuelParticipantsListView.h"
+#include "game/ui/screens/UIDuelWelcomeView.h"
+#include "game/ui/screens/UIParticipantElement.h"
 // The shop, settings and purchase screens.
 #include "game/ui/screens/UIBackgroundSwatch.h"
 #include "game/ui/screens/UIBannersBackgroundCanvas.h"
@@ -95,6 +105,16 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     r.Add<UIRaceEventCompletedPopupView>("UIRaceEventCompletedPopupView");
     r.Add<UIRaceEventBadge>("UIRaceEventBadge");
     AddShopAndPurchases(r);
+    // The duel screens.
+    r.Add<UIDuelCanvas>("UIDuelCanvas");
+    r.Add<UIDuelWelcomeView>("UIDuelWelcomeView");
+    r.Add<UIDuelMatchmakingView>("UIDuelMatchmakingView");
+    r.Add<UIDuelCountdownView>("UIDuelCountdownView");
+    r.Add<UIDuelGameplayView>("UIDuelGameplayView");
+    r.Add<UIDuelLevelCompletedView>("UIDuelLevelCompletedView");
+    r.Add<UIDuelLevelFailedView>("UIDuelLevelFailedView");
+    r.Add<UIDuelParticipantsListView>("UIDuelParticipantsListView");
+    r.Add<UIParticipantElement>("UIParticipantElement");
 }
 
 void UIScreenKinds::AddShopAndPurchases(UIComponentRegistry& r) {

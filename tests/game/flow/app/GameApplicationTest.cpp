@@ -272,7 +272,9 @@ TEST_F(GameApp, TheDuelSequencePlaysTheTutorialFirstAndThenTheMatchedLevel) {
     EXPECT_EQ(level->Settings->Name, "duel-tutorial");
     EXPECT_EQ(level->GetNode().Position(), glm::vec3(0, 0, 0));
     EXPECT_EQ(app->Game()->NextLevel(), nullptr);
-    // Without the duel's countdown screen the match starts at once, and counts as one.
+    // The duel's 3-2-1 countdown starts the match, which then counts as one.
+    EXPECT_FALSE(level->IsStarted());
+    World().StepSeconds(4);
     EXPECT_TRUE(level->IsStarted());
     EXPECT_EQ(duel.Matches(), 1);
 
@@ -282,6 +284,7 @@ TEST_F(GameApp, TheDuelSequencePlaysTheTutorialFirstAndThenTheMatchedLevel) {
     level = app->Game()->CurrentLevel();
     ASSERT_NE(dynamic_cast<DuelLevel*>(level), nullptr);
     EXPECT_EQ(level->Settings->Name, "duel-006");
+    World().StepSeconds(4);
     EXPECT_EQ(duel.Matches(), 2);
     EXPECT_EQ(CountRoots("Level duel-tutorial"), 0);
 
