@@ -120,11 +120,29 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (a == "--show") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            static const std::set<std::string> kShows = {
-                "loader",       "menu",         "play",  "completed", "failed", "revive", "shop", "shop-backgrounds",
-                "settings",     "noads",        "tournament-welcome",  "tournament-play", "tournament-completed",
-                "race-welcome", "race-track",   "race-result", "duel-welcome", "duel-table", "duel-search",
-                "duel-countdown", "duel-match", "duel-won", "duel-lost"};
+            static const std::set<std::string> kShows = {"loader",
+                                                         "menu",
+                                                         "play",
+                                                         "completed",
+                                                         "failed",
+                                                         "revive",
+                                                         "shop",
+                                                         "shop-backgrounds",
+                                                         "settings",
+                                                         "noads",
+                                                         "tournament-welcome",
+                                                         "tournament-play",
+                                                         "tournament-completed",
+                                                         "race-welcome",
+                                                         "race-track",
+                                                         "race-result",
+                                                         "duel-welcome",
+                                                         "duel-table",
+                                                         "duel-search",
+                                                         "duel-countdown",
+                                                         "duel-match",
+                                                         "duel-won",
+                                                         "duel-lost"};
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
