@@ -26,7 +26,8 @@ nlohmann::ordered_json ChestTemplate::Json() const {
     auto floor = [&](int index, const std::vector<std::string>& chests, bool player) {
         J places = J::array();
         for (int p = 0; p < PlacesPerFloor; ++p) {
-            J place = {{"position", {-width / 2 + 0.5f + static_cast<float>(p), 0, 0}}, {"character", nullptr}};
+            J place = {{"position", {-width / 2 + 0.5f + static_cast<float>(p), 0, 0}},
+                       {"character", nullptr}};
             if (player && p == 0) {
                 place["character"] = 0;
             } else if (!player && static_cast<size_t>(p) < chests.size()) {
@@ -44,20 +45,22 @@ nlohmann::ordered_json ChestTemplate::Json() const {
     };
     J floors = J::array();
     floors.push_back(floor(0, {}, true));
-    for (size_t f = 0; f < Floors.size(); ++f) floors.push_back(floor(static_cast<int>(f) + 1, Floors[f], false));
+    for (size_t f = 0; f < Floors.size(); ++f)
+        floors.push_back(floor(static_cast<int>(f) + 1, Floors[f], false));
     J cabin = {{"kind", "Chest"},
                {"side", "Left"},
                {"width", 2},
                {"position", {0, 0, 0}},
                {"places", J::array({J{{"position", {-0.5, 0, 0}}, {"character", nullptr}},
                                     J{{"position", {0.5, 0, 0}}, {"character", nullptr}}})}};
-    return J{{"Id", 1},
-             {"Name", "chest-test"},
-             {"Type", "Chest"},
-             {"ElevatorSide", "Left"},
-             {"Floors", static_cast<int>(floors.size())},
-             {"MaxSteps", -1},
-             {"Template", {{"characters", characters}, {"floors", floors}, {"elevators", J::array({cabin})}}}};
+    return J{
+        {"Id", 1},
+        {"Name", "chest-test"},
+        {"Type", "Chest"},
+        {"ElevatorSide", "Left"},
+        {"Floors", static_cast<int>(floors.size())},
+        {"MaxSteps", -1},
+        {"Template", {{"characters", characters}, {"floors", floors}, {"elevators", J::array({cabin})}}}};
 }
 
 }  // namespace Liftwell::Testing

@@ -26,8 +26,8 @@ class ChestElevator : public Elevator {
 public:
     using ChestEvent = Engine::Event<ChestElevator*>;
 
-    static constexpr double kAfterOpen = 1.0;     // the lid rises and the reward shows
-    static constexpr double kAfterNewKey = 1.0;   // the level-up effect plays
+    static constexpr double kAfterOpen = 1.0;    // the lid rises and the reward shows
+    static constexpr double kAfterNewKey = 1.0;  // the level-up effect plays
 
     void Inject(Engine::Container& c) override;
     virtual void Construct(GameSettings& gameSettings, const std::vector<Floor*>& floors,

@@ -92,7 +92,8 @@ Engine::TweenHandle ChestPlayer::AssaultTo(const CharacterPlace& place) {
     _isMoving = true;
     glm::vec3 target = AssaultPoint(place);
     moveTweener.Kill(false);
-    if (Engine::Node* model = Model()) tweens.LocalRotate(*model, Facing(target - GetNode().Position()), kTurnDuration);
+    if (Engine::Node* model = Model())
+        tweens.LocalRotate(*model, Facing(target - GetNode().Position()), kTurnDuration);
     SetWalking(true);
     float duration = glm::distance(GetNode().Position(), target) / WalkSpeed();
     moveTweener = tweens.Move(GetNode(), target, duration);

@@ -64,7 +64,8 @@ Character& BuildChest(Engine::Node& node, const LevelTemplate::CharacterEntry& e
 
 }  // namespace
 
-Character& ChestFigureBuilder::Build(Engine::Node& parent, int index, const LevelTemplate::CharacterEntry& entry,
+Character& ChestFigureBuilder::Build(Engine::Node& parent, int index,
+                                     const LevelTemplate::CharacterEntry& entry,
                                      const GameSettings& gameSettings) {
     Engine::Node& node = parent.AddChild("Character " + std::to_string(index));
     if (entry.Kind == CharacterKind::ChestPlayer) return BuildBearer(node, entry, gameSettings);

@@ -88,7 +88,13 @@ struct VisitCase {
 TEST_F(ChestRules, VisitsOnOneFloor) {
     const VisitCase cases[] = {
         {"a chest hands over the key to the next", 3, {"3>5:20", "5:30"}, "won", Category::Group5, 50, 2},
-        {"a chest of another category kills him at once", 3, {"4:20", "3:30"}, "failed", Category::Group3, 0, 0},
+        {"a chest of another category kills him at once",
+         3,
+         {"4:20", "3:30"},
+         "failed",
+         Category::Group3,
+         0,
+         0},
         {"Unknown keeps the key", 3, {"3:20", "3:5"}, "won", Category::Group3, 25, 2},
         {"the old key no longer opens", 3, {"3>5:20", "3"}, "failed", Category::Group5, 20, 1},
         {"a reward of any kind counts its value", 7, {"7>7:15"}, "won", Category::Group7, 15, 1},

@@ -66,7 +66,8 @@ TEST(ChestTemplate, BrokenChestLevelsAreRefusedWhereTheyAreWrong) {
              for (auto& p : j["Template"]["elevators"][0]["places"]) p["closed"] = true;
          },
          "/Template/elevators/0/places", "a chest cabin needs a free open place for the bearer"},
-        {"an armed enemy among the chests", [](Json& j) { j["Template"]["characters"][3]["kind"] = "ArmedEnemy"; },
+        {"an armed enemy among the chests",
+         [](Json& j) { j["Template"]["characters"][3]["kind"] = "ArmedEnemy"; },
          "/Template/characters/3/kind", "holds only a ChestPlayer and Chest characters"},
         {"two bearers", [](Json& j) { j["Template"]["characters"][1]["kind"] = "ChestPlayer"; },
          "/Template/characters", "exactly one ChestPlayer, not 2"},
@@ -86,8 +87,8 @@ TEST(ChestTemplate, BrokenChestLevelsAreRefusedWhereTheyAreWrong) {
          "/Template/characters/2", "a chest holds a reward"},
         {"a negative reward", [](Json& j) { j["Template"]["characters"][2]["reward"]["Value"] = -5; },
          "/Template/characters/2/reward/Value", "takes from the player"},
-        {"a fat chest", [](Json& j) { j["Template"]["characters"][3]["size"] = 2; },
-         "/Template/characters/3", "has size 2 but stands on 1 places"},
+        {"a fat chest", [](Json& j) { j["Template"]["characters"][3]["size"] = 2; }, "/Template/characters/3",
+         "has size 2 but stands on 1 places"},
         {"a rider in the cabin",
          [](Json& j) {
              j["Template"]["floors"][2]["parts"][0]["places"][0]["character"] = nullptr;
