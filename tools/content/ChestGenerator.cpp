@@ -39,8 +39,8 @@ struct Drawn {
 // The chests along a route: each lock takes the key in hand when the bearer reaches it; now and
 // then a chest inside a floor swaps the key, and the last of each floor always hands over the key
 // of the next floor on the route (a group other than the one in hand).
-std::vector<std::vector<Drawn>> DrawChests(const LevelRecipe& r, const std::vector<int>& route, Category first,
-                                           detail::Rng& rng) {
+std::vector<std::vector<Drawn>> DrawChests(const LevelRecipe& r, const std::vector<int>& route,
+                                           Category first, detail::Rng& rng) {
     std::vector<std::vector<Drawn>> chests(static_cast<size_t>(r.Floors));
     auto other = [&](Category key) {
         Category next = key;
@@ -78,7 +78,8 @@ LevelTemplate MakeBoard(const LevelRecipe& r, const LevelLayout& layout, Categor
         part.Location = layout.LocationOf(0);
         part.Position = layout.PartPosition(0);
         part.Width = layout.PartWidth();
-        for (int p = 0; p < r.PlacesPerPart; ++p) part.Places.push_back({layout.PlacePosition(0, p), std::nullopt});
+        for (int p = 0; p < r.PlacesPerPart; ++p)
+            part.Places.push_back({layout.PlacePosition(0, p), std::nullopt});
         if (f == 0) {
             part.Places[0].Character = 0;
         } else {
@@ -101,7 +102,8 @@ LevelTemplate MakeBoard(const LevelRecipe& r, const LevelLayout& layout, Categor
     cabin.Side = r.Side;
     cabin.Width = layout.CabinWidth();
     cabin.Position = layout.CabinPosition();
-    for (int p = 0; p < r.CabinPlaces; ++p) cabin.Places.push_back({layout.CabinPlacePosition(p), false, std::nullopt});
+    for (int p = 0; p < r.CabinPlaces; ++p)
+        cabin.Places.push_back({layout.CabinPlacePosition(p), false, std::nullopt});
     t.Elevators.push_back(std::move(cabin));
     return t;
 }
@@ -140,9 +142,9 @@ GeneratedLevel ChestGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
         if (r.Floors > 2 && solver.Wins(bottomUp)) continue;  // no puzzle: the plain climb wins
         const ChestSolveResult solved = solver.Solve();
         if (!solved.Solved)
-            throw std::logic_error(fmt::format(
-                "{}: the drawn route {} does not win; the generator and the solver disagree", r.Name,
-                fmt::join(route, ",")));
+            throw std::logic_error(
+                fmt::format("{}: the drawn route {} does not win; the generator and the solver disagree",
+                            r.Name, fmt::join(route, ",")));
         GeneratedLevel out;
         out.Settings = s;
         out.Solution = solved.Taps;
@@ -159,7 +161,8 @@ GeneratedLevel ChestGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
         out.Text = LevelWriter::Write(out.Settings, out.Solution);
         const auto faults = LevelValidator(_content).CheckText(out.Text, r.Folder() + "/" + r.FileName());
         if (!faults.empty())
-            throw std::logic_error(fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
+            throw std::logic_error(
+                fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
         return out;
     }
     throw GenerationError(fmt::format(

@@ -77,7 +77,8 @@ ChestSolveResult ChestSolver::Solve() const {
         stack.pop_back();
         if (s.first == full) {
             result.Solved = true;
-            for (State at = s; from[at].second >= 0; at = from[at].first) result.Taps.insert(result.Taps.begin(), from[at].second);
+            for (State at = s; from[at].second >= 0; at = from[at].first)
+                result.Taps.insert(result.Taps.begin(), from[at].second);
             break;
         }
         for (size_t i = n; i-- > 0;) {  // pushed high first, so the lowest floor is tried first
