@@ -36,7 +36,7 @@ TEST(ChestGenerator, EveryChestRecipeGivesAProvenPuzzle) {
         EXPECT_TRUE(solver.Wins(level.Solution));
         std::vector<int> climb;
         for (int f = 1; f < r.Floors; ++f) climb.push_back(f);
-        EXPECT_FALSE(solver.Wins(climb));  // the plain climb meets a wrong lock
+        EXPECT_FALSE(solver.Wins(climb));                      // the plain climb meets a wrong lock
         EXPECT_EQ(generator.Generate(r, 1).Text, level.Text);  // the same seed, the same level
     }
 }

@@ -90,7 +90,8 @@ std::string LevelTable::Markdown(const std::vector<LevelRecipe>& recipes,
             }
         }
         std::vector<std::string> present;
-        for (const char* name : {"tower", "fat", "hidden", "closed", "timed", "both sides", "shaft right"})
+        for (const char* name :
+             {"tower", "chest", "fat", "hidden", "closed", "timed", "both sides", "shaft right"})
             if (features[name] > 0) present.push_back(fmt::format("{} {}", name, features[name]));
         std::string featureText = present.empty() ? "plain" : fmt::format("{}", fmt::join(present, ", "));
         if (!standIns.empty()) featureText += fmt::format("; stand-ins at {}", fmt::join(standIns, ", "));
