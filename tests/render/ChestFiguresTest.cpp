@@ -69,7 +69,8 @@ TEST(ChestFigures, LocksAndKeysWearTheirCategoryAndAnOpenedChestShowsItsReward) 
     EXPECT_EQ(PlatesOf(list, glm::vec3(style.Chests.RewardPlate)), 1);
     std::u32string amount;
     for (const SymbolInstance& s : list.Symbols)
-        if (glm::vec3(s.Colour) == glm::vec3(style.Chests.RewardText) && s.Codepoint < 128) amount += s.Codepoint;
+        if (glm::vec3(s.Colour) == glm::vec3(style.Chests.RewardText) && s.Codepoint < 128)
+            amount += s.Codepoint;
     EXPECT_EQ(amount, U"+40");
     EXPECT_EQ(list.SolidCount(), solidsShut);  // the same chest, its lid turned
 }
