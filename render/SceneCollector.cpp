@@ -18,6 +18,9 @@
 #include "game/core/board/Level.h"
 #include "game/core/special/ArmedLevelLabel.h"
 #include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/Chest.h"
+#include "game/core/special/ChestKey.h"
+#include "game/core/special/ChestRewardView.h"
 #include "game/core/special/Flamethrower.h"
 #include "game/core/special/Gun.h"
 #include "game/core/special/MachineGun.h"
@@ -156,8 +159,14 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
                     AddFloorPart(*part, out);
                 else if (auto* elevator = dynamic_cast<const Core::Elevator*>(c))
                     AddElevator(*elevator, out);
+                else if (auto* chest = dynamic_cast<const Core::Chest*>(c))
+                    AddChest(*chest, out);
                 else if (auto* character = dynamic_cast<const Core::Character*>(c))
                     AddCharacter(*character, now, out);
+                else if (auto* key = dynamic_cast<const Core::ChestKey*>(c))
+                    AddChestKey(*key, out);
+                else if (auto* reward = dynamic_cast<const Core::ChestRewardView*>(c))
+                    AddRewardView(*reward, out);
                 else if (auto* label = dynamic_cast<const Core::ArmedLevelLabel*>(c))
                     AddLevelLabel(*label, out);
                 else if (dynamic_cast<const Core::Projectile*>(c))
@@ -347,6 +356,85 @@ void SceneCollector::AddLevelLabel(const Core::ArmedLevelLabel& label, DrawList&
         vec3 at = centre + _cameraRight * x - _cameraForward * 0.01f;
         out.Symbols.push_back(
             {Billboard(at, digit, digit), _style.Fighters.LabelText, static_cast<char32_t>(ch)});
+        x += advance;
+    }
+}
+
+const Core::CharacterLook& SceneCollector::CategoryLook(const Engine::Node& node, Core::Category category) {
+    const Core::Level* level = nullptr;
+    for (const Engine::Node* n = node.Parent(); n && !level; n = n->Parent())
+        level = n->GetComponent<Core::Level>();
+    return LookFor(LookSetOf(level) + "/" + Core::ToString(category), Core::Category::Unknown);
+}
+
+// A wooden chest with a metal band and a lid hinged at the back; the lock on its front is a plate
+// in the colour of the key that opens it, with that category's symbol.
+void SceneCollector::AddChest(const Core::Chest& chest, DrawList& out) {
+    const Engine::Node& node = chest.GetNode();
+    const auto& c = _style.Chests;
+    const mat4& frame = node.LocalToWorld();
+    auto& boxes = out.Of(MeshKind::Box);
+    const float w = 0.78f, h = 0.42f, d = 0.5f, lidH = 0.16f;
+    boxes.push_back({BoxAt(frame, {0, h / 2, 0}, {w, h, d}), vec4(c.Wood, 1)});
+    boxes.push_back({BoxAt(frame, {0, h * 0.55f, 0}, {w + 0.02f, 0.06f, d + 0.02f}), vec4(c.Band, 1)});
+    // The lid turns up about its back edge as the chest opens (0 shut, 100 open).
+    const float angle =
+        glm::radians(105.0f) * glm::clamp(chest.LidWeight() / Core::Chest::kLidOpen, 0.0f, 1.0f);
+    mat4 hinge = glm::translate(frame, vec3(0, h, d / 2));
+    hinge = glm::rotate(hinge, angle, vec3(1, 0, 0));
+    boxes.push_back({BoxAt(hinge, {0, lidH / 2, -d / 2}, {w, lidH, d}), vec4(c.Wood * 1.12f, 1)});
+    if (chest.IsOpen()) return;  // the lock has sprung
+    const Core::CharacterLook& look = CategoryLook(node, chest.GetCategory());
+    const vec3 front = vec3(frame * vec4(0, h * 0.62f, -d / 2 - 0.02f, 1));
+    QuadInstance plate;
+    plate.Model = Billboard(front, 0.36f, 0.36f);
+    plate.Colour = vec4(look.Body, 1);
+    plate.Shape = {static_cast<float>(QuadShape::RoundedRect), 0.3f, 1.0f, 0};
+    out.Plates.push_back(plate);
+    if (look.Glyph)
+        out.Symbols.push_back({Billboard(front - _cameraForward * 0.01f, 0.24f, 0.24f), vec4(look.Accent, 1),
+                               static_cast<char32_t>(look.Glyph)});
+}
+
+// The key in the bearer's hand: a metal shaft and a bow in his key's colour with its symbol.
+void SceneCollector::AddChestKey(const Core::ChestKey& key, DrawList& out) {
+    const Engine::Node& node = key.GetNode();
+    const auto& c = _style.Chests;
+    out.Of(MeshKind::Box)
+        .push_back({BoxAt(node.LocalToWorld(), {0, 0, 0}, {0.07f, 0.34f, 0.07f}), vec4(c.KeyMetal, 1)});
+    const Core::CharacterLook& look = CategoryLook(node, key.GetCategory());
+    const vec3 bow = node.Position() + vec3(0, 0.26f, 0) - _cameraForward * 0.05f;
+    QuadInstance plate;
+    plate.Model = Billboard(bow, 0.3f, 0.3f);
+    plate.Colour = vec4(look.Body, 1);
+    plate.Shape = {static_cast<float>(QuadShape::Disc), 0, 1, 0};
+    out.Plates.push_back(plate);
+    if (look.Glyph)
+        out.Symbols.push_back({Billboard(bow - _cameraForward * 0.01f, 0.2f, 0.2f), vec4(look.Accent, 1),
+                               static_cast<char32_t>(look.Glyph)});
+}
+
+// The reward rising above an opening chest: a coin-coloured plate with the amount, fading with
+// its content group.
+void SceneCollector::AddRewardView(const Core::ChestRewardView& view, DrawList& out) {
+    const std::string& text = view.Text();
+    const float alpha = glm::clamp(view.Alpha(), 0.0f, 1.0f);
+    if (text.empty() || alpha <= 0.0f) return;
+    const auto& c = _style.Chests;
+    const std::string shown = "+" + text;
+    const float digit = 0.34f, advance = 0.27f, height = 0.42f;
+    const float width = advance * static_cast<float>(shown.size()) + 0.24f;
+    const vec3 centre = view.GetNode().Position();
+    QuadInstance plate;
+    plate.Model = Billboard(centre, width, height);
+    plate.Colour = vec4(vec3(c.RewardPlate), c.RewardPlate.a * alpha);
+    plate.Shape = {static_cast<float>(QuadShape::RoundedRect), 0.5f, width / height, 0};
+    out.Plates.push_back(plate);
+    float x = -advance * static_cast<float>(shown.size() - 1) / 2;
+    for (char ch : shown) {
+        vec3 at = centre + _cameraRight * x - _cameraForward * 0.01f;
+        out.Symbols.push_back(
+            {Billboard(at, digit, digit), vec4(vec3(c.RewardText), alpha), static_cast<char32_t>(ch)});
         x += advance;
     }
 }

@@ -34,6 +34,10 @@ class Floor;
 class FloorPart;
 class Level;
 class ArmedLevelLabel;
+class Chest;
+class ChestKey;
+class ChestRewardView;
+struct CharacterLook;
 }  // namespace Halvex::Core
 
 namespace Liftwell::Render {
@@ -59,6 +63,11 @@ private:
     void AddCharacter(const Core::Character& character, double now, DrawList& out);
     void AddLockBadge(const Engine::Node& badge, DrawList& out);
     void AddLevelLabel(const Core::ArmedLevelLabel& label, DrawList& out);
+    void AddChest(const Core::Chest& chest, DrawList& out);
+    void AddChestKey(const Core::ChestKey& key, DrawList& out);
+    void AddRewardView(const Core::ChestRewardView& view, DrawList& out);
+    // The look of `category` in the look set of the level that holds `node`.
+    const Core::CharacterLook& CategoryLook(const Engine::Node& node, Core::Category category);
     void AddParticles(const Engine::ParticleSystem& system, DrawList& out);
     glm::mat4 Billboard(const glm::vec3& centre, float width, float height) const;
     // Pixels on the screen per world unit at `at` (from the camera's field of view and screen).

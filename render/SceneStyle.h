@@ -63,6 +63,15 @@ struct FighterPalette {
     glm::vec3 Projectile = Rgb(0xFFB300);
 };
 
+// Chest levels: the wooden chests with their metal bands, the key's shaft and the coin reward.
+struct ChestPalette {
+    glm::vec3 Wood = Rgb(0x8D5A2B);
+    glm::vec3 Band = Rgb(0xC9A227);
+    glm::vec3 KeyMetal = Rgb(0xFFC107);
+    glm::vec4 RewardPlate = Rgba(0xFFB300, 0.95f);
+    glm::vec4 RewardText = Rgba(0xFFFFFF, 1.0f);
+};
+
 struct HudPalette {
     glm::vec4 Pill = Rgba(0x1B2A35, 0.42f);
     glm::vec4 Text = Rgba(0xFFFFFF, 1.0f);
@@ -85,6 +94,7 @@ struct SceneStyle {
     FigurePalette Figures;
     BadgePalette Badges;
     FighterPalette Fighters;
+    ChestPalette Chests;
     HudPalette Hud;
     Lighting Light;
     // The calm sky behind the building until a background is chosen.

@@ -12,6 +12,7 @@
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/core/special/ChestElevator.h"
 #include "game/core/special/TowerElevator.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "render/RenderTarget.h"
@@ -35,7 +36,8 @@ constexpr double kEndScreenSeconds = 10;
 
 void SendCabin(Core::Level& level, int floor) {
     for (Core::Elevator* e : level.Elevators)
-        if (dynamic_cast<Core::SimpleElevator*>(e) || dynamic_cast<Core::TowerElevator*>(e)) {
+        if (dynamic_cast<Core::SimpleElevator*>(e) || dynamic_cast<Core::TowerElevator*>(e) ||
+            dynamic_cast<Core::ChestElevator*>(e)) {
             e->MoveTo(level.Floors[static_cast<size_t>(floor)]);
             return;
         }

@@ -306,6 +306,40 @@ TEST(Sim, TowerLevelLostToAStrongerEnemy) {
     EXPECT_EQ(Parse(run.Lines[3])["result"], "failed");
 }
 
+// A chest level: each line adds the bearer's key, his collected coins and, per floor, the locks of
+// the chests still closed. Floor 1's Group3 chest hands over the Group5 key that its second chest
+// and floor 2's chest take.
+TEST(Sim, ChestLevelOpenedFloorByFloor) {
+    SimRun run = Sim("level " + Fixture("chest.json") + " --taps 1,2");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 4u);
+    const auto start = Parse(run.Lines[0]);
+    EXPECT_EQ(start["key"], "Group3");
+    EXPECT_EQ(start["money"], 0);
+    EXPECT_EQ(start["floors"][1]["chests"], nlohmann::ordered_json::array({"Group3", "Group5"}));
+    const auto first = Parse(run.Lines[1]);
+    EXPECT_EQ(first["key"], "Group5");
+    EXPECT_EQ(first["money"], 50);
+    EXPECT_EQ(first["floors"][1]["chests"], nlohmann::ordered_json::array());
+    EXPECT_EQ(first["events"], nlohmann::ordered_json::array({"OnMoveStarted", "OnFightCompleted"}));
+    EXPECT_EQ(Parse(run.Lines[2])["money"], 60);
+    EXPECT_EQ(Parse(run.Lines[3])["result"], "won");
+}
+
+// Straight to floor 2: its Group5 lock does not take the Group3 key; he dies with nothing
+// collected and the locked cabin takes no more taps.
+TEST(Sim, ChestLevelLostAtAWrongChest) {
+    SimRun run = Sim("level " + Fixture("chest.json") + " --taps 2,1");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    ASSERT_EQ(run.Lines.size(), 4u);
+    const auto died = Parse(run.Lines[1]);
+    EXPECT_EQ(died["money"], 0);
+    EXPECT_EQ(died["events"],
+              nlohmann::ordered_json::array({"OnMoveStarted", "OnLevelFailed", "OnPlayerDie"}));
+    EXPECT_EQ(Parse(run.Lines[2])["events"], nlohmann::ordered_json::array());
+    EXPECT_EQ(Parse(run.Lines[3])["result"], "failed");
+}
+
 }  // namespace
 
 // Levels 1 to 12 played through the end screens (the game script of that name), then a new start on

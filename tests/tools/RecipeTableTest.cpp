@@ -44,14 +44,14 @@ TEST(RecipeTable, TheDuelCatalogueAndItsTutorial) {
     EXPECT_EQ(tutorial.Folder() + "/" + tutorial.FileName(), "tutorial/duel.json");
 }
 
-// Positions 005, 010, … are kept for the tower and chest levels: plain stand-ins hold them now,
-// and nothing else is a stand-in.
-// 005, 015, …, 095 are towers of 3 to 12 floors; 010, 020, …, 100 hold the chest levels' places.
-TEST(RecipeTable, EveryFifthMainLineLevelIsATowerOrAStandIn) {
+// Every fifth level is a special one: 005, 015, …, 095 are towers of 3 to 12 floors, 010, 020, …,
+// 100 chest levels; nothing is a stand-in any more.
+TEST(RecipeTable, EveryFifthMainLineLevelIsATowerOrAChestLevel) {
     const auto& rows = RecipeTable::Default();
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].Tower, i % 10 == 4) << rows[i].Name;
-        EXPECT_EQ(rows[i].Placeholder, i % 10 == 9) << rows[i].Name;
+        EXPECT_EQ(rows[i].Chest, i % 10 == 9) << rows[i].Name;
+        EXPECT_FALSE(rows[i].Placeholder) << rows[i].Name;
         if (rows[i].Tower) {
             EXPECT_EQ(rows[i].Floors, 3 + static_cast<int>(i / 10)) << rows[i].Name;
         }

@@ -17,6 +17,7 @@
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
+#include "tools/content/ChestSolver.h"
 #include "tools/content/CliOptions.h"
 #include "tools/content/LevelGenerator.h"
 #include "tools/content/LevelSolver.h"
@@ -119,6 +120,20 @@ int ContentCli::Solve(const CliOptions& o) {
         level = &stage->Build(*settings);
     } catch (const std::exception& e) {
         return Fail(fmt::format("cannot build the level {}: {}", o.Paths[0], e.what()));
+    }
+    if (settings->Type == Core::LevelType::Chest) {
+        const ChestSolveResult chest = ChestSolver(*level).Solve();
+        if (!chest.Solved) {
+            _out << fmt::format(
+                "no win exists: every order of visits meets a wrong chest (searched {} states of opened "
+                "floors and keys)\n",
+                chest.States);
+            return 1;
+        }
+        _out << "taps: " << JoinTaps(chest.Taps) << "\n"
+             << "moves: " << LevelSolver::CountMoves(chest.Taps) << "\n"
+             << fmt::format("searched: {} states of opened floors and keys\n", chest.States);
+        return 0;
     }
     if (settings->Type == Core::LevelType::Tower) {
         const TowerSolveResult tower = TowerSolver(*level).Solve();

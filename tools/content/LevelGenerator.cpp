@@ -9,6 +9,7 @@
 #include "game/core/board/Level.h"
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/content/GameSettings.h"
+#include "tools/content/ChestGenerator.h"
 #include "tools/content/DuelCheck.h"
 #include "tools/content/DuelLayout.h"
 #include "tools/content/LevelLayout.h"
@@ -76,6 +77,11 @@ void LevelGenerator::Check(const LevelRecipe& r) {
         refuse(
             "a tower needs 1 or more enemies a floor within its places, a player of level 1 or more, "
             "the shaft on one side and no closed cabin place");
+    if (r.Chest && (r.ChestsPerFloor < 1 || r.ChestsPerFloor > r.PlacesPerPart ||
+                    r.Side == Core::ElevatorSide::Center || r.ClosedPlaces > 0))
+        refuse(
+            "a chest level needs 1 or more chests a floor within its places, the shaft on one side and no "
+            "closed cabin place");
     if (r.FatCharacters > 0 && r.PlacesPerPart < 2)
         refuse("a fat character needs parts of at least two places");
     if (r.Duel && (r.Side != Core::ElevatorSide::Left || r.FatCharacters > 0 || r.HiddenCharacters > 0 ||
@@ -86,6 +92,7 @@ void LevelGenerator::Check(const LevelRecipe& r) {
 GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) const {
     Check(r);
     if (r.Tower) return TowerGenerator(_content).Generate(r, seed);
+    if (r.Chest) return ChestGenerator(_content).Generate(r, seed);
     detail::Rng rng(detail::Rng::Derive(seed, r.Name));
     const LevelLayout layout(_content.Game(), r.Side, r.PlacesPerPart, r.CabinPlaces);
     auto stage = _content.NewStage();

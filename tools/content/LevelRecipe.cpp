@@ -32,6 +32,19 @@ LevelRecipe Plain(int floors, int places, int cabin) {
     return r;
 }
 
+LevelRecipe ChestOf(int floors, int chests) {
+    LevelRecipe r;
+    r.Chest = true;
+    r.Floors = floors;
+    r.PlacesPerPart = chests < 2 ? 2 : chests;  // a floor stays at least two places wide
+    r.ChestsPerFloor = chests;
+    r.CabinPlaces = 2;
+    r.MinMoves = floors - 1;
+    r.MaxMoves = floors - 1;
+    r.Slack = 0;
+    return r;
+}
+
 LevelRecipe TowerOf(int floors, int enemies, int playerLevel) {
     LevelRecipe r;
     r.Tower = true;

@@ -38,6 +38,10 @@ struct LevelRecipe {
     bool Tower = false;
     int PlayerLevel = 1;
     int EnemiesPerFloor = 1;
+    // Chest levels: the most chests on a floor (each floor gets 1 to this many); PlacesPerPart is
+    // then that many places.
+    bool Chest = false;
+    int ChestsPerFloor = 1;
     std::string Teaches;  // one line for the level table in content/README.md
 
     LevelRecipe& Moves(int min, int max) {
@@ -102,5 +106,7 @@ LevelRecipe Plain(int floors, int places, int cabin);
 // A tower level of `floors` floors (the first the player's) with up to `enemies` enemies a floor,
 // the player starting at `playerLevel`.
 LevelRecipe TowerOf(int floors, int enemies, int playerLevel);
+// A chest level of `floors` floors with up to `chests` chests on each.
+LevelRecipe ChestOf(int floors, int chests);
 
 }  // namespace Halvex::ContentTool

@@ -43,6 +43,7 @@ std::string LevelTable::Describe(const LevelRecipe& r) {
         features.push_back(fmt::format("tower: up to {} {} a floor, the player at level {}",
                                        r.EnemiesPerFloor, r.EnemiesPerFloor == 1 ? "enemy" : "enemies",
                                        r.PlayerLevel));
+    if (r.Chest) features.push_back(fmt::format("chests: up to {} a floor", r.ChestsPerFloor));
     return fmt::format("{:<12} {:>2} floors, places {:<4} cabin {}  moves {:<6} slack {}  {}{}{}", r.Name,
                        r.Floors, Shape(r), r.CabinPlaces, Range(r.MinMoves, r.MaxMoves), r.Slack,
                        fmt::join(features, ", "), r.Teaches.empty() ? "" : "  — ", r.Teaches);
@@ -80,15 +81,17 @@ std::string LevelTable::Markdown(const std::vector<LevelRecipe>& recipes,
             features["closed"] += r.ClosedPlaces > 0;
             features["timed"] += r.TimeFactor > 0;
             features["tower"] += r.Tower;
+            features["chest"] += r.Chest;
             if (r.Placeholder) standIns.push_back(r.FileName().substr(0, 3));
             // A tower's route visits each enemy floor once and has no move budget.
-            if (i < levels.size() && !r.Tower) {
+            if (i < levels.size() && !r.Tower && !r.Chest) {
                 optimum.push_back(levels[i].Settings.StepsToSolve);
                 slack.push_back(levels[i].Settings.MaxSteps - levels[i].Settings.StepsToSolve);
             }
         }
         std::vector<std::string> present;
-        for (const char* name : {"tower", "fat", "hidden", "closed", "timed", "both sides", "shaft right"})
+        for (const char* name :
+             {"tower", "chest", "fat", "hidden", "closed", "timed", "both sides", "shaft right"})
             if (features[name] > 0) present.push_back(fmt::format("{} {}", name, features[name]));
         std::string featureText = present.empty() ? "plain" : fmt::format("{}", fmt::join(present, ", "));
         if (!standIns.empty()) featureText += fmt::format("; stand-ins at {}", fmt::join(standIns, ", "));

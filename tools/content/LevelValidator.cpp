@@ -15,6 +15,7 @@
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/LevelSettings.h"
+#include "tools/content/ChestSolver.h"
 #include "tools/content/DuelCheck.h"
 #include "tools/content/LevelSummary.h"
 #include "tools/content/SolutionReplay.h"
@@ -92,8 +93,10 @@ std::vector<std::string> LevelValidator::CheckText(const std::string& text, cons
     Core::LevelSettings level = Core::ContentLoader::ParseLevel(text, file, _content.ReadOptions());
     std::vector<std::string> faults = LevelSummary::Of(level.Prefab).Mismatches(level);
     const bool tower = level.Type == Core::LevelType::Tower;
-    // A tower's floors are not sorted: they are cleared by fights, so the category count is moot.
-    if (!tower) CheckBoard(level.Prefab, faults);
+    const bool chest = level.Type == Core::LevelType::Chest;
+    // A tower's or chest level's floors are not sorted: they are cleared by fights or keys, so the
+    // category count is moot.
+    if (!tower && !chest) CheckBoard(level.Prefab, faults);
     const auto taps = ReadSolution(json, level.Floors, faults);
     if (!taps) return faults;
 
@@ -148,6 +151,17 @@ std::vector<std::string> LevelValidator::CheckText(const std::string& text, cons
             if (!solver.Solve().Solved) faults.push_back("the tower solver finds no winning route");
         } catch (const std::invalid_argument& e) {
             faults.push_back(fmt::format("cannot prove the tower: {}", e.what()));
+        }
+    } else if (_options.Prove && replay.Result == "won" && chest) {
+        // Every chest floor must be visited once; proving is re-solving it with the key rule.
+        auto stage = _content.NewStage();
+        try {
+            const ChestSolver solver(stage->Build(level));
+            if (!solver.Wins(*taps))
+                faults.push_back("the chest solver finds that the solution tries a wrong chest");
+            if (!solver.Solve().Solved) faults.push_back("the chest solver finds no winning route");
+        } catch (const std::invalid_argument& e) {
+            faults.push_back(fmt::format("cannot prove the chest level: {}", e.what()));
         }
     } else if (_options.Prove && replay.Result == "won") {
         auto stage = _content.NewStage();

@@ -17,11 +17,7 @@ std::vector<LevelRecipe> Number(std::vector<LevelRecipe> rows, Core::LevelSequen
 }
 
 // Every fifth level of the main line is a special one: the tower levels at 005, 015, …, 095 and
-// the chest levels at 010, 020, …, 100. Until the chest levels land, a plain stand-in of the band's
-// easier kind holds their places, so the catalogue has no gap.
-LevelRecipe StandIn(int floors, int places, int cabin, int minMoves, int maxMoves) {
-    return Plain(floors, places, cabin).Moves(minMoves, maxMoves).WithSlack(3).StandIn();
-}
+// the chest levels at 010, 020, …, 100.
 
 // The main line, in play order. Bands of ten add a floor or two; a new idea comes alone on the
 // level that teaches it, and joins the mix after. The slack over the optimum shrinks from 4 to 1.
@@ -40,7 +36,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(3, 3, 3).Hidden(2).Moves(3, 6).WithSlack(4).Teach(
             "hidden characters (\"?\") show their kind when they move"),
         Plain(4, 3, 3).Moves(5, 7).WithSlack(4),
-        StandIn(4, 3, 3, 4, 6),
+        ChestOf(4, 1).Teach("a chest level: open each lock with its key; a chest may hand over the next key"),
         // 011–020: a locked cabin place, a clock, the other side, wider floors.
         Plain(3, 3, 3).Closed(1).Moves(3, 6).WithSlack(4).Teach(
             "a locked cabin place; the level is won without unlocking it"),
@@ -52,7 +48,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(5, 3, 3).Moves(6, 8).WithSlack(4).Teach("five floors"),
         Plain(4, 4, 4).Fat(2).Moves(5, 7).WithSlack(4),
         Plain(4, 3, 3).Hidden(3).Moves(5, 8).WithSlack(4),
-        StandIn(4, 4, 4, 5, 7),
+        ChestOf(4, 2),
         // 021–030: five floors, two ideas at once.
         Plain(5, 4, 4).Moves(7, 10).WithSlack(3),
         Plain(5, 3, 3).Closed(1).Moves(7, 10).WithSlack(3),
@@ -63,7 +59,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(5, 4, 3).Moves(7, 10).WithSlack(3).Teach("a cabin smaller than the floors"),
         Plain(5, 4, 4).ShaftRight().Fat(2).Moves(7, 10).WithSlack(3),
         Plain(6, 3, 3).Moves(8, 11).WithSlack(3).Teach("six floors"),
-        StandIn(5, 4, 4, 6, 8),
+        ChestOf(5, 2),
         // 031–040: six floors; the slack tightens to 2.
         Plain(6, 4, 4).Moves(8, 11).WithSlack(3),
         Plain(6, 4, 4).Hidden(3).Moves(8, 11).WithSlack(3),
@@ -74,7 +70,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(6, 5, 4).Moves(8, 11).WithSlack(3).Teach("floors of five"),
         Plain(6, 4, 4).ShaftRight().Fat(2).Moves(8, 11).WithSlack(3),
         Plain(6, 4, 3).Moves(8, 11).WithSlack(3),
-        StandIn(6, 4, 4, 7, 9),
+        ChestOf(6, 2),
         // 041–050: seven floors.
         Plain(7, 4, 4).Moves(10, 13).WithSlack(3).Teach("seven floors"),
         Plain(7, 4, 4).Hidden(3).Moves(10, 13).WithSlack(3),
@@ -85,7 +81,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(7, 4, 4).Timed(2.0f).Fat(1).Moves(10, 13).WithSlack(3),
         Plain(7, 4, 4).ShaftRight().Hidden(4).Moves(10, 13).WithSlack(3),
         Plain(7, 4, 3).Moves(10, 13).WithSlack(3),
-        StandIn(7, 4, 4, 8, 11),
+        ChestOf(7, 3),
         // 051–060: eight floors.
         Plain(8, 4, 4).Moves(11, 14).WithSlack(2).Teach("eight floors"),
         Plain(8, 4, 4).Fat(2).Moves(11, 14).WithSlack(2),
@@ -96,7 +92,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(8, 4, 4).ShaftRight().Fat(2).Hidden(2).Moves(11, 14).WithSlack(2),
         Plain(8, 4, 3).Moves(11, 14).WithSlack(2),
         Plain(8, 3, 4).BothSides().Moves(11, 14).WithSlack(2),
-        StandIn(8, 4, 4, 9, 12),
+        ChestOf(8, 3),
         // 061–070: nine floors; the slack tightens to 1.
         Plain(9, 4, 4).Moves(12, 15).WithSlack(2).Teach("nine floors"),
         Plain(9, 4, 4).Hidden(4).Moves(12, 15).WithSlack(2),
@@ -107,7 +103,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(9, 5, 5).ShaftRight().Moves(12, 15).WithSlack(2),
         Plain(9, 4, 3).Hidden(2).Moves(12, 15).WithSlack(2),
         Plain(9, 4, 4).Fat(3).Moves(12, 15).WithSlack(2),
-        StandIn(8, 4, 4, 9, 12),
+        ChestOf(8, 3),
         // 071–080: ten floors.
         Plain(10, 4, 4).Moves(13, 16).WithSlack(2).Teach("ten floors"),
         Plain(10, 4, 4).Hidden(4).Moves(13, 16).WithSlack(2),
@@ -118,7 +114,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(10, 4, 4).ShaftRight().Closed(1).Hidden(3).Moves(13, 16).WithSlack(2),
         Plain(10, 4, 3).Moves(13, 16).WithSlack(2),
         Plain(10, 3, 5).BothSides().Fat(2).Hidden(2).Moves(13, 16).WithSlack(2),
-        StandIn(9, 4, 4, 10, 13),
+        ChestOf(9, 3),
         // 081–090: eleven floors.
         Plain(11, 4, 4).Moves(14, 17).WithSlack(2).Teach("eleven floors"),
         Plain(11, 4, 4).Hidden(5).Moves(14, 17).WithSlack(2),
@@ -129,7 +125,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(11, 4, 4).ShaftRight().Moves(14, 17).WithSlack(2),
         Plain(11, 4, 3).Hidden(3).Moves(14, 17).WithSlack(2),
         Plain(11, 4, 5).Closed(1).Fat(2).Moves(14, 17).WithSlack(2),
-        StandIn(10, 4, 4, 11, 14),
+        ChestOf(10, 3),
         // 091–100: twelve floors, the tallest building.
         Plain(12, 4, 4).Moves(15, 18).WithSlack(1).Teach("twelve floors"),
         Plain(12, 4, 4).Hidden(5).Moves(15, 18).WithSlack(1),
@@ -140,7 +136,7 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(12, 4, 4).ShaftRight().Fat(2).Hidden(3).Moves(15, 18).WithSlack(1),
         Plain(12, 4, 3).Moves(15, 18).WithSlack(1),
         Plain(12, 4, 6).BothSides().Hidden(4).Closed(2).Moves(15, 18).WithSlack(1),
-        StandIn(11, 4, 4, 12, 15),
+        ChestOf(11, 3),
     };
 }
 

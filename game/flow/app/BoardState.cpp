@@ -10,6 +10,9 @@
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/special/ArmedEnemy.h"
 #include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/Chest.h"
+#include "game/core/special/ChestElevator.h"
+#include "game/core/special/ChestPlayer.h"
 #include "game/core/special/TowerElevator.h"
 #include "game/events/DuelLevel.h"
 
@@ -31,6 +34,7 @@ BoardState::Json BoardState::Cabin(const Elevator& elevator) {
 
 BoardState::Json BoardState::Floors(const Level& level) {
     const bool tower = !level.Elevators.empty() && dynamic_cast<const TowerElevator*>(level.Elevators[0]);
+    const bool chests = !level.Elevators.empty() && dynamic_cast<const ChestElevator*>(level.Elevators[0]);
     Json floors = Json::array();
     for (const Floor* floor : level.Floors) {
         Json parts = Json::array();
@@ -50,6 +54,14 @@ BoardState::Json BoardState::Floors(const Level& level) {
                 if (auto* enemy = dynamic_cast<const ArmedEnemy*>(p->Character); enemy && !enemy->IsDie())
                     enemies.push_back(enemy->Level());
             f["enemies"] = std::move(enemies);
+        }
+        if (chests) {
+            // The locks of the floor's closed chests, in place order.
+            Json closed = Json::array();
+            for (const CharacterPlace* p : floor->GetBusyPlaces())
+                if (auto* chest = dynamic_cast<const Chest*>(p->Character); chest && !chest->IsOpen())
+                    closed.push_back(ToString(chest->GetCategory()));
+            f["chests"] = std::move(closed);
         }
         floors.push_back(std::move(f));
     }
@@ -76,6 +88,11 @@ BoardState::Json BoardState::Line(const Level& level, const std::string& after,
     if (!level.Elevators.empty())
         if (auto* tower = dynamic_cast<const TowerElevator*>(level.Elevators[0]); tower && tower->Player())
             line["player"] = tower->Player()->Level();
+    if (!level.Elevators.empty())
+        if (auto* chest = dynamic_cast<const ChestElevator*>(level.Elevators[0]); chest && chest->Player()) {
+            line["key"] = ToString(chest->Player()->GetCategory());
+            line["money"] = chest->Player()->CollectedMoney();
+        }
     line["events"] = events;
     return line;
 }

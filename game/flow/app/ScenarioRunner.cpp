@@ -9,6 +9,8 @@
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/ChestElevator.h"
+#include "game/core/special/ChestPlayer.h"
 #include "game/core/special/TowerElevator.h"
 #include "game/events/AIEnemy.h"
 #include "game/events/DuelLevel.h"
@@ -47,6 +49,12 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
             _subscriptions.push_back(tower->OnFightCompleted.Connect(
                 [this](TowerElevator*) { _events.emplace_back("OnFightCompleted"); }));
         }
+        if (auto* chest = dynamic_cast<ChestElevator*>(e)) {
+            _subscriptions.push_back(
+                chest->OnPlayerDie.Connect([this](ChestElevator*) { _events.emplace_back("OnPlayerDie"); }));
+            _subscriptions.push_back(chest->OnFightCompleted.Connect(
+                [this](ChestElevator*) { _events.emplace_back("OnFightCompleted"); }));
+        }
     }
 }
 
@@ -60,6 +68,12 @@ bool ScenarioRunner::IsIdle(const Level& level) {
         if (auto* tower = dynamic_cast<const TowerElevator*>(e)) {
             if (tower->IsMoving() || tower->IsFighting() || tower->IsStartPending()) return false;
             if (tower->IsLock() && !(tower->Player() && tower->Player()->IsDead())) return false;
+            continue;
+        }
+        // So does a chest cabin after a wrong chest.
+        if (auto* chest = dynamic_cast<const ChestElevator*>(e)) {
+            if (chest->IsMoving() || chest->IsOpening() || chest->IsStartPending()) return false;
+            if (chest->IsLock() && !(chest->Player() && chest->Player()->IsDead())) return false;
             continue;
         }
         if (e->IsMoving() || e->IsLock()) return false;
@@ -92,6 +106,10 @@ bool ScenarioRunner::Tap(int index) {
     for (Elevator* e : _level.Elevators) {
         if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
             tower->MoveTo(floor);
+            break;
+        }
+        if (auto* chest = dynamic_cast<ChestElevator*>(e)) {
+            chest->MoveTo(floor);
             break;
         }
         if (auto* simple = dynamic_cast<SimpleElevator*>(e)) {

@@ -11,12 +11,15 @@
 #include "game/core/board/SimpleCharacter.h"
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/board/SimpleLevel.h"
+#include "game/core/special/ChestElevator.h"
+#include "game/core/special/ChestLevel.h"
 #include "game/core/special/TowerElevator.h"
 #include "game/core/special/TowerLevel.h"
 #include "game/events/AIEnemy.h"
 #include "game/events/DuelLevel.h"
 #include "game/flow/content/ArmedFighterBuilder.h"
 #include "game/flow/content/CharacterCategoryTemplate.h"
+#include "game/flow/content/ChestFigureBuilder.h"
 #include "game/flow/content/FloorCategoryTemplate.h"
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelScope.h"
@@ -44,6 +47,8 @@ Character& MakeCharacter(Context& ctx, int index, Engine::Node& root) {
     const auto& entry = ctx.level.Characters.at(static_cast<size_t>(index));
     if (entry.Kind == CharacterKind::ArmedPlayer || entry.Kind == CharacterKind::ArmedEnemy)
         return ArmedFighterBuilder::Build(root, index, entry, ctx.gameSettings);
+    if (entry.Kind == CharacterKind::ChestPlayer || entry.Kind == CharacterKind::Chest)
+        return ChestFigureBuilder::Build(root, index, entry, ctx.gameSettings);
     if (entry.Kind != CharacterKind::Simple)
         Refuse(ctx, std::string("character ") + std::to_string(index) + " is of kind " +
                         ToString(entry.Kind) + ", which this build cannot stage yet");
@@ -134,7 +139,8 @@ void BuildFloor(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::Floo
 void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::ElevatorEntry& entry,
                    size_t index) {
     const bool tower = ctx.settings.Type == LevelType::Tower;
-    if (entry.Kind != (tower ? ElevatorKind::Tower : ElevatorKind::Simple))
+    const bool chest = ctx.settings.Type == LevelType::Chest;
+    if (entry.Kind != (tower ? ElevatorKind::Tower : chest ? ElevatorKind::Chest : ElevatorKind::Simple))
         Refuse(ctx, std::string("elevator ") + std::to_string(index) + " is of kind " + ToString(entry.Kind) +
                         ", which this build cannot stage yet");
     if (entry.Ai && ctx.settings.Type != LevelType::Duel)
@@ -142,8 +148,9 @@ void BuildElevator(Context& ctx, Engine::Node& levelRoot, const LevelTemplate::E
                         " is marked \"ai\", which only a level of type Duel may have");
     Engine::Node& node = levelRoot.AddChild("Elevator " + std::to_string(index));
     node.SetLocalPosition(entry.Position);
-    Elevator& elevator = tower ? static_cast<Elevator&>(node.AddComponent<TowerElevator>())
-                               : static_cast<Elevator&>(node.AddComponent<SimpleElevator>());
+    Elevator& elevator = tower   ? static_cast<Elevator&>(node.AddComponent<TowerElevator>())
+                         : chest ? static_cast<Elevator&>(node.AddComponent<ChestElevator>())
+                                 : static_cast<Elevator&>(node.AddComponent<SimpleElevator>());
     // Taps reach the player's cabin only; the opponent drives its own.
     if (entry.Ai)
         node.AddComponent<AIEnemy>();
@@ -179,7 +186,8 @@ Engine::Node& LevelTreeBuilder::Build(Engine::Node& parent, const LevelSettings&
     Context ctx{settings, gameSettings, level, std::vector<Character*>(level.Characters.size(), nullptr)};
     const bool duel = settings.Type == LevelType::Duel;
     const bool tower = settings.Type == LevelType::Tower;
-    if (settings.Type != LevelType::Simple && settings.Type != LevelType::Bonus && !duel && !tower)
+    const bool chest = settings.Type == LevelType::Chest;
+    if (settings.Type != LevelType::Simple && settings.Type != LevelType::Bonus && !duel && !tower && !chest)
         Refuse(ctx, std::string("levels of type ") + ToString(settings.Type) +
                         " cannot be staged by this build yet");
     if (duel) CheckDuelCabins(ctx);
@@ -191,6 +199,8 @@ Engine::Node& LevelTreeBuilder::Build(Engine::Node& parent, const LevelSettings&
         root.AddComponent<DuelLevel>();
     else if (tower)
         root.AddComponent<TowerLevel>();
+    else if (chest)
+        root.AddComponent<ChestLevel>();
     else
         root.AddComponent<SimpleLevel>();
     for (size_t i = 0; i < level.Floors.size(); ++i) BuildFloor(ctx, root, level.Floors[i], i);

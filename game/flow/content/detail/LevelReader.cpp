@@ -278,6 +278,86 @@ void CheckTowerTemplate(const JsonCursor& templ, const LevelTemplate& t) {
         elevators.Element(0).Member("places").Fail("a tower cabin needs a free open place for the player");
 }
 
+// A chest level is a walk past locked chests: the key bearer stands on the first floor and rides a
+// chest cabin with a free open place for him; every other floor holds only chests. The bearer's
+// key and each chest's lock are of one of the twelve groups; a chest hands over a group's key or
+// none (Unknown).
+void CheckChestTemplate(const JsonCursor& templ, const LevelTemplate& t) {
+    const JsonCursor characters = templ.Member("characters");
+    const JsonCursor floors = templ.Member("floors");
+    const JsonCursor elevators = templ.Member("elevators");
+    if (t.Elevators.size() != 1)
+        elevators.Fail(fmt::format("a chest level has one cabin, not {}", t.Elevators.size()));
+    if (t.Elevators[0].Kind != ElevatorKind::Chest)
+        elevators.Element(0).Member("kind").Fail(
+            fmt::format("a chest level's cabin is of kind Chest, not {}", ToString(t.Elevators[0].Kind)));
+    int players = 0;
+    for (size_t i = 0; i < t.Characters.size(); ++i) {
+        const auto& c = t.Characters[i];
+        const JsonCursor at = characters.Element(i);
+        if (c.Kind != CharacterKind::ChestPlayer && c.Kind != CharacterKind::Chest)
+            at.Member("kind").Fail(fmt::format(
+                "a chest level holds only a ChestPlayer and Chest characters, not {}", ToString(c.Kind)));
+        if (c.Size != 1) at.Member("size").Fail("a chest or the key bearer takes 1 place");
+        if (!IsGroup(c.Category))
+            at.Member("category")
+                .Fail(fmt::format("{} is of category {}; a key or a lock is of one of Group1...Group12",
+                                  c.Kind == CharacterKind::Chest ? "a chest" : "the key bearer",
+                                  ToString(c.Category)));
+        if (c.Kind == CharacterKind::ChestPlayer) {
+            ++players;
+            continue;
+        }
+        if (c.NextCategory != Category::Unknown && !IsGroup(c.NextCategory))
+            at.Member("nextCategory")
+                .Fail(fmt::format("a chest hands over a key of Group1...Group12, or Unknown for none; not {}",
+                                  ToString(c.NextCategory)));
+        if (c.Reward.Type == RewardType::None)
+            at.Fail("a chest holds a reward; give \"reward\": {\"Type\": \"Money\", \"Value\": ...}");
+    }
+    if (players != 1)
+        characters.Fail(fmt::format("a chest level has exactly one ChestPlayer, not {}", players));
+
+    bool playerFirst = false, seenBusy = false;
+    for (size_t f = 0; f < t.Floors.size(); ++f)
+        for (size_t p = 0; p < t.Floors[f].Parts.size(); ++p)
+            for (size_t i = 0; i < t.Floors[f].Parts[p].Places.size(); ++i) {
+                const auto& place = t.Floors[f].Parts[p].Places[i];
+                if (!place.Character) continue;
+                const JsonCursor at =
+                    floors.Element(f).Member("parts").Element(p).Member("places").Element(i).Member(
+                        "character");
+                const CharacterKind kind = t.Characters[static_cast<size_t>(*place.Character)].Kind;
+                if (f == 0) {
+                    if (!seenBusy) playerFirst = kind == CharacterKind::ChestPlayer;
+                    seenBusy = true;
+                    if (kind == CharacterKind::Chest)
+                        at.Fail(
+                            "a chest stands on the first floor, where the bearer starts; move it to a floor "
+                            "above");
+                } else if (kind != CharacterKind::Chest) {
+                    at.Fail(fmt::format(
+                        "floor {} holds the ChestPlayer; he starts on the first floor (floors[0])", f));
+                }
+            }
+    if (!playerFirst)
+        floors.Element(0).Fail(
+            "the first floor's first occupied place must hold the ChestPlayer; put him there");
+    bool freeSeat = false;
+    for (size_t i = 0; i < t.Elevators[0].Places.size(); ++i) {
+        const auto& place = t.Elevators[0].Places[i];
+        if (place.Character)
+            elevators.Element(0)
+                .Member("places")
+                .Element(i)
+                .Member("character")
+                .Fail("a chest cabin starts empty; the bearer boards it from the first floor");
+        freeSeat = freeSeat || !place.Closed;
+    }
+    if (!freeSeat)
+        elevators.Element(0).Member("places").Fail("a chest cabin needs a free open place for the bearer");
+}
+
 }  // namespace
 
 LevelTemplate ReadLevelTemplate(const JsonCursor& cursor) {
@@ -394,6 +474,7 @@ LevelSettings ReadLevel(const JsonCursor& root) {
 
     s.Prefab = ReadLevelTemplate(root.Member("Template"));
     if (s.Type == LevelType::Tower) CheckTowerTemplate(root.Member("Template"), s.Prefab);
+    if (s.Type == LevelType::Chest) CheckChestTemplate(root.Member("Template"), s.Prefab);
     if (static_cast<int>(s.Prefab.Floors.size()) != s.Floors)
         root.Member("Floors").Fail(fmt::format("Floors is {} but the template has {} floors; make them agree",
                                                s.Floors, s.Prefab.Floors.size()));

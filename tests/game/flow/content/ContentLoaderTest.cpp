@@ -27,7 +27,7 @@ TEST(ContentLoader, ReadsEveryFieldOfALevel) {
     EXPECT_EQ(s.ElevatorPlaces, 3);
     EXPECT_EQ(s.TotalCharacters, 6);
     EXPECT_EQ(s.FatCharacters, 1);
-    EXPECT_EQ(s.Type, LevelType::Chest);
+    EXPECT_EQ(s.Type, LevelType::Bonus);
     EXPECT_EQ(s.ElevatorSide, ElevatorSide::Center);
     EXPECT_EQ(s.EnvironmentMaterial, "Brick");
     EXPECT_EQ(s.CharacterMaterial, "Matte");

@@ -79,6 +79,31 @@ void CheckTower(const LevelTemplate& t) {
     }
 }
 
+// A chest level: the bearer alone on the first floor, every other floor with a chest or more, each
+// holding coins.
+void CheckChests(const LevelTemplate& t) {
+    for (size_t f = 0; f < t.Floors.size(); ++f) {
+        int bearers = 0, chests = 0;
+        for (const auto& part : t.Floors[f].Parts)
+            for (const auto& p : part.Places) {
+                if (!p.Character) continue;
+                const auto& c = t.Characters[static_cast<size_t>(*p.Character)];
+                bearers += c.Kind == CharacterKind::ChestPlayer;
+                chests += c.Kind == CharacterKind::Chest;
+                if (c.Kind == CharacterKind::Chest) {
+                    EXPECT_EQ(c.Reward.Type, RewardType::Money) << "floor " << f;
+                    EXPECT_GT(c.Reward.Value, 0) << "floor " << f;
+                }
+            }
+        EXPECT_EQ(bearers, f == 0 ? 1 : 0) << "floor " << f;
+        if (f == 0) {
+            EXPECT_EQ(chests, 0) << "the first floor is the bearer's";
+        } else {
+            EXPECT_GE(chests, 1) << "floor " << f << " has no chest";
+        }
+    }
+}
+
 TEST(ShippedContent, EveryLevelAgreesWithItsBoard) {
     ContentLoader loader;
     const auto settings = loader.LoadGameSettings();
@@ -106,6 +131,10 @@ TEST(ShippedContent, EveryLevelAgreesWithItsBoard) {
         // A tower's floors are cleared by fights, not filled: its own rules are checked below.
         if (s.Type == LevelType::Tower) {
             CheckTower(t);
+            continue;
+        }
+        if (s.Type == LevelType::Chest) {
+            CheckChests(t);
             continue;
         }
         // Places and characters by category: each floor must be fillable with its own category,
