@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Soak: liftwell-sim game plays main-line levels from a fresh data folder through the menu with
 the stored solutions, as a player would: play, the solution's floors, the level-completed screen
-(the plain claim), the no-ads offer declined, the bonus offers taken (the bonus level played with
+(the plain claim), the offers that come with the menu (no ads, the race, the duel, the tournament) declined, the
+bonus offers taken (the bonus level played with
 its own solution). It samples the runner's resident memory every 50 main-line levels and checks:
 
 - memory after the first 100 levels grows by at most 2 % (--max-growth);
@@ -104,11 +105,17 @@ def main():
     paid = 0
     samples = []
     idle = 0
+    last_menu, tries = None, 0
     state = sim.dump()
     while played < args.levels:
         shown = views(state)
-        if "UINoAdsIAPView" in shown:
-            sim.send("press UINoAdsIAPView._hideButton", "wait 1")
+        # The offers that come with the menu are declined: the route stays on the main line.
+        declines = {"UINoAdsIAPView": "_hideButton", "UIRaceEventWelcomePopupView": "_noThanksButton",
+                    "UIDuelWelcomeView": "_hideButton", "UITournamentEventWelcomePopupView": "_noThanksButton",
+                    "UIRaceEventCompletedPopupView": "_okButton"}
+        offer = next((view for view in declines if view in shown), None)
+        if offer:
+            sim.send("press %s.%s" % (offer, declines[offer]), "wait 1")
         elif "UIBonusLevelSuggestionPopup" in shown:
             sim.send("press UIBonusLevelSuggestionPopup._playButton", "wait 6")
         elif "UILevelCompletedView" in shown:
@@ -128,6 +135,11 @@ def main():
                              % (state["level"]["title"], json.dumps(state["shown"])))
         elif "UIMainMenuView" in shown:
             level = state["level"]
+            tries = tries + 1 if level == last_menu else 1
+            last_menu = level
+            if tries > 5:
+                raise SystemExit("soak: the menu of %s does not start it (refused: %s)"
+                                 % (level["title"], sim.refusals[-3:]))
             if level["type"] == "Bonus":
                 solution = bonus[map_index(level["index"], len(bonus))]
             else:
