@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -36,7 +37,16 @@ TweenHandle TweenService::Impl::Create(detail::AnyTrack value, float duration) {
     const uint32_t index = Pool.Acquire();
     TweenSlot& slot = Pool[index];
     slot.Duration = duration > 0 ? duration : 0;
-    slot.Value = std::move(value);
+    slot.Extra->Value = std::move(value);
+    std::visit(
+        [&slot](const auto& track) {
+            using T = std::decay_t<decltype(track)>;
+            if constexpr (!std::is_same_v<T, std::monostate>) {
+                slot.TrackData = &track;
+                slot.ApplyTrack = &detail::ApplyTyped<decltype(T::From)>;
+            }
+        },
+        slot.Extra->Value);
     ++LiveCount;
     Running.push_back({index, slot.Generation});
     return TweenHandle(&Owner, index, slot.Generation);
@@ -55,17 +65,38 @@ SequenceHandle TweenService::Impl::CreateSequence() {
 void TweenService::Impl::Update(const Time& time) {
     {
         BusyScope busy(*this);
+        const float game = time.Delta(TimeKind::Game), real = time.Delta(TimeKind::Real);
+        const float gameDt = game > 0 ? game : 0, realDt = real > 0 ? real : 0;  // NaN too
         // Tweens created by callbacks during this update are appended past `count`: they start next frame.
         const size_t count = Running.size();
         for (size_t i = 0; i < count; ++i) {
             const Entry entry = Running[i];
-            TweenSlot* slot = Pool.FindLive(entry.Index, entry.Generation);
-            if (!slot || slot->Parent != detail::kNoSlot) continue;
-            const float dt = time.Delta(slot->Clock);
-            Step(entry.Index, dt > 0 ? dt : 0);
+            TweenSlot& slot = Pool[entry.Index];  // entries only name slots the pool has made
+            if (slot.Generation != entry.Generation || slot.State != SlotState::Live ||
+                slot.Parent != detail::kNoSlot)
+                continue;
+            const float dt = slot.Clock == TimeKind::Game ? gameDt : realDt;
+            if (!PlaySteady(slot, dt)) Step(entry.Index, dt);
         }
     }
     if (Busy == 0 && StaleEntries > 0) Compact();
+}
+
+// The common frame of most tweens, played straight from the slot's packed part: a started,
+// unpaused tween with no target and no update callback that does not end within this frame.
+// Anything else returns false and plays through Step.
+bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
+    if (!slot.Started || slot.Paused || slot.IsSequence || slot.HasTarget || slot.HasOnUpdate ||
+        !(slot.Duration > 0))
+        return false;
+    const double time = slot.Time + dt;
+    if (slot.Finite() && time >= double(slot.Duration) * slot.Loops) return false;
+    slot.Time = time;
+    float e = 0;
+    int increments = 0;
+    EaseAt(slot, time, LastLoop(slot), e, increments);
+    if (slot.ApplyTrack) slot.ApplyTrack(slot.TrackData, e, increments);
+    return true;
 }
 
 int TweenService::Impl::LastLoop(const TweenSlot& slot) {
@@ -108,7 +139,7 @@ void TweenService::Impl::PlayTween(uint32_t index, double time) {
     const double end = lastLoop == kNoLastLoop ? HUGE_VAL : double(slot.Duration) * (lastLoop + 1);
     const bool finished = time >= end;
     RenderTween(slot, finished ? end : time, lastLoop);
-    Invoke(slot.OnUpdate);
+    Invoke(slot.Extra->OnUpdate);
     if (slot.State != SlotState::Live) return;  // killed by its own update callback
     if (finished) Finish(index, true);
 }
@@ -119,10 +150,18 @@ void TweenService::Impl::PlayTween(uint32_t index, double time) {
 //   (to - from) steps. Time is kept whole, so an overshoot carries into the next loop without drift.
 void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop) {
     if (!slot.Started) {
-        detail::Capture(slot.Value);
+        detail::Capture(slot.Extra->Value);
         slot.Started = true;
     }
     slot.Time = time;
+    float e = 0;
+    int increments = 0;
+    EaseAt(slot, time, lastLoop, e, increments);
+    if (slot.ApplyTrack) slot.ApplyTrack(slot.TrackData, e, increments);
+}
+
+void TweenService::Impl::EaseAt(const TweenSlot& slot, double time, int lastLoop, float& eased,
+                                int& increments) {
     int loop = 0;
     float f = 1.0f;
     if (slot.Duration > 0) {
@@ -134,8 +173,8 @@ void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop)
         loop = lastLoop;
     }
     if (slot.Loop == LoopType::Yoyo && loop % 2 == 1) f = 1.0f - f;
-    const int increments = slot.Loop == LoopType::Incremental ? loop : 0;
-    detail::Apply(slot.Value, Evaluate(slot.EaseKind, f), increments);
+    increments = slot.Loop == LoopType::Incremental ? loop : 0;
+    eased = Evaluate(slot.EaseKind, f);
 }
 
 // ---- Ending --------------------------------------------------------------------------------------
@@ -150,12 +189,12 @@ void TweenService::Impl::Kill(uint32_t index, bool complete) {
     // Complete: jump to the end of the last loop (of the current loop when looping forever).
     slot.DelayElapsed = slot.Delay;
     if (slot.IsSequence) {
-        const int lastPass = slot.Finite() ? slot.Loops - 1 : (slot.Started ? slot.Pass : 0);
+        const int lastPass = slot.Finite() ? slot.Loops - 1 : (slot.Started ? slot.Extra->Pass : 0);
         PlaySequence(index, double(slot.Duration) * (lastPass + 1), lastPass);
     } else {
         const int lastLoop = LastLoop(slot) == kNoLastLoop ? CurrentLoop(slot) : LastLoop(slot);
         RenderTween(slot, double(slot.Duration) * (lastLoop + 1), lastLoop);
-        Invoke(slot.OnUpdate);
+        Invoke(slot.Extra->OnUpdate);
     }
     Finish(index, true);  // no-op if a callback on the way already ended it
 }
@@ -169,7 +208,7 @@ void TweenService::Impl::Finish(uint32_t index, bool runCompletion) {
     PendingRelease.push_back(index);
     if (slot.IsSequence) {
         // Children belong to the sequence and die with it, without their own completion.
-        for (const detail::SequenceItem& item : slot.Items) {
+        for (const detail::SequenceItem& item : slot.Extra->Items) {
             if (item.IsCallback()) continue;
             if (TweenSlot* child = Pool.FindLive(item.Child, item.ChildGeneration)) {
                 child->State = SlotState::Done;
@@ -178,7 +217,7 @@ void TweenService::Impl::Finish(uint32_t index, bool runCompletion) {
             }
         }
     }
-    if (runCompletion) Invoke(slot.OnComplete);
+    if (runCompletion) Invoke(slot.Extra->OnComplete);
 }
 
 int TweenService::Impl::KillTarget(const Object* target, bool complete) {
@@ -191,7 +230,8 @@ int TweenService::Impl::KillTarget(const Object* target, bool complete) {
     list.clear();
     for (uint32_t i = 0; i < Pool.Size(); ++i) {
         const TweenSlot& slot = Pool[i];
-        if (slot.State == SlotState::Live && slot.TargetKey == target) list.push_back({i, slot.Generation});
+        if (slot.State == SlotState::Live && slot.Extra->TargetKey == target)
+            list.push_back({i, slot.Generation});
     }
     // Sequences first: a child matching the same target then dies with its sequence.
     for (const Entry& e : list)
