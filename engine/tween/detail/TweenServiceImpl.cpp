@@ -10,6 +10,33 @@ namespace Engine {
 using detail::SlotState;
 using detail::TweenSlot;
 
+namespace {
+
+// The eased fraction of a tween's current loop at `time`, and the whole steps an incremental loop adds.
+// Inlined into both callers: it is most of the per-tween work of a frame.
+[[gnu::always_inline]] inline void EaseAt(const TweenSlot& slot, double time, int lastLoop, float& eased,
+                                          int& increments) {
+    int loop = 0;
+    float f = 1.0f;
+    if (slot.Duration > 0) {
+        const double loops = time / slot.Duration;  // one division: this runs for every tween every frame
+        // Played time is never negative, so truncation is the floor; the comparison comes first so
+        // the conversion never sees a count past lastLoop.
+        if (loops < lastLoop)
+            loop = loops >= 0 ? static_cast<int>(loops) : static_cast<int>(std::floor(loops));
+        else
+            loop = lastLoop;
+        f = std::clamp(static_cast<float>(loops - loop), 0.0f, 1.0f);
+    } else if (lastLoop != TweenService::Impl::kNoLastLoop) {
+        loop = lastLoop;
+    }
+    if (slot.Loop == LoopType::Yoyo && loop % 2 == 1) f = 1.0f - f;
+    increments = slot.Loop == LoopType::Incremental ? loop : 0;
+    eased = Evaluate(slot.EaseKind, f);
+}
+
+}  // namespace
+
 TweenService::Impl::BusyScope::~BusyScope() {
     if (--_impl.Busy == 0) _impl.FlushReleases();
 }
@@ -158,23 +185,6 @@ void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop)
     int increments = 0;
     EaseAt(slot, time, lastLoop, e, increments);
     if (slot.ApplyTrack) slot.ApplyTrack(slot.TrackData, e, increments);
-}
-
-void TweenService::Impl::EaseAt(const TweenSlot& slot, double time, int lastLoop, float& eased,
-                                int& increments) {
-    int loop = 0;
-    float f = 1.0f;
-    if (slot.Duration > 0) {
-        const double loops = time / slot.Duration;  // one division: this runs for every tween every frame
-        const double whole = std::floor(loops);
-        loop = whole < lastLoop ? static_cast<int>(whole) : lastLoop;
-        f = std::clamp(static_cast<float>(loops - loop), 0.0f, 1.0f);
-    } else if (lastLoop != kNoLastLoop) {
-        loop = lastLoop;
-    }
-    if (slot.Loop == LoopType::Yoyo && loop % 2 == 1) f = 1.0f - f;
-    increments = slot.Loop == LoopType::Incremental ? loop : 0;
-    eased = Evaluate(slot.EaseKind, f);
 }
 
 // ---- Ending --------------------------------------------------------------------------------------

@@ -59,8 +59,6 @@ struct TweenService::Impl {
     // Playing (TweenServiceImpl.cpp).
     void Update(const Time& time);
     bool PlaySteady(detail::TweenSlot& slot, float dt);
-    static void EaseAt(const detail::TweenSlot& slot, double time, int lastLoop, float& eased,
-                       int& increments);
     void Step(uint32_t index, float dt);
     void PlayTween(uint32_t index, double time);
     void RenderTween(detail::TweenSlot& slot, double time, int lastLoop);
