@@ -6,6 +6,7 @@
 #include "LargestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenService.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
@@ -46,6 +47,9 @@ void BM_ExchangeLargestLevel(benchmark::State& state) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The walks and turns of the last exchange end here, as they would within a second of
+        // play; left running they would pile up over the iterations, which no game does.
+        stage.GetWorld().Tweens().KillAll();
         board.Restore();
         const uint64_t before = Liftwell::Bench::Allocations();
         state.ResumeTiming();

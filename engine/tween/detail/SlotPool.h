@@ -33,16 +33,28 @@ public:
     void Release(uint32_t index) {
         TweenSlot& slot = (*this)[index];
         TweenExtras& extra = *slot.Extra;
-        // Callbacks' captures die after the slot is consistent again, in case their destructors
-        // reach back into the service.
-        TweenExtras dying = std::move(extra);
+        // Callbacks' captures die after the slot is consistent again (these locals go last), in case
+        // their destructors reach back into the service. The extras are emptied in place, so a
+        // sequence's timeline keeps its capacity for the next sequence in this slot.
+        AnyTrack value = std::move(extra.Value);
+        std::function<void()> onUpdate = std::move(extra.OnUpdate);
+        std::function<void()> onComplete = std::move(extra.OnComplete);
+        Ref<const Object> target = std::move(extra.Target);
+        extra.Value.emplace<std::monostate>();
+        extra.OnUpdate = nullptr;
+        extra.OnComplete = nullptr;
+        extra.Target.Reset();
+        extra.TargetKey = nullptr;
+        std::vector<SequenceItem> items = std::move(extra.Items);
+        extra.LastInsert = 0;
+        extra.Position = 0;
+        extra.Pass = 0;
         const uint32_t generation = slot.Generation + 1 == 0 ? 1 : slot.Generation + 1;
         slot = TweenSlot{};
         slot.Extra = &extra;
         slot.Generation = generation;
-        extra = TweenExtras{};
-        extra.Items = std::move(dying.Items);
-        extra.Items.clear();  // keeps the capacity for the next sequence in this slot
+        items.clear();
+        extra.Items = std::move(items);
         _free.push_back(index);
     }
 
