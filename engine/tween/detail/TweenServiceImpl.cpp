@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -58,29 +57,19 @@ const TweenSlot* TweenService::Impl::Find(const TweenHandle& handle) const {
     return Pool.FindLive(handle.Index(), handle.Generation());
 }
 
-TweenHandle TweenService::Impl::Create(detail::AnyTrack value, float duration) {
+TweenHandle TweenService::Impl::Create(float duration) {
     // Drop dead entries now and then when tweens are made and killed between updates.
     if (Busy == 0 && StaleEntries > 64 && StaleEntries * 2 > Running.size()) Compact();
     const uint32_t index = Pool.Acquire();
     TweenSlot& slot = Pool[index];
     slot.Duration = duration > 0 ? duration : 0;
-    slot.Extra->Value = std::move(value);
-    std::visit(
-        [&slot](const auto& track) {
-            using T = std::decay_t<decltype(track)>;
-            if constexpr (!std::is_same_v<T, std::monostate>) {
-                slot.TrackData = &track;
-                slot.ApplyTrack = &detail::ApplyTyped<decltype(T::From)>;
-            }
-        },
-        slot.Extra->Value);
     ++LiveCount;
     Running.push_back({index, slot.Generation});
     return TweenHandle(&Owner, index, slot.Generation);
 }
 
 SequenceHandle TweenService::Impl::CreateSequence() {
-    const TweenHandle h = Create(std::monostate{}, 0);
+    const TweenHandle h = Create(0);
     TweenSlot& slot = Pool[h.Index()];
     slot.IsSequence = true;
     slot.EaseKind = Ease::Linear;
