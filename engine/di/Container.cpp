@@ -129,7 +129,7 @@ std::shared_ptr<detail::Registration> Container::AddRegistration(detail::Lifetim
     return r;
 }
 
-void Container::Bind(std::type_index key, detail::Binding binding) {
+void Container::Bind(const detail::TypeKey& key, detail::Binding binding) {
     auto [it, added] = _bindings.try_emplace(key, binding);
     if (!added)
         throw std::logic_error(Where() + "'" + binding.serviceName +
@@ -137,7 +137,7 @@ void Container::Bind(std::type_index key, detail::Binding binding) {
                                "override in a child scope");
 }
 
-const detail::Binding* Container::FindBinding(std::type_index key) const {
+const detail::Binding* Container::FindBinding(const detail::TypeKey& key) const {
     for (const Container* scope = this; scope; scope = scope->_parent) {
         auto it = scope->_bindings.find(key);
         if (it != scope->_bindings.end()) return &it->second;
@@ -145,7 +145,7 @@ const detail::Binding* Container::FindBinding(std::type_index key) const {
     return nullptr;
 }
 
-std::shared_ptr<void> Container::ResolveVoid(std::type_index key, std::string (*typeName)(),
+std::shared_ptr<void> Container::ResolveVoid(const detail::TypeKey& key, std::string (*typeName)(),
                                              bool keepTransient, bool required) {
     if (_disposed) ThrowIfDisposed("resolve " + typeName());
     const detail::Binding* binding = FindBinding(key);
