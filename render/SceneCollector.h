@@ -2,7 +2,7 @@
 // SceneCollector: reads a World and lists what the player sees, without GL: every active floor part
 // (walls, slabs, posts, doors, the category band with its symbols), elevator (cabin, shaft, cable),
 // character (its look's figure in its current pose, with its weapon), fighter's level label, shot
-// in flight, lock badge, particle and the backdrop. Looks
+// in flight, lock badge, the tournament's pedestal with its chests, particle and the backdrop. Looks
 // are resolved through the content's CharacterLookLibrary; a name it lacks is reported once and
 // drawn grey with "?". Owned by the Renderer; it keeps the library alive through shared ownership.
 
@@ -37,6 +37,7 @@ class ArmedLevelLabel;
 class Chest;
 class ChestKey;
 class ChestRewardView;
+class TournamentPedestal;
 struct CharacterLook;
 }  // namespace Halvex::Core
 
@@ -66,6 +67,9 @@ private:
     void AddChest(const Core::Chest& chest, DrawList& out);
     void AddChestKey(const Core::ChestKey& key, DrawList& out);
     void AddRewardView(const Core::ChestRewardView& view, DrawList& out);
+    void AddPedestal(const Core::TournamentPedestal& pedestal, double now, DrawList& out);
+    void AddPodiumChest(const Engine::Node& chest, const glm::vec3& metal, const glm::vec3& dark, double now,
+                        DrawList& out);
     // The look of `category` in the look set of the level that holds `node`.
     const Core::CharacterLook& CategoryLook(const Engine::Node& node, Core::Category category);
     void AddParticles(const Engine::ParticleSystem& system, DrawList& out);

@@ -13,9 +13,9 @@ TournamentPedestal& TournamentPedestal::Build(Engine::Node& parent, const std::s
         return &node.AddComponent<Engine::Animator>();
     };
     auto& pedestal = root.AddComponent<TournamentPedestal>();
-    pedestal._goldenChest = chest("GoldenChest", {0, 1, 0});
-    pedestal._silverChest = chest("SilverChest", {2, 0, 0});
-    pedestal._bronzeChest = chest("BronzeChest", {-2, -1, 0});
+    pedestal._goldenChest = chest("GoldenChest", {0, kFirstPlaceTop, 0});
+    pedestal._silverChest = chest("SilverChest", {kPlaceSpacing, kFirstPlaceTop - kStepRise, 0});
+    pedestal._bronzeChest = chest("BronzeChest", {-kPlaceSpacing, kFirstPlaceTop - 2 * kStepRise, 0});
     return pedestal;
 }
 

@@ -17,7 +17,17 @@ namespace Halvex::Core {
 
 class TournamentPedestal : public Engine::Component {
 public:
-    // Builds the pedestal node `name` under `parent`: the three chests side by side, the golden
+    // The podium's shape, in the pedestal's own units: three steps side by side on a plinth, the
+    // first place in the middle and highest, the second to its right a step lower, the third to
+    // its left another step lower. Each chest stands on the top of its step. The camera's views of
+    // the places (the completed popup's offsets from the pedestal view) frame these heights as seen
+    // through the pedestal's tilt.
+    static constexpr float kPlaceSpacing = 2.0f;   // between the steps' centres
+    static constexpr float kFirstPlaceTop = 6.4f;  // the first place's top above the pedestal's foot
+    static constexpr float kStepRise = 1.0f;       // from one place's top to the next one's
+    static constexpr float kPlinthTop = 3.4f;      // the plinth the steps stand on
+
+    // Builds the pedestal node `name` under `parent`: the three chests on their steps, the golden
     // one in the middle and raised, silver to its right and bronze to its left.
     static TournamentPedestal& Build(Engine::Node& parent, const std::string& name);
 
