@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Elevator.h"
@@ -183,6 +184,8 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
                     if (!badge->Place() || badge->Place()->Closed) AddLockBadge(node, out);
                 } else if (auto* particles = dynamic_cast<const Engine::ParticleSystem*>(c))
                     AddParticles(*particles, out);
+                else if (auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(c))
+                    AddSprite(*sprite, out);
                 else if (auto* backdrop = dynamic_cast<const Core::Background*>(c)) {
                     if (!out.Backdrop && backdrop->Look()) out.Backdrop = *backdrop->Look();
                 }
@@ -548,6 +551,16 @@ void SceneCollector::AddLockBadge(const Engine::Node& badge, DrawList& out) {
     out.Plates.push_back(plate);
     out.Symbols.push_back(
         {Billboard(centre - _cameraForward * 0.01f, 0.34f, 0.34f), _style.Badges.LockGlyph, kLockGlyph});
+}
+
+void SceneCollector::AddSprite(const Engine::SpriteRenderer& sprite, DrawList& out) {
+    const glm::vec2 size = sprite.Size();
+    if (!sprite.Sprite() || size.x <= 0 || size.y <= 0 || sprite.Color().a <= 0) return;
+    SpriteInstance s;
+    s.Quad = {glm::scale(sprite.GetNode().LocalToWorld(), vec3(size, 1)), sprite.Color()};
+    s.Texture = sprite.Sprite();
+    s.SortingOrder = sprite.SortingOrder;
+    out.Sprites.push_back(std::move(s));
 }
 
 void SceneCollector::AddParticles(const Engine::ParticleSystem& system, DrawList& out) {
