@@ -81,8 +81,8 @@ private:
 }  // namespace
 
 GlGraphicsDevice::GlGraphicsDevice() : _copy("blit", detail::kBlitVertex, detail::kBlitFragment) {
-    _shaders.emplace("Halvex/SimpleOutline",
-                     ShaderProgram("Halvex/SimpleOutline", detail::kBlitVertex, detail::kSimpleOutlineFragment));
+    _shaders.emplace("Halvex/SimpleOutline", ShaderProgram("Halvex/SimpleOutline", detail::kBlitVertex,
+                                                           detail::kSimpleOutlineFragment));
     glGenVertexArrays(1, &_emptyVao);
     detail::CheckGl("creating the graphics device");
 }
@@ -126,12 +126,14 @@ void GlGraphicsDevice::Blit(const Engine::Texture2D& source, Engine::RenderTextu
     glUniform1i(glGetUniformLocation(id, "_MainTex"), 0);
     const GLint texel = glGetUniformLocation(id, "_MainTex_TexelSize");
     if (texel >= 0)
-        glUniform4f(texel, 1.0f / static_cast<float>(source.Width()), 1.0f / static_cast<float>(source.Height()),
-                    static_cast<float>(source.Width()), static_cast<float>(source.Height()));
+        glUniform4f(texel, 1.0f / static_cast<float>(source.Width()),
+                    1.0f / static_cast<float>(source.Height()), static_cast<float>(source.Width()),
+                    static_cast<float>(source.Height()));
     // The material's parameters by their names; one the shader lacks is left unused.
     if (material) {
         for (const auto& [name, value] : material->Colors())
-            if (GLint at = glGetUniformLocation(id, name.c_str()); at >= 0) glUniform4fv(at, 1, glm::value_ptr(value));
+            if (GLint at = glGetUniformLocation(id, name.c_str()); at >= 0)
+                glUniform4fv(at, 1, glm::value_ptr(value));
         for (const auto& [name, value] : material->Floats())
             if (GLint at = glGetUniformLocation(id, name.c_str()); at >= 0) glUniform1f(at, value);
     }

@@ -499,6 +499,20 @@ void SceneCollector::AddPedestal(const Core::TournamentPedestal& pedestal, doubl
         if (chest.ActiveInHierarchy() && !chest.IsDestroyed())
             AddPodiumChest(chest, place.Metal, place.Dark, now, out);
     }
+
+    // The player on the place reached, in the look set of the stages' figures.
+    const Engine::Node* winner = pedestal.Winner();
+    if (!winner || !winner->ActiveInHierarchy() || winner->IsDestroyed()) return;
+    const Core::Level* level = nullptr;
+    if (const Engine::Node* scene = pedestal.GetNode().Parent())
+        for (const auto& child : scene->Children())
+            if ((level = child->GetComponent<Core::Level>())) break;
+    const Core::CharacterLook& look =
+        LookFor(LookSetOf(level) + "/" + Core::ToString(Core::Category::Group1), Core::Category::Group1);
+    const auto* animator = winner->GetComponent<Engine::Animator>();
+    const FigurePose pose =
+        FigurePose::Evaluate(animator ? AnimatorState::Of(*animator) : AnimatorState{}, now, 0);
+    _figures.Build(look, pose, winner->LocalToWorld(), 1.0f, PixelsPerUnit(winner->Position()), out);
 }
 
 // A chest of a place's metal. "Shake" rocks it from side to side for a moment; "Open" swings its

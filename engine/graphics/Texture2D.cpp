@@ -38,8 +38,8 @@ void Texture2D::SetPixel(int x, int y, glm::u8vec4 colour) {
 
 void Texture2D::SetPixels(std::vector<glm::u8vec4> pixels) {
     if (pixels.size() != _pixels.size())
-        throw std::invalid_argument(fmt::format("{} pixels for a texture of {}x{}, which holds {}", pixels.size(),
-                                                _width, _height, _pixels.size()));
+        throw std::invalid_argument(fmt::format("{} pixels for a texture of {}x{}, which holds {}",
+                                                pixels.size(), _width, _height, _pixels.size()));
     _pixels = std::move(pixels);
     ++_revision;
 }

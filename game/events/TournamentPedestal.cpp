@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
+#include "game/core/board/Character.h"
 
 namespace Halvex::Core {
 
@@ -23,6 +24,19 @@ Engine::Animator& TournamentPedestal::GetChestByPlace(int32_t place) const {
     if (place == 1) return *_goldenChest;
     if (place == 2) return *_silverChest;
     return *_bronzeChest;
+}
+
+void TournamentPedestal::SetWinnerPlace(int32_t place) {
+    if (!_winner) {
+        _winner = &GetNode().AddChild("Winner");
+        _winner->SetLocalScale(glm::vec3(kWinnerScale));
+        _winner->AddComponent<Engine::Animator>();
+    }
+    const Engine::Animator& chest = GetChestByPlace(place);
+    _winner->SetLocalPosition(chest.GetNode().LocalPosition() + glm::vec3(0, 0, kWinnerBehindChest));
+    auto* animator = _winner->GetComponent<Engine::Animator>();
+    animator->SetInteger(Character::DanceIdAnimParameter, 1);
+    animator->SetBool(Character::DancingAnimParameter, true);
 }
 
 }  // namespace Halvex::Core

@@ -34,7 +34,19 @@ public:
     // 1 → golden, 2 → silver, any other place → bronze.
     Engine::Animator& GetChestByPlace(int32_t place) const;
 
+    // Puts the player's figure on the step of the place reached (1, 2, any other 3), behind its
+    // chest, dancing: the "Winner" child, made on the first call. Called when the finish is shown.
+    void SetWinnerPlace(int32_t place);
+    // The winner's node, or nullptr before SetWinnerPlace.
+    const Engine::Node* Winner() const { return _winner; }
+
+    // How far behind the chest the winner stands, clear of the opened lid, and how much larger
+    // than a stage's figures, so the head and raised arms show over the lid.
+    static constexpr float kWinnerBehindChest = 0.95f;
+    static constexpr float kWinnerScale = 1.2f;
+
 private:
+    Engine::Node* _winner = nullptr;
     Engine::Animator* _bronzeChest = nullptr;
     Engine::Animator* _silverChest = nullptr;
     Engine::Animator* _goldenChest = nullptr;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "GlWindow.h"
+#include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -27,8 +28,8 @@ using Engine::Texture2D;
 class OutlinedSpritesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        window = std::make_unique<Desktop::GlWindow>(
-            Desktop::GlWindow::Config{Desktop::GlWindow::Mode::Offscreen, "outline test", {64, 64}, false, 0});
+        window = std::make_unique<Desktop::GlWindow>(Desktop::GlWindow::Config{
+            Desktop::GlWindow::Mode::Offscreen, "outline test", {64, 64}, false, 0});
     }
     static void TearDownTestSuite() { window.reset(); }
     static std::unique_ptr<Desktop::GlWindow> window;
@@ -72,7 +73,8 @@ TEST_F(OutlinedSpritesTest, ABlitCopiesThePixelsWithTheirAlphaAndAnUnknownShader
 TEST_F(OutlinedSpritesTest, AWhiteOutlineAppearsAroundAnOpaqueSquare) {
     Render::GlGraphicsDevice device;
     Texture2D source = SquareTexture(32, 12);  // the square spans 10 … 21
-    Texture2D outlined = Halvex::Tools::Texture2DOutliner(device).Outline(source, 32, 32, 3, FilterMode::Point);
+    Texture2D outlined =
+        Halvex::Tools::Texture2DOutliner(device).Outline(source, 32, 32, 3, FilterMode::Point);
     ASSERT_EQ(outlined.Width(), 32);
     ASSERT_EQ(outlined.Height(), 32);
     EXPECT_EQ(outlined.GetFilterMode(), FilterMode::Point);
@@ -107,7 +109,7 @@ TEST_F(OutlinedSpritesTest, ASpriteRendererIsDrawnWithItsTint) {
     auto texture = std::make_shared<Texture2D>(SquareTexture(8, 8));
     auto& sprite = world.CreateNode("Sprite").AddComponent<Engine::SpriteRenderer>();
     sprite.SetSprite(texture);
-    sprite.PixelsPerUnit = 4;  // 2 × 2 units, about a third of the view
+    sprite.PixelsPerUnit = 4;          // 2 × 2 units, about a third of the view
     sprite.SetColor({0.5f, 1, 1, 1});  // (220, 30, 30) with its red halved
     world.StepFrames(1);
 

@@ -15,8 +15,8 @@ int Texture2DOutliner::Growth(float outlineSize) {
     return static_cast<int>(std::floor(2 * outlineSize));
 }
 
-Engine::Texture2D Texture2DOutliner::Outline(Engine::Texture2D& source, int width, int height, float outlineSize,
-                                             Engine::FilterMode mode) {
+Engine::Texture2D Texture2DOutliner::Outline(Engine::Texture2D& source, int width, int height,
+                                             float outlineSize, Engine::FilterMode mode) {
     if (!(outlineSize >= 0)) {
         Engine::Log::Warningf("Texture2DOutliner: an outline of {} pixels; drawing none", outlineSize);
         outlineSize = 0;

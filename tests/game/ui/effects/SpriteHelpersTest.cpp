@@ -55,8 +55,10 @@ public:
     void Blit(const Engine::Texture2D& source, Engine::RenderTexture& target,
               const Engine::Material* material) override {
         auto& t = static_cast<Target&>(target);
-        struct Blit b{{source.Width(), source.Height()}, t.Size(), source.GetFilterMode(), "", glm::vec4(0), -1,
-                      source.Pixels()};
+        struct Blit b {
+            {source.Width(), source.Height()}, t.Size(), source.GetFilterMode(), "", glm::vec4(0),
+                -1, source.Pixels()
+        };
         if (material) {
             b.Shader = material->Shader();
             b.OutlineColor = material->GetColor("_OutlineColor");
@@ -65,7 +67,8 @@ public:
         Blits.push_back(b);
         for (int y = 0; y < t.Size().y; ++y)
             for (int x = 0; x < t.Size().x; ++x)
-                t.Pixels.SetPixel(x, y, source.GetPixel(x * source.Width() / t.Size().x, y * source.Height() / t.Size().y));
+                t.Pixels.SetPixel(
+                    x, y, source.GetPixel(x * source.Width() / t.Size().x, y * source.Height() / t.Size().y));
     }
     Engine::Texture2D ReadPixels(const Engine::RenderTexture& source) override {
         return static_cast<const Target&>(source).Pixels;
@@ -76,7 +79,8 @@ TEST(Texture2DOutliner, DrawsAtTheSizeAskedCopiesWithAMarginAndOutlinesThroughTh
     Engine::Texture2D source(4, 4, Engine::FilterMode::Bilinear);
     source.SetPixel(0, 0, {255, 0, 0, 255});
     RecordingDevice device;
-    Engine::Texture2D result = Texture2DOutliner(device).Outline(source, 8, 6, 2.5f, Engine::FilterMode::Point);
+    Engine::Texture2D result =
+        Texture2DOutliner(device).Outline(source, 8, 6, 2.5f, Engine::FilterMode::Point);
 
     EXPECT_EQ(source.GetFilterMode(), Engine::FilterMode::Point);
     ASSERT_EQ(device.Blits.size(), 2u);
@@ -120,7 +124,8 @@ TEST(Texture2DOutliner, ANegativeOutlineIsDrawnAsNoneWithAWarning) {
     Engine::Texture2D source(2, 2);
     RecordingDevice device;
     Engine::CaptureLog log;
-    Engine::Texture2D result = Texture2DOutliner(device).Outline(source, 2, 2, -3, Engine::FilterMode::Bilinear);
+    Engine::Texture2D result =
+        Texture2DOutliner(device).Outline(source, 2, 2, -3, Engine::FilterMode::Bilinear);
     EXPECT_EQ(result.Width(), 2);
     ASSERT_EQ(device.Blits.size(), 2u);
     EXPECT_EQ(device.Blits[1].Source, glm::ivec2(2, 2));
