@@ -248,16 +248,17 @@ void Renderer::DrawFrame(Engine::World& world, const Engine::Camera& camera, glm
                        MeshKind::Box, MeshKind::Disc})
         _gpu->Meshes[static_cast<size_t>(k)].Draw(_frame.Of(k));
 
-    // Blended world quads: plates, particles, then the symbols on top; tested against the solids
-    // but not written, so they never hide one another by depth.
+    // Blended world quads: plates, particles, then the symbols on top, then sprites; tested against the
+    // solids but not written, so they never hide one another by depth.
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     _gpu->DrawQuads(_frame.Plates, viewProjection);
-    _gpu->DrawSprites(_frame.Sprites, viewProjection);
     _gpu->DrawQuads(_frame.Particles, viewProjection);
     _gpu->DrawQuads(_symbols, viewProjection);
+    // Sprite pictures last: a panel of them in front of the building covers its signs.
+    _gpu->DrawSprites(_frame.Sprites, viewProjection);
 
     // Widgets: world canvases in the world (a wall in front hides them), then the screen canvases
     // over it, then the HUD.

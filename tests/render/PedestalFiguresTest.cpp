@@ -43,8 +43,9 @@ struct PedestalScene {
         return list;
     }
     size_t Count(char32_t glyph) {
-        return static_cast<size_t>(std::count_if(list.Symbols.begin(), list.Symbols.end(),
-                                                 [&](const SymbolInstance& s) { return s.Codepoint == glyph; }));
+        return static_cast<size_t>(
+            std::count_if(list.Symbols.begin(), list.Symbols.end(),
+                          [&](const SymbolInstance& s) { return s.Codepoint == glyph; }));
     }
     size_t SolidsOf(const glm::vec3& colour) {
         size_t n = 0;
@@ -96,7 +97,8 @@ TEST(PedestalFigures, TheOpenedChestShowsItsCoinsAndTheWinnerStandsOnThePlace) {
 
     // Shown again for another place, the same figure moves there.
     s.pedestal->SetWinnerPlace(1);
-    EXPECT_EQ(s.pedestal->Winner()->LocalPosition().x, s.pedestal->GetChestByPlace(1).GetNode().LocalPosition().x);
+    EXPECT_EQ(s.pedestal->Winner()->LocalPosition().x,
+              s.pedestal->GetChestByPlace(1).GetNode().LocalPosition().x);
     EXPECT_EQ(s.pedestal->GetNode().Children().size(), 4u);  // three chests and one winner
 }
 
