@@ -22,7 +22,8 @@ constexpr float kDistance = 28;           // from the camera: the gallery fills 
 constexpr float kPixelsPerUnit = 100;     // a picture is about a unit across
 }  // namespace
 
-Engine::Texture2D SpriteGallery::IconTexture(GlyphAtlas& atlas, char32_t glyph, glm::u8vec4 colour, int size) {
+Engine::Texture2D SpriteGallery::IconTexture(GlyphAtlas& atlas, char32_t glyph, glm::u8vec4 colour,
+                                             int size) {
     Engine::Texture2D texture(size, size);
     const AtlasGlyph& g = atlas.Get(glyph, GlyphRole::Icon);
     if (!g.HasBitmap) return texture;
@@ -53,8 +54,8 @@ Engine::Texture2D SpriteGallery::IconTexture(GlyphAtlas& atlas, char32_t glyph, 
     return texture;
 }
 
-Engine::Node& SpriteGallery::Build(Engine::World& world, const Engine::Camera& camera, Engine::IGraphicsDevice& device,
-                                   GlyphAtlas& atlas) {
+Engine::Node& SpriteGallery::Build(Engine::World& world, const Engine::Camera& camera,
+                                   Engine::IGraphicsDevice& device, GlyphAtlas& atlas) {
     const Engine::Node& eye = camera.GetNode();
     Engine::Node& root = world.CreateNode(kRoot);
     root.SetPosition(eye.Position() + eye.Forward() * kDistance);
@@ -76,22 +77,27 @@ Engine::Node& SpriteGallery::Build(Engine::World& world, const Engine::Camera& c
     panel->SetPixel(0, 0, {27, 42, 53, 245});
     add("Panel", panel, {0, 0}, -1).GetNode().SetLocalScale({380, 260, 1});
 
-    auto star = std::make_shared<Engine::Texture2D>(IconTexture(atlas, kStarGlyph, {255, 200, 61, 255}, kPicture));
-    auto heart = std::make_shared<Engine::Texture2D>(IconTexture(atlas, kHeartGlyph, {239, 83, 80, 255}, kPicture));
+    auto star =
+        std::make_shared<Engine::Texture2D>(IconTexture(atlas, kStarGlyph, {255, 200, 61, 255}, kPicture));
+    auto heart =
+        std::make_shared<Engine::Texture2D>(IconTexture(atlas, kHeartGlyph, {239, 83, 80, 255}, kPicture));
     add("Star", star, {-1.2f, 0.6f});
     Halvex::Tools::SpriteRendererExt::SetAlpha(add("StarHalf", star, {0, 0.6f}), 0.5f);
     Halvex::Tools::SpriteRendererExt::SetColorAlpha(add("StarQuarter", star, {1.2f, 0.6f}), uint8_t{64});
 
     Halvex::Tools::Texture2DOutliner outliner(device);
     Engine::Texture2D starCopy = *star, heartCopy = *heart;
-    add("StarOutlinedPoint", std::make_shared<Engine::Texture2D>(
-                                 outliner.Outline(starCopy, kPicture, kPicture, 4, Engine::FilterMode::Point)),
+    add("StarOutlinedPoint",
+        std::make_shared<Engine::Texture2D>(
+            outliner.Outline(starCopy, kPicture, kPicture, 4, Engine::FilterMode::Point)),
         {-1.2f, -0.6f});
-    add("StarOutlined", std::make_shared<Engine::Texture2D>(
-                            outliner.Outline(starCopy, kPicture, kPicture, 4, Engine::FilterMode::Bilinear)),
+    add("StarOutlined",
+        std::make_shared<Engine::Texture2D>(
+            outliner.Outline(starCopy, kPicture, kPicture, 4, Engine::FilterMode::Bilinear)),
         {0, -0.6f});
-    add("HeartOutlined", std::make_shared<Engine::Texture2D>(
-                             outliner.Outline(heartCopy, kPicture, kPicture, 7, Engine::FilterMode::Bilinear)),
+    add("HeartOutlined",
+        std::make_shared<Engine::Texture2D>(
+            outliner.Outline(heartCopy, kPicture, kPicture, 7, Engine::FilterMode::Bilinear)),
         {1.2f, -0.6f});
     return root;
 }

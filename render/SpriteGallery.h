@@ -30,8 +30,8 @@ public:
     static Engine::Texture2D IconTexture(GlyphAtlas& atlas, char32_t glyph, glm::u8vec4 colour, int size);
 
     // Adds the gallery as a root node of the world, 28 units in front of the camera.
-    static Engine::Node& Build(Engine::World& world, const Engine::Camera& camera, Engine::IGraphicsDevice& device,
-                               GlyphAtlas& atlas);
+    static Engine::Node& Build(Engine::World& world, const Engine::Camera& camera,
+                               Engine::IGraphicsDevice& device, GlyphAtlas& atlas);
 };
 
 }  // namespace Liftwell::Render

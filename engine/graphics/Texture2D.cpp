@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -17,6 +18,50 @@ Texture2D::Texture2D(int width, int height, FilterMode filterMode)
         throw std::invalid_argument(
             fmt::format("a texture of {}x{} pixels: each side must be 1 … {}", width, height, kMaxSide));
     _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), glm::u8vec4(0));
+}
+
+Texture2D::Texture2D(const Texture2D& other)
+    : _width(other._width),
+      _height(other._height),
+      _filterMode(other._filterMode),
+      _id(nextId++),
+      _pixels(other._pixels) {}
+
+Texture2D& Texture2D::operator=(const Texture2D& other) {
+    if (this == &other) return *this;
+    _width = other._width;
+    _height = other._height;
+    _filterMode = other._filterMode;
+    _pixels = other._pixels;
+    _id = nextId++;
+    _revision = 0;
+    return *this;
+}
+
+// The moved-from texture is left transparent, of the same size, under a new Id, so nothing cached
+// under the old Id is mistaken for it.
+Texture2D::Texture2D(Texture2D&& other)
+    : _width(other._width),
+      _height(other._height),
+      _filterMode(other._filterMode),
+      _id(std::exchange(other._id, nextId++)),
+      _revision(other._revision),
+      _pixels(std::move(other._pixels)) {
+    other._pixels.assign(static_cast<size_t>(other._width) * static_cast<size_t>(other._height),
+                         glm::u8vec4(0));
+}
+
+Texture2D& Texture2D::operator=(Texture2D&& other) {
+    if (this == &other) return *this;
+    _width = other._width;
+    _height = other._height;
+    _filterMode = other._filterMode;
+    _id = std::exchange(other._id, nextId++);
+    _revision = other._revision;
+    _pixels = std::move(other._pixels);
+    other._pixels.assign(static_cast<size_t>(other._width) * static_cast<size_t>(other._height),
+                         glm::u8vec4(0));
+    return *this;
 }
 
 void Texture2D::SetFilterMode(FilterMode mode) {

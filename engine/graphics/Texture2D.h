@@ -18,6 +18,13 @@ class Texture2D {
 public:
     // Every pixel transparent black. Throws std::invalid_argument unless both sides are 1 … kMaxSide.
     Texture2D(int width, int height, FilterMode filterMode = FilterMode::Bilinear);
+    // A copy is another texture, with an Id of its own; a move hands the Id over and leaves the
+    // source transparent under a new one.
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D& other);
+    Texture2D(Texture2D&& other);
+    Texture2D& operator=(Texture2D&& other);
+    ~Texture2D() = default;
 
     static constexpr int kMaxSide = 16384;
 

@@ -42,4 +42,20 @@ TEST(Texture2D, ChangesRaiseTheRevisionAndBadSizesAreRefused) {
         EXPECT_THROW(Texture2D(w, h), std::invalid_argument) << w << "x" << h;
 }
 
+TEST(Texture2D, ACopyIsAnotherTextureAndAMoveHandsItsIdOver) {
+    Texture2D original(2, 1);
+    original.SetPixel(1, 0, {5, 6, 7, 8});
+    Texture2D copy = original;
+    EXPECT_NE(copy.Id(), original.Id());
+    EXPECT_EQ(copy.GetPixel(1, 0), glm::u8vec4(5, 6, 7, 8));
+    const uint64_t id = original.Id();
+    Texture2D moved = std::move(original);
+    EXPECT_EQ(moved.Id(), id);
+    EXPECT_EQ(moved.GetPixel(1, 0), glm::u8vec4(5, 6, 7, 8));
+    EXPECT_NE(original.Id(), id);  // NOLINT(bugprone-use-after-move): left usable on purpose
+    EXPECT_EQ(original.GetPixel(1, 0), glm::u8vec4(0));
+    copy = moved;
+    EXPECT_NE(copy.Id(), moved.Id());
+}
+
 }  // namespace
