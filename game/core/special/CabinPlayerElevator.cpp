@@ -44,7 +44,8 @@ void CabinPlayerElevator::StartGame(Floor* startingFloor) {
     CharacterPlace* seat = GetFreePlace();
     if (!player || !seat || seat->Closed) {
         Engine::Log::Errorf(
-            "{}::StartGame: {} on the first floor and a free open place in the cabin; the level does not start",
+            "{}::StartGame: {} on the first floor and a free open place in the cabin; the level does not "
+            "start",
             _kind, _startNeeds);
         return;
     }
@@ -75,7 +76,8 @@ void CabinPlayerElevator::MoveTo(Floor* floor) {
     OnMoveStarted.Raise(this, ElevatorMoveEventArgs(floors[static_cast<size_t>(prevFloorIndex)], floor));
 }
 
-std::vector<CharacterPlace*> CabinPlayerElevator::VisitOrder(const Floor& floor, const glm::vec3& cabinPosition) {
+std::vector<CharacterPlace*> CabinPlayerElevator::VisitOrder(const Floor& floor,
+                                                             const glm::vec3& cabinPosition) {
     std::vector<CharacterPlace*> places = floor.GetBusyPlaces();
     std::stable_sort(places.begin(), places.end(), [&](const CharacterPlace* a, const CharacterPlace* b) {
         return glm::distance(cabinPosition, a->Position()) < glm::distance(cabinPosition, b->Position());
