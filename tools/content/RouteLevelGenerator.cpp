@@ -27,10 +27,9 @@ Category RouteLevelGenerator::Group(int n) {
     return static_cast<Category>(static_cast<int>(Category::Group1) + n % 12);
 }
 
-LevelTemplate RouteLevelGenerator::MakeBoard(const LevelRecipe& r, const LevelLayout& layout,
-                                             const LevelTemplate::CharacterEntry& player,
-                                             const std::vector<std::vector<LevelTemplate::CharacterEntry>>& occupants,
-                                             Core::ElevatorKind cabinKind) {
+LevelTemplate RouteLevelGenerator::MakeBoard(
+    const LevelRecipe& r, const LevelLayout& layout, const LevelTemplate::CharacterEntry& player,
+    const std::vector<std::vector<LevelTemplate::CharacterEntry>>& occupants, Core::ElevatorKind cabinKind) {
     LevelTemplate t;
     t.Characters.push_back(player);
     for (int f = 0; f < r.Floors; ++f) {
@@ -121,9 +120,9 @@ GeneratedLevel RouteLevelGenerator::Generate(const LevelRecipe& r, uint64_t seed
                 fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
         return out;
     }
-    throw GenerationError(fmt::format(
-        "recipe {}: in {} draws every board let the plain climb win; give it more floors or {}", r.Name,
-        kAttempts, _occupants));
+    throw GenerationError(
+        fmt::format("recipe {}: in {} draws every board let the plain climb win; give it more floors or {}",
+                    r.Name, kAttempts, _occupants));
 }
 
 }  // namespace Halvex::ContentTool

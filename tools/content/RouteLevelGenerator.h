@@ -40,8 +40,8 @@ public:
     static constexpr int kAttempts = 200;
 
     // The board of one attempt along `route`.
-    using DrawBoard = std::function<Core::LevelTemplate(const LevelLayout& layout, const std::vector<int>& route,
-                                                        detail::Rng& rng)>;
+    using DrawBoard = std::function<Core::LevelTemplate(const LevelLayout& layout,
+                                                        const std::vector<int>& route, detail::Rng& rng)>;
     // The proof of the built level; `askClimb` says whether the plain climb is to be ruled out.
     using Prove =
         std::function<RouteProof(const Core::Level& level, const std::vector<int>& bottomUp, bool askClimb)>;
@@ -75,10 +75,11 @@ public:
     // The board: `player` on the first floor's place nearest the shaft, floor f's `occupants[f]`
     // from the shaft outwards (so the first listed is visited first), one part a floor, and a
     // cabin of `cabinKind` with the recipe's places.
-    static Core::LevelTemplate MakeBoard(const LevelRecipe& recipe, const LevelLayout& layout,
-                                         const Core::LevelTemplate::CharacterEntry& player,
-                                         const std::vector<std::vector<Core::LevelTemplate::CharacterEntry>>& occupants,
-                                         Core::ElevatorKind cabinKind);
+    static Core::LevelTemplate MakeBoard(
+        const LevelRecipe& recipe, const LevelLayout& layout,
+        const Core::LevelTemplate::CharacterEntry& player,
+        const std::vector<std::vector<Core::LevelTemplate::CharacterEntry>>& occupants,
+        Core::ElevatorKind cabinKind);
 
 private:
     const ToolContent& _content;
