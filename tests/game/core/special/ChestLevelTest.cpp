@@ -22,45 +22,17 @@
 #include "game/flow/content/LevelSettings.h"
 #include "game/ui/screens/LevelPayout.h"
 #include "support/ChestTemplate.h"
+#include "support/RiderLevelRules.h"
 
 using namespace Halvex::Core;
 using Liftwell::Testing::ChestTemplate;
 
 namespace {
 
-class ChestRules : public ::testing::Test {
+class ChestRules : public Liftwell::Testing::RiderLevelRules<ChestLevel, ChestElevator, ChestPlayer,
+                                                             ChestTemplate, &ChestLevel::GetChestElevator> {
 protected:
-    ChestRules() : stage(AppContent::Load(ContentLoader::DefaultContentDir())) {}
-
-    void Build(const ChestTemplate& t) {
-        runner.reset();
-        settings = std::make_unique<LevelSettings>(ContentLoader::ParseLevel(t.Text(), "chest-test.json"));
-        level = dynamic_cast<ChestLevel*>(&stage.Build(*settings));
-        ASSERT_NE(level, nullptr);
-        cabin = level->GetChestElevator();
-        ASSERT_NE(cabin, nullptr);
-        runner = std::make_unique<ScenarioRunner>(stage.GetWorld(), *level);
-    }
-    void Start() { ASSERT_TRUE(runner->Start()); }
-    bool Tap(int floor) { return runner->Tap(floor); }
-    std::vector<std::string> Events() { return runner->TakeEvents(); }
-    static int Count(const std::vector<std::string>& events, const std::string& name) {
-        return static_cast<int>(std::count(events.begin(), events.end(), name));
-    }
-    std::vector<Chest*> ChestsOn(int floor) const {
-        std::vector<Chest*> out;
-        for (CharacterPlace* p : level->Floors[static_cast<size_t>(floor)]->GetBusyPlaces())
-            if (auto* c = dynamic_cast<Chest*>(p->Character)) out.push_back(c);
-        return out;
-    }
-    ChestPlayer& Player() const { return *cabin->Player(); }
-    Engine::World& World() { return stage.GetWorld(); }
-
-    LevelStage stage;
-    std::unique_ptr<LevelSettings> settings;
-    ChestLevel* level = nullptr;
-    ChestElevator* cabin = nullptr;
-    std::unique_ptr<ScenarioRunner> runner;
+    std::vector<Chest*> ChestsOn(int floor) const { return OccupantsOn<Chest>(floor); }
 };
 
 TEST_F(ChestRules, StartWalksTheBearerIntoTheCabinWithHisKey) {
