@@ -12,8 +12,6 @@
 #include "tools/content/LevelLayout.h"
 #include "tools/content/LevelSolver.h"
 #include "tools/content/LevelSummary.h"
-#include "tools/content/LevelValidator.h"
-#include "tools/content/LevelWriter.h"
 #include "tools/content/SolutionReplay.h"
 #include "tools/content/ToolContent.h"
 #include "tools/content/detail/Rng.h"
@@ -113,11 +111,7 @@ GeneratedLevel RouteLevelGenerator::Generate(const LevelRecipe& r, uint64_t seed
                 "game disagree",
                 r.Name, fmt::join(out.Solution, ","), replay.Result));
         out.ReplaySeconds = replay.Seconds;
-        out.Text = LevelWriter::Write(out.Settings, out.Solution);
-        const auto faults = LevelValidator(_content).CheckText(out.Text, r.Folder() + "/" + r.FileName());
-        if (!faults.empty())
-            throw std::logic_error(
-                fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
+        LevelGenerator::WriteChecked(_content, r, out);
         return out;
     }
     throw GenerationError(
