@@ -8,7 +8,8 @@
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
-Engine::Node* UIElementFactory::BuildNode(Engine::Node& parent, const std::string& asset, std::string_view elementName,
+Engine::Node* UIElementFactory::BuildNode(Engine::Node& parent, const std::string& asset,
+                                          std::string_view elementName,
                                           const std::function<bool(Engine::Node&)>& hasElement) {
     Engine::Node* node = nullptr;
     UIScreenLoader loader(_library, _registry);
@@ -19,7 +20,8 @@ Engine::Node* UIElementFactory::BuildNode(Engine::Node& parent, const std::strin
         return nullptr;
     }
     if (!hasElement(*node)) {
-        Engine::Log::Errorf("{}: the {} asset '{}' has no {} on its top node", _who, _what, asset, elementName);
+        Engine::Log::Errorf("{}: the {} asset '{}' has no {} on its top node", _who, _what, asset,
+                            elementName);
         node->Destroy();
         return nullptr;
     }

@@ -29,8 +29,9 @@ public:
 
 protected:
     // `who` names the factory in the log, `what` the cell ("shop cell").
-    UIElementFactory(Engine::Container& resolver, const UIScreenLibrary& library, const UIComponentRegistry& registry,
-                     BuiltHandler onBuilt, std::string_view who, std::string_view what)
+    UIElementFactory(Engine::Container& resolver, const UIScreenLibrary& library,
+                     const UIComponentRegistry& registry, BuiltHandler onBuilt, std::string_view who,
+                     std::string_view what)
         : _resolver(resolver),
           _library(library),
           _registry(registry),
