@@ -41,6 +41,8 @@ public:
     // keep the floor's place order).
     static std::vector<CharacterPlace*> VisitOrder(const Floor& floor, const glm::vec3& cabinPosition);
 
+    // The player's character, whatever the kind.
+    CabinPlayer* Rider() const { return _player; }
     Floor* LastCompletedFloor() const { return _lastCompletedFloor; }
     bool IsStartPending() const { return _startTimer && !_startTimer.IsDone(); }
     bool AfterRevive() const { return _afterRevive; }
