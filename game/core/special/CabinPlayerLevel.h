@@ -30,7 +30,8 @@ protected:
         auto* cabin = Elevators.empty() ? nullptr : dynamic_cast<TCabin*>(Elevators[0]);
         _cabin = cabin;
         if (!cabin) return nullptr;
-        _fightCompletedSubscription = cabin->OnFightCompleted.Connect([this](TCabin*) { OnFightCompleted(); });
+        _fightCompletedSubscription =
+            cabin->OnFightCompleted.Connect([this](TCabin*) { OnFightCompleted(); });
         _playerDieSubscription = cabin->OnPlayerDie.Connect([this](TCabin*) { OnPlayerDie(); });
         return cabin;
     }
