@@ -45,6 +45,8 @@ public:
     CabinPlayer* Rider() const { return _player; }
     Floor* LastCompletedFloor() const { return _lastCompletedFloor; }
     bool IsStartPending() const { return _startTimer && !_startTimer.IsDone(); }
+    // The visit routine of a floor is running.
+    bool IsVisiting() const { return _isVisiting; }
     bool AfterRevive() const { return _afterRevive; }
 
 protected:
@@ -64,6 +66,7 @@ protected:
     void PlaySuccessHaptic();
 
     CabinPlayer* _player = nullptr;
+    bool _isVisiting = false;
 
 private:
     void Arrive();

@@ -25,7 +25,7 @@ bool ChestElevator::IsPending(const Character& occupant) const {
 // with the cabin locked until a revive. OnFightCompleted is raised once every chest was opened.
 Engine::Routine ChestElevator::Visit(std::vector<CharacterPlace*> places) {
     _isLock = true;
-    _isOpening = true;
+    _isVisiting = true;
     for (CharacterPlace* place : places) {
         Floor& floor = *floors[static_cast<size_t>(currentFloorIndex)];
         auto* chest = dynamic_cast<Chest*>(place->Character);
@@ -37,7 +37,7 @@ Engine::Routine ChestElevator::Visit(std::vector<CharacterPlace*> places) {
 
         if (player->GetCategory() != chest->GetCategory()) {
             player->Die();
-            _isOpening = false;
+            _isVisiting = false;
             OnPlayerDie.Raise(this);
             co_return;
         }
@@ -56,7 +56,7 @@ Engine::Routine ChestElevator::Visit(std::vector<CharacterPlace*> places) {
         if (!_elevatorPlaces.empty()) co_await Engine::WaitSeconds(player->MoveToPlace(_elevatorPlaces[0]));
     }
     _isLock = false;
-    _isOpening = false;
+    _isVisiting = false;
     OnFightCompleted.Raise(this);
     PlaySuccessHaptic();
 }

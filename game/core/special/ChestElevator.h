@@ -27,7 +27,7 @@ public:
     void Inject(Engine::Container& c) override;
 
     ChestPlayer* Player() const { return static_cast<ChestPlayer*>(_player); }
-    bool IsOpening() const { return _isOpening; }
+    bool IsOpening() const { return IsVisiting(); }
 
     ChestEvent OnPlayerDie;
     ChestEvent OnFightCompleted;
@@ -41,7 +41,6 @@ private:
     Engine::Routine Visit(std::vector<CharacterPlace*> places) override;
 
     IEffectPool* _effects = nullptr;
-    bool _isOpening = false;
 };
 
 }  // namespace Halvex::Core

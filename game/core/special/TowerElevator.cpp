@@ -19,7 +19,7 @@ bool TowerElevator::IsPending(const Character& occupant) const {
 // with the cabin locked until a revive. OnFightCompleted is raised once the floor's fights are won.
 Engine::Routine TowerElevator::Visit(std::vector<CharacterPlace*> places) {
     _isLock = true;
-    _isFighting = true;
+    _isVisiting = true;
     for (CharacterPlace* place : places) {
         Floor& floor = *floors[static_cast<size_t>(currentFloorIndex)];
         auto* enemy = dynamic_cast<ArmedEnemy*>(place->Character);
@@ -38,7 +38,7 @@ Engine::Routine TowerElevator::Visit(std::vector<CharacterPlace*> places) {
             enemy->Attack(*player);
             co_await Engine::WaitSeconds(kEnemyStrikeToDeath);
             player->Die();
-            _isFighting = false;
+            _isVisiting = false;
             OnPlayerDie.Raise(this);
             co_return;
         }
@@ -52,7 +52,7 @@ Engine::Routine TowerElevator::Visit(std::vector<CharacterPlace*> places) {
             co_await Engine::WaitSeconds(player->MoveToPlace(_elevatorPlaces[0]));
     }
     _isLock = false;
-    _isFighting = false;
+    _isVisiting = false;
     OnFightCompleted.Raise(this);
     PlaySuccessHaptic();
 }

@@ -30,7 +30,7 @@ public:
     }
 
     ArmedPlayer* Player() const { return static_cast<ArmedPlayer*>(_player); }
-    bool IsFighting() const { return _isFighting; }
+    bool IsFighting() const { return IsVisiting(); }
 
     FightEvent OnPlayerDie;
     FightEvent OnFightCompleted;
@@ -42,8 +42,6 @@ private:
     // A floor's enemy is fought until it dies.
     bool IsPending(const Character& occupant) const override;
     Engine::Routine Visit(std::vector<CharacterPlace*> places) override;
-
-    bool _isFighting = false;
 };
 
 }  // namespace Halvex::Core
