@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/core/board/Floor.h"
 #include "game/flow/app/LevelStage.h"
@@ -55,6 +56,17 @@ protected:
         return out;
     }
     TPlayer& Player() const { return *cabin->Player(); }
+    // After a revive: the level plays on with the rider alive in the cabin's first place, the
+    // cabin unlocked at `floor`, now its last completed one.
+    void ExpectRevivedAt(int floor) const {
+        const Halvex::Core::Floor* at = level->Floors[static_cast<size_t>(floor)];
+        EXPECT_FALSE(level->IsFailed());
+        EXPECT_FALSE(Player().IsDead());
+        EXPECT_FALSE(cabin->IsLock());
+        EXPECT_EQ(cabin->LastCompletedFloor(), at);
+        EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, at->GetNode().LocalPosition().y);
+        EXPECT_EQ(cabin->Places()[0].Character, &Player());
+    }
     Engine::World& World() { return stage.GetWorld(); }
     // Runs frames until `done`, at most `seconds`.
     bool StepUntil(const std::function<bool()>& done, double seconds = 10) {

@@ -152,12 +152,7 @@ TEST_F(ChestRules, ReviveWithoutAnOpenedChestPutsHimBackAtTheFirstFloor) {
     ASSERT_TRUE(level->IsFailed());
     EXPECT_EQ(cabin->LastCompletedFloor(), nullptr);
     level->Revive();
-    EXPECT_FALSE(level->IsFailed());
-    EXPECT_FALSE(Player().IsDead());
-    EXPECT_FALSE(cabin->IsLock());
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[0]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[0]->GetNode().LocalPosition().y);
-    EXPECT_EQ(cabin->Places()[0].Character, &Player());
+    ExpectRevivedAt(0);
 }
 
 // After a revive at the floor of the last opened chest, a half-opened floor asks only for its
@@ -168,8 +163,7 @@ TEST_F(ChestRules, ReviveAtTheLastOpenedChestAndPlayOnPastTheOpenOnes) {
     ASSERT_TRUE(Tap(1));  // opens the first (key 5), dies at the Group4 lock
     ASSERT_TRUE(level->IsFailed());
     level->Revive();
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[1]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[1]->GetNode().LocalPosition().y);
+    ExpectRevivedAt(1);
     EXPECT_EQ(cabin->CurrentFloorIndex(), 1);  // the floor indices are left as they were
     EXPECT_EQ(Player().CollectedMoney(), 20);
     ASSERT_TRUE(Tap(2));  // key 5 opens, hands over 4

@@ -156,12 +156,7 @@ TEST_F(TowerRules, ReviveWithoutAnyKillPutsHimBackAtTheFirstFloor) {
     EXPECT_EQ(cabin->LastCompletedFloor(), nullptr);
 
     level->Revive();
-    EXPECT_FALSE(level->IsFailed());
-    EXPECT_FALSE(Player().IsDead());
-    EXPECT_FALSE(cabin->IsLock());
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[0]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[0]->GetNode().LocalPosition().y);
-    EXPECT_EQ(cabin->Places()[0].Character, &Player());
+    ExpectRevivedAt(0);
     EXPECT_TRUE(Player().LevelText()->GetNode().ActiveSelf());
 
     ASSERT_TRUE(Tap(2));  // play goes on from there
@@ -177,8 +172,7 @@ TEST_F(TowerRules, ReviveAfterAKillPutsHimAtThatFloor) {
     ASSERT_TRUE(Tap(1));
     ASSERT_TRUE(level->IsFailed());
     level->Revive();
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[2]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[2]->GetNode().LocalPosition().y);
+    ExpectRevivedAt(2);
     EXPECT_EQ(cabin->CurrentFloorIndex(), 1);  // the floor indices are left as they were
 }
 
