@@ -30,6 +30,8 @@ public:
 
 private:
     void OnMoveStarted(Core::Elevator* elevator);
+    // The hand of the step on show onto its floor (1, then 0) as the camera frames it.
+    void PointAtStepFloor();
     void Forget();
 
     Engine::Ref<Core::SimpleElevator> _elevator;

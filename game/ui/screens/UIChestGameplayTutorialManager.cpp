@@ -44,13 +44,15 @@ std::optional<glm::vec2> UIChestGameplayTutorialManager::HandPositionAtFloor(int
 void UIChestGameplayTutorialManager::OnEnable() {
     Core::Level* level = CurrentLevel();
     if (!level || !level->Settings || !_dataStorer) return;
-    if (Core::GameManager::Sequence != Core::LevelSequenceName::Default || !_dataStorer->IsShowChestTutorial() ||
-        level->Settings->Type != Core::LevelType::Chest)
+    if (Core::GameManager::Sequence != Core::LevelSequenceName::Default ||
+        !_dataStorer->IsShowChestTutorial() || level->Settings->Type != Core::LevelType::Chest)
         return;
-    auto* elevator = level->Elevators.empty() ? nullptr : dynamic_cast<Core::ChestElevator*>(level->Elevators[0]);
+    auto* elevator =
+        level->Elevators.empty() ? nullptr : dynamic_cast<Core::ChestElevator*>(level->Elevators[0]);
     if (!elevator) return;
     _elevator = elevator;
-    _fightCompleted = elevator->OnFightCompleted.Connect([this](Core::ChestElevator*) { OnFightCompleted(); });
+    _fightCompleted =
+        elevator->OnFightCompleted.Connect([this](Core::ChestElevator*) { OnFightCompleted(); });
     _tutorialStep = 0;
     ShowTutorial(FirstStepArgs());
     PointHand();

@@ -32,6 +32,11 @@ void UIDuelGameplayTutorialManager::OnEnable() {
         [this](Core::Elevator* sender, const Core::ElevatorMoveEventArgs&) { OnMoveCompleted(sender); });
     _tutorialStep = 0;
     ShowTutorial(StepArgs(0));
+    const auto& floors = elevator->Floors();
+    if (!floors.empty()) {
+        const size_t first = std::min(static_cast<size_t>(kFirstFloor), floors.size() - 1);
+        if (floors[first]) PointHandAt(CurrentArgs().HandPosition, *floors[first]);
+    }
 }
 
 void UIDuelGameplayTutorialManager::OnDisable() {

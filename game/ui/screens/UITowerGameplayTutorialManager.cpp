@@ -49,13 +49,15 @@ void UITowerGameplayTutorialManager::OnEnable() {
     _started = false;
     Core::Level* level = CurrentLevel();
     if (!level || !level->Settings || !_dataStorer) return;
-    if (Core::GameManager::Sequence != Core::LevelSequenceName::Default || !_dataStorer->IsShowTowerTutorial() ||
-        level->Settings->Type != Core::LevelType::Tower)
+    if (Core::GameManager::Sequence != Core::LevelSequenceName::Default ||
+        !_dataStorer->IsShowTowerTutorial() || level->Settings->Type != Core::LevelType::Tower)
         return;
-    auto* elevator = level->Elevators.empty() ? nullptr : dynamic_cast<Core::TowerElevator*>(level->Elevators[0]);
+    auto* elevator =
+        level->Elevators.empty() ? nullptr : dynamic_cast<Core::TowerElevator*>(level->Elevators[0]);
     if (!elevator) return;
     _elevator = elevator;
-    _fightCompleted = elevator->OnFightCompleted.Connect([this](Core::TowerElevator*) { OnFightCompleted(); });
+    _fightCompleted =
+        elevator->OnFightCompleted.Connect([this](Core::TowerElevator*) { OnFightCompleted(); });
     _tutorialStep = 0;
     _started = true;
     ShowTutorial(FirstStepArgs());

@@ -70,8 +70,8 @@ bool UITutorialView::IsOverlayShown() const {
 }
 
 void UITutorialView::SetParams(const UITutorialArgs& args) {
-    SetCaption(_descriptionLabel.Get(), _descriptionText.Get(), args.IsActiveDescription, args.DescriptionText,
-               args.DescriptionTextPosition);
+    SetCaption(_descriptionLabel.Get(), _descriptionText.Get(), args.IsActiveDescription,
+               args.DescriptionText, args.DescriptionTextPosition);
     SetCaption(_additionalDescriptionLabel.Get(), _additionalDescriptionText.Get(),
                args.IsActiveAdditionalDescription, args.AdditionalDescriptionText,
                args.AdditionalDescriptionTextPosition);
