@@ -16,8 +16,8 @@ namespace Halvex::FrameworkUI::HyperCasual {
 
 void UITutorialManager::Inject(Engine::Container& c) {
     _gameManager = c.TryResolve<Core::GameManager>();
-    _dataStorer = c.TryResolve<Core::DataStorer>();
-    _duelStorer = c.TryResolve<Core::DuelStorer>();
+    if (c.TryResolve<Core::DataStorer>()) _dataStorer = c.ResolveShared<Core::DataStorer>();
+    if (c.TryResolve<Core::DuelStorer>()) _duelStorer = c.ResolveShared<Core::DuelStorer>();
     _levelIndex = c.TryResolve<Core::ILevelIndex>();
     _gameplayCamera = c.TryResolve<Core::GameplayCamera>();
     _tutorialCanvas = c.TryResolve<UITutorialCanvas>();

@@ -7,6 +7,7 @@
 // elevator are weak handles.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -61,8 +62,10 @@ protected:
 
     int32_t _tutorialStep = 0;
     Core::GameManager* _gameManager = nullptr;
-    Core::DataStorer* _dataStorer = nullptr;
-    Core::DuelStorer* _duelStorer = nullptr;
+    // Shared: at the application's end its scope (and the records) may go before the screens, whose
+    // hosts going away still set flags.
+    std::shared_ptr<Core::DataStorer> _dataStorer;
+    std::shared_ptr<Core::DuelStorer> _duelStorer;
     Core::ILevelIndex* _levelIndex = nullptr;
     Core::GameplayCamera* _gameplayCamera = nullptr;
 

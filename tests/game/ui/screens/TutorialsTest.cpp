@@ -102,10 +102,12 @@ TEST_F(Tutorials, TheStepsPlaceTheirCaptionsAndHandAsTheLessonsGo) {
         std::optional<glm::vec2> chest, tower;
         int floor;
     };
-    const Case cases[] = {
-        {glm::vec2(240, -1080), glm::vec2(240, -700), 0}, {glm::vec2(240, -500), glm::vec2(240, -150), 1},
-        {glm::vec2(240, 80), glm::vec2(240, 370), 2},     {glm::vec2(240, 660), std::nullopt, 3},
-        {std::nullopt, std::nullopt, 4},                  {std::nullopt, std::nullopt, -1}};
+    const Case cases[] = {{glm::vec2(240, -1080), glm::vec2(240, -700), 0},
+                          {glm::vec2(240, -500), glm::vec2(240, -150), 1},
+                          {glm::vec2(240, 80), glm::vec2(240, 370), 2},
+                          {glm::vec2(240, 660), std::nullopt, 3},
+                          {std::nullopt, std::nullopt, 4},
+                          {std::nullopt, std::nullopt, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(UIChestGameplayTutorialManager::HandPositionAtFloor(c.floor), c.chest) << c.floor;
         EXPECT_EQ(UITowerGameplayTutorialManager::HandPositionAtFloor(c.floor), c.tower) << c.floor;
@@ -125,9 +127,11 @@ TEST_F(Tutorials, TheChestTutorialPointsAtTheLastChestOfTheKeyAndEndsAfterTwoFig
     for (int floor : {1, 3})
         for (Core::Chest* c : OnFloor<Core::Chest>(floor))
             c->SetCategories(Core::Category::Group1, Core::Category::None);
-    for (Core::Chest* c : OnFloor<Core::Chest>(2)) c->SetCategories(Core::Category::Group4, Core::Category::None);
+    for (Core::Chest* c : OnFloor<Core::Chest>(2))
+        c->SetCategories(Core::Category::Group4, Core::Category::None);
     EXPECT_EQ(UIChestGameplayTutorialManager::FloorOfLastChest(Level(), Core::Category::Group1), 3);
-    EXPECT_EQ(UIChestGameplayTutorialManager::FloorOfLastChest(Level(), Core::Category::Group2), std::nullopt);
+    EXPECT_EQ(UIChestGameplayTutorialManager::FloorOfLastChest(Level(), Core::Category::Group2),
+              std::nullopt);
 
     auto& cabin = dynamic_cast<Core::ChestElevator&>(*Level().Elevators[0]);
     // Fights are the elevator's to report; the lesson only listens.
@@ -151,7 +155,8 @@ TEST_F(Tutorials, TheTowerTutorialPointsAtTheWeakestLivingEnemy) {
     Play();
     ASSERT_TRUE(tower.IsWatching());
     EXPECT_EQ(tower.CurrentArgs().DescriptionText, "BEAT AN ENEMY WITH LOWER LEVEL");
-    std::vector<Core::ArmedEnemy*> first = OnFloor<Core::ArmedEnemy>(1), second = OnFloor<Core::ArmedEnemy>(2);
+    std::vector<Core::ArmedEnemy*> first = OnFloor<Core::ArmedEnemy>(1),
+                                   second = OnFloor<Core::ArmedEnemy>(2);
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     for (Core::ArmedEnemy* e : first) e->SetLevel(3);
