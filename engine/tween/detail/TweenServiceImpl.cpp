@@ -78,6 +78,27 @@ SequenceHandle TweenService::Impl::CreateSequence() {
 
 // ---- Playing -------------------------------------------------------------------------------------
 
+// The common frame of most tweens, played straight from the slot's packed part: a started,
+// unpaused tween with no target and no update callback that does not end within this frame.
+// Anything else returns false and plays through Step.
+inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
+    if (!slot.Started || slot.Paused || slot.IsSequence || slot.HasTarget || slot.HasOnUpdate ||
+        !(slot.Duration > 0))
+        return false;
+    const double time = slot.Time + dt;
+    if (slot.Finite() && time >= double(slot.Duration) * slot.Loops) return false;
+    slot.Time = time;
+    float e = 0;
+    int increments = 0;
+    EaseAt(slot, time, LastLoop(slot), e, increments);
+    // Float tracks, the most common, are written here without the call through ApplyTrack.
+    if (slot.ApplyTrack == &detail::ApplyTyped<float>)
+        static_cast<const detail::Track<float>*>(slot.TrackData)->Apply(e, increments);
+    else if (slot.ApplyTrack)
+        slot.ApplyTrack(slot.TrackData, e, increments);
+    return true;
+}
+
 void TweenService::Impl::Update(const Time& time) {
     {
         BusyScope busy(*this);
@@ -96,23 +117,6 @@ void TweenService::Impl::Update(const Time& time) {
         }
     }
     if (Busy == 0 && StaleEntries > 0) Compact();
-}
-
-// The common frame of most tweens, played straight from the slot's packed part: a started,
-// unpaused tween with no target and no update callback that does not end within this frame.
-// Anything else returns false and plays through Step.
-bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
-    if (!slot.Started || slot.Paused || slot.IsSequence || slot.HasTarget || slot.HasOnUpdate ||
-        !(slot.Duration > 0))
-        return false;
-    const double time = slot.Time + dt;
-    if (slot.Finite() && time >= double(slot.Duration) * slot.Loops) return false;
-    slot.Time = time;
-    float e = 0;
-    int increments = 0;
-    EaseAt(slot, time, LastLoop(slot), e, increments);
-    if (slot.ApplyTrack) slot.ApplyTrack(slot.TrackData, e, increments);
-    return true;
 }
 
 int TweenService::Impl::LastLoop(const TweenSlot& slot) {

@@ -73,7 +73,7 @@ struct TweenService::Impl {
 
     // Playing (TweenServiceImpl.cpp).
     void Update(const Time& time);
-    bool PlaySteady(detail::TweenSlot& slot, float dt);
+    [[gnu::always_inline]] inline bool PlaySteady(detail::TweenSlot& slot, float dt);
     void Step(uint32_t index, float dt);
     void PlayTween(uint32_t index, double time);
     void RenderTween(detail::TweenSlot& slot, double time, int lastLoop);
