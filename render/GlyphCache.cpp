@@ -56,7 +56,7 @@ void GlyphCache::Read() {
     size_t at = 0;
     auto take = [&](void* to, size_t n) {
         if (data.size() - at < n) return false;
-        std::memcpy(to, data.data() + at, n);
+        if (n > 0) std::memcpy(to, data.data() + at, n);  // an empty glyph has no pixels to copy into
         at += n;
         return true;
     };
