@@ -13,3 +13,28 @@ function(liftwell_sources out_var dir)
   file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(${out_var} ${_found} PARENT_SCOPE)
 endfunction()
+
+# The standard and third-party headers that most sources include, parsed once per target rather
+# than once per source: they were about half of a typical source's compile time. Extra headers for
+# one target (gtest for a test program) come as further arguments.
+option(LIFTWELL_PCH "Precompile the common standard and third-party headers per target" ON)
+set(LIFTWELL_PCH_HEADERS
+  <algorithm> <cstdint> <filesystem> <functional> <map> <memory> <optional> <stdexcept> <string>
+  <string_view> <utility> <vector>
+  <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+function(liftwell_precompiled target)
+  if(LIFTWELL_PCH)
+    target_precompile_headers(${target} PRIVATE ${LIFTWELL_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
+# A test program builds its sources in batches (a unity build) on top of the precompiled headers:
+# gtest's headers and macros are most of a test source's compile time. Helpers in a test source's
+# anonymous namespace must therefore have names of their own across the program.
+option(LIFTWELL_UNITY_TESTS "Build each test program's sources in batches" ON)
+function(liftwell_test_program target)
+  if(LIFTWELL_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+  liftwell_precompiled(${target} <gtest/gtest.h> ${ARGN})
+endfunction()

@@ -25,7 +25,6 @@ private:
     void OnPlayerDie();
 
     ChestElevator* _chestElevator = nullptr;
-    bool _isSpawningGang = false;
     Engine::Subscription _fightCompletedSubscription;
     Engine::Subscription _playerDieSubscription;
 };
