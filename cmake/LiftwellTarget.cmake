@@ -1,10 +1,11 @@
 # Warnings as errors for our own code; third-party headers come in as SYSTEM includes.
 function(liftwell_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  # GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known false
-  # positive of -Wrestrict); keep it visible without failing the build.
+  # GCC 12 at -O3 reports overlapping copies and impossible sizes inside std::string that cannot
+  # happen (known false positives of -Wrestrict and -Wstringop-overflow, the latter seen once the
+  # precompiled headers changed what gets inlined); keep them visible without failing the build.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
 endfunction()
 
