@@ -1,11 +1,14 @@
 # Warnings as errors for our own code; third-party headers come in as SYSTEM includes.
 function(liftwell_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  # GCC 12 at -O3 reports overlapping copies and impossible sizes inside std::string that cannot
-  # happen (known false positives of -Wrestrict and -Wstringop-overflow, the latter seen once the
-  # precompiled headers changed what gets inlined); keep them visible without failing the build.
+  # GCC 12 at -O3 reports overlapping copies, impossible sizes and out-of-bounds offsets inside
+  # std::string's own copies that cannot happen (known false positives of -Wrestrict,
+  # -Wstringop-overflow and -Warray-bounds in libstdc++'s char_traits.h; the latter two came with
+  # the precompiled headers, which change what gets inlined); keep them visible without failing
+  # the build.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow
+                                             -Wno-error=array-bounds)
   endif()
 endfunction()
 
@@ -36,6 +39,11 @@ option(LIFTWELL_UNITY_TESTS "Build each test program's sources in batches" ON)
 function(liftwell_test_program target)
   if(LIFTWELL_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a batch's sources for headers and warns that a test derived from a fixture in its
+    # source's anonymous namespace could differ between sources: each source is still its own.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   liftwell_precompiled(${target} <gtest/gtest.h> ${ARGN})
 endfunction()
