@@ -6,6 +6,11 @@ function(liftwell_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-error=restrict)
   endif()
+  # The browser build's clang 14 has only the experimental coroutine header (see Coroutine.h), and
+  # warns that it is deprecated.
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()
 
 # Collects every source under a folder so that adding a file needs no CMake edit.

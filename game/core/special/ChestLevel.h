@@ -25,7 +25,7 @@ private:
     void OnPlayerDie();
 
     ChestElevator* _chestElevator = nullptr;
-    bool _isSpawningGang = false;
+    [[maybe_unused]] bool _isSpawningGang = false;
     Engine::Subscription _fightCompletedSubscription;
     Engine::Subscription _playerDieSubscription;
 };
