@@ -26,7 +26,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     auto* input = static_cast<PageInput*>(user);
-    const PageInput::Phase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? PageInput::Phase::Down
+    const PageInput::Phase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PageInput::Phase::Down
                                    : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PageInput::Phase::Drag
                                                                         : PageInput::Phase::Up;
     for (int i = 0; i < e->numTouches; ++i) {
@@ -95,8 +95,9 @@ void PageInput::Send(Phase phase, glm::vec2 css) {
     emscripten_get_element_css_size(_selector, &width, &height);
     int bufferWidth = 0, bufferHeight = 0;
     emscripten_get_canvas_element_size(_selector, &bufferWidth, &bufferHeight);
-    const glm::vec2 screen = CanvasToScreen(css, glm::vec2(static_cast<float>(width), static_cast<float>(height)),
-                                            glm::ivec2(bufferWidth, bufferHeight));
+    const glm::vec2 screen =
+        CanvasToScreen(css, glm::vec2(static_cast<float>(width), static_cast<float>(height)),
+                       glm::ivec2(bufferWidth, bufferHeight));
     Engine::World& world = _world;
     world.Post([&world, phase, screen] {
         // Looked up when the input runs: scenes come and go between frames.

@@ -27,7 +27,12 @@ State& S() {
 }  // namespace
 
 EM_JS(void, liftwell_storage_mount, (const char* folder), {
-    const text = (s) => { const n = lengthBytesUTF8(s) + 1; const p = _malloc(n); stringToUTF8(s, p, n); return p; };
+    const text = (s) = > {
+        const n = lengthBytesUTF8(s) + 1;
+        const p = _malloc(n);
+        stringToUTF8(s, p, n);
+        return p;
+    };
     const path = UTF8ToString(folder);
     try {
         FS.mkdir(path);
@@ -36,16 +41,19 @@ EM_JS(void, liftwell_storage_mount, (const char* folder), {
         _liftwell_storage_loaded(text("the folder could not be mounted: " + e));
         return;
     }
-    FS.syncfs(true, (error) => {
-        _liftwell_storage_loaded(error ? text(String(error.message || error)) : 0);
-    });
+    FS.syncfs(
+        true, (error) = > { _liftwell_storage_loaded(error ? text(String(error.message || error)) : 0); });
 });
 
 EM_JS(void, liftwell_storage_sync, (), {
-    const text = (s) => { const n = lengthBytesUTF8(s) + 1; const p = _malloc(n); stringToUTF8(s, p, n); return p; };
-    FS.syncfs(false, (error) => {
-        _liftwell_storage_synced(error ? text(String(error.message || error)) : 0);
-    });
+    const text = (s) = > {
+        const n = lengthBytesUTF8(s) + 1;
+        const p = _malloc(n);
+        stringToUTF8(s, p, n);
+        return p;
+    };
+    FS.syncfs(
+        false, (error) = > { _liftwell_storage_synced(error ? text(String(error.message || error)) : 0); });
 });
 
 void PageStorage::Load(std::function<void(std::string)> ready) {
@@ -71,9 +79,10 @@ void PageStorage::Pump(double now) {
 
 void PageStorage::Loaded(const std::string& problem) {
     if (!problem.empty())
-        Engine::Log::Warningf("storage: the saved data could not be read from the browser ({}); the game starts "
-                              "afresh",
-                              problem);
+        Engine::Log::Warningf(
+            "storage: the saved data could not be read from the browser ({}); the game starts "
+            "afresh",
+            problem);
     if (auto ready = std::move(S().Ready)) ready(problem);
 }
 
@@ -86,9 +95,10 @@ void PageStorage::Synced(const std::string& problem, double now) {
         return;
     }
     if (!s.Warned)
-        Engine::Log::Warningf("storage: the browser's storage refused the saved data ({}); trying again every "
-                              "{} s, nothing is lost meanwhile",
-                              problem, kRetrySeconds);
+        Engine::Log::Warningf(
+            "storage: the browser's storage refused the saved data ({}); trying again every "
+            "{} s, nothing is lost meanwhile",
+            problem, kRetrySeconds);
     s.Warned = true;
     s.Wanted = true;
     s.RetryAt = now + kRetrySeconds;

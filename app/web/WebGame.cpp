@@ -41,16 +41,15 @@ namespace {
 
 // The page shows the canvas and drops its loading bar; it also notes the first frame's time.
 EM_JS(void, liftwell_page_first_frame, (), {
-    if (typeof liftwellFirstFrame === "function") liftwellFirstFrame();
+    if (typeof liftwellFirstFrame == = "function") liftwellFirstFrame();
 });
 
 EM_JS(void, liftwell_page_vibrate, (int ms), {
     if (navigator.vibrate) navigator.vibrate(ms);
 });
 
-EM_JS(void, liftwell_page_open_url, (const char* url), {
-    window.open(UTF8ToString(url), "_blank", "noopener");
-});
+EM_JS(void, liftwell_page_open_url, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
 // The fonts the bundle carries, subset to the game's glyphs when it was built.
 Liftwell::Render::RenderSettings PageRenderSettings() {
@@ -80,6 +79,9 @@ WebGame::WebGame() {
         throw std::runtime_error("this browser gives the page no WebGL 2 context, which the game draws with");
     emscripten_webgl_make_context_current(_context);
 
+    // Every store the game flushes (records, options, the publisher's) is written back to IndexedDB.
+    Engine::FileKeyValueStore::SetFlushListener([](const std::filesystem::path&) { PageStorage::Request(); });
+
     Halvex::Core::GameApplication::Options options;
     options.ContentDir = kContentDir;
     options.DataDir = PageStorage::kFolder;
@@ -99,7 +101,6 @@ WebGame::WebGame() {
         liftwell_page_vibrate(ms);
     });
     world.GetApplication().SetUrlOpener([](const std::string& url) { liftwell_page_open_url(url.c_str()); });
-    Engine::FileKeyValueStore::SetFlushListener([](const std::filesystem::path&) { PageStorage::Request(); });
 
     _renderer = std::make_unique<Liftwell::Render::Renderer>(_app->Content().Looks, PageRenderSettings());
     _input = std::make_unique<PageInput>(world, kCanvas);
@@ -169,8 +170,10 @@ std::string WebGame::State() {
     nlohmann::ordered_json state;
     Halvex::Core::GameManager* game = _app->Game();
     Engine::Node* scene = _app->GetWorld().FindRoot(Halvex::Core::AppLoader::kGameplayScene);
-    auto* flow = scene ? scene->GetComponentInChildren<Halvex::FrameworkUI::HyperCasual::UIManager>(true) : nullptr;
-    state["ready"] = game && game->CurrentLevel() && _app->Camera() && flow && flow->IsReady() && !flow->IsFlying();
+    auto* flow =
+        scene ? scene->GetComponentInChildren<Halvex::FrameworkUI::HyperCasual::UIManager>(true) : nullptr;
+    state["ready"] =
+        game && game->CurrentLevel() && _app->Camera() && flow && flow->IsReady() && !flow->IsFlying();
     state["saving"] = PageStorage::Pending();
     state["dump"] = Halvex::Core::GameDump::Line(*_app);
     nlohmann::ordered_json floors = nlohmann::ordered_json::array();

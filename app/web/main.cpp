@@ -20,7 +20,7 @@ using Liftwell::Web::WebGame;
 std::unique_ptr<WebGame> g_game;
 
 EM_JS(void, liftwell_page_fault, (const char* message), {
-    if (typeof liftwellFault === "function") liftwellFault(UTF8ToString(message));
+    if (typeof liftwellFault == = "function") liftwellFault(UTF8ToString(message));
 });
 
 void Stop(const std::exception& e) {

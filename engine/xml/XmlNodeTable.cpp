@@ -11,10 +11,10 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array kTypes{XmlNodeType::None,        XmlNodeType::Element,
-                            XmlNodeType::EndElement,  XmlNodeType::Text,
-                            XmlNodeType::CData,       XmlNodeType::Whitespace,
-                            XmlNodeType::Comment,     XmlNodeType::ProcessingInstruction,
+constexpr std::array kTypes{XmlNodeType::None,         XmlNodeType::Element,
+                            XmlNodeType::EndElement,   XmlNodeType::Text,
+                            XmlNodeType::CData,        XmlNodeType::Whitespace,
+                            XmlNodeType::Comment,      XmlNodeType::ProcessingInstruction,
                             XmlNodeType::DocumentType, XmlNodeType::EntityReference,
                             XmlNodeType::Other};
 
@@ -43,9 +43,9 @@ XmlNodeTable XmlNodeTable::Record(XmlReader& reader, const std::vector<std::stri
         node.Value = reader.Value();
         node.IsEmpty = reader.IsEmptyElement();
         node.Line = reader.Line();
-        if (node.Type == XmlNodeType::Element)
-            for (const std::string& name : attributeNames)
-                if (auto value = reader.GetAttribute(name)) node.Attributes.emplace_back(name, *value);
+        // Asked of every node: the parser answers for an element's end too.
+        for (const std::string& name : attributeNames)
+            if (auto value = reader.GetAttribute(name)) node.Attributes.emplace_back(name, *value);
         table.Nodes.push_back(std::move(node));
     }
     if (const auto& error = reader.Error()) table.Fault = XmlTableFault{error->Line, error->Message};
@@ -120,8 +120,8 @@ std::optional<XmlNodeTable> XmlNodeTable::FromText(std::string_view text, std::s
             table.Nodes.push_back(std::move(node));
         }
         if (doc.contains("error"))
-            table.Fault =
-                XmlTableFault{doc["error"].at("line").get<int>(), doc["error"].at("message").get<std::string>()};
+            table.Fault = XmlTableFault{doc["error"].at("line").get<int>(),
+                                        doc["error"].at("message").get<std::string>()};
     } catch (const nlohmann::json::exception& e) {
         error = std::string("the XML table is damaged: ") + e.what();
         return std::nullopt;

@@ -26,7 +26,7 @@ struct XmlTableNode {
     std::string Value;
     bool IsEmpty = false;
     int Line = 0;
-    // In document order; only elements have them.
+    // The attributes the reader gives at this node (an element, and its end).
     std::vector<std::pair<std::string, std::string>> Attributes;
 
     bool operator==(const XmlTableNode&) const = default;
@@ -47,8 +47,8 @@ struct XmlNodeTable {
 
     bool operator==(const XmlNodeTable&) const = default;
 
-    // Reads `reader` to its end. The attribute names of each element are the ones `attributeNames`
-    // lists that the element has (a reader gives attributes by name only).
+    // Reads `reader` to its end. The attributes of each node are those of `attributeNames` that
+    // the reader gives there (a reader gives attributes by name only).
     static XmlNodeTable Record(XmlReader& reader, const std::vector<std::string>& attributeNames);
     // Every attribute name that occurs in the XML text (a superset is harmless: names an element
     // lacks are skipped).

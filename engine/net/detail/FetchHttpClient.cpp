@@ -54,9 +54,14 @@ EM_JS(void, liftwell_fetch_start, (int id, const char* url, int timeoutMs, int m
     const requests = Module.liftwellRequests || (Module.liftwellRequests = new Map());
     const controller = new AbortController();
     let timedOut = false;
-    const timer = setTimeout(() => { timedOut = true; controller.abort(); }, timeoutMs);
+    const timer = setTimeout(() = >
+                                  {
+                                      timedOut = true;
+                                      controller.abort();
+                                  },
+                             timeoutMs);
     requests.set(id, controller);
-    const finish = (outcome, status, bytes) => {
+    const finish = (outcome, status, bytes) = > {
         clearTimeout(timer);
         if (!requests.delete(id)) return;  // aborted by the client: nobody waits for it
         let ptr = 0, length = 0;
@@ -67,17 +72,27 @@ EM_JS(void, liftwell_fetch_start, (int id, const char* url, int timeoutMs, int m
         }
         _liftwell_fetch_done(id, outcome, status, ptr, length);
     };
-    fetch(address, {method: "GET", redirect: "follow", credentials: "omit", cache: "no-store",
-                    signal: controller.signal})
-        .then(async (response) => {
-            if (!response.url.toLowerCase().startsWith("https://")) return finish(4, response.status, null);
-            const declared = Number(response.headers.get("content-length") || "0");
-            if (declared > maxBytes) { controller.abort(); return finish(3, response.status, null); }
-            const bytes = new Uint8Array(await response.arrayBuffer());
-            if (bytes.length > maxBytes) return finish(3, response.status, null);
-            finish(0, response.status, bytes);
-        })
-        .catch(() => finish(timedOut ? 2 : 1, 0, null));
+    fetch(address, {
+        method : "GET",
+        redirect : "follow",
+        credentials : "omit",
+        cache : "no-store",
+        signal : controller.signal
+    })
+        .then(async(response) = >
+                                {
+                                    if (!response.url.toLowerCase().startsWith("https://"))
+                                        return finish(4, response.status, null);
+                                    const declared = Number(response.headers.get("content-length") || "0");
+                                    if (declared > maxBytes) {
+                                        controller.abort();
+                                        return finish(3, response.status, null);
+                                    }
+                                    const bytes = new Uint8Array(await response.arrayBuffer());
+                                    if (bytes.length > maxBytes) return finish(3, response.status, null);
+                                    finish(0, response.status, bytes);
+                                })
+        .catch(() = > finish(timedOut ? 2 : 1, 0, null));
 });
 
 // Aborts request `id`; its answer is never reported.
@@ -108,7 +123,9 @@ public:
         const int id = NextId();
         _callbacks[id] = std::move(onDone);
         if (!StartsWithHttps(url)) {
-            Deliver(id, HttpResponse{HttpError::InvalidAddress, 0, {},
+            Deliver(id, HttpResponse{HttpError::InvalidAddress,
+                                     0,
+                                     {},
                                      fmt::format("GET {}: only https addresses are requested", url)});
             return;
         }
@@ -181,7 +198,7 @@ private:
 
     std::shared_ptr<MainThreadQueue> _mainThread;
     HttpClientSettings _settings;
-    std::map<int, Callback> _callbacks;   // every request not yet handed to its callback
+    std::map<int, Callback> _callbacks;    // every request not yet handed to its callback
     std::map<int, std::string> _inFlight;  // requests fetch() is working on, with their addresses
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

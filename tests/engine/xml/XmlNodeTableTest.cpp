@@ -61,11 +61,12 @@ TEST(XmlNodeTable, KeepsTheFaultAndNamesTheReplayingSource) {
 }
 
 TEST(XmlNodeTable, ADamagedTableIsAFault) {
-    for (const std::string text : {std::string(XmlNodeTable::kHeader) + "{\"nodes\":[{\"type\":\"Element\"}]}",
-                                   std::string(XmlNodeTable::kHeader) + "not json",
-                                   std::string(XmlNodeTable::kHeader) + "{\"nodes\":[{\"type\":\"Bogus\","
-                                                                        "\"name\":\"\",\"value\":\"\",\"empty\":false,"
-                                                                        "\"line\":1,\"attributes\":[]}]}"}) {
+    for (const std::string& text :
+         {std::string(XmlNodeTable::kHeader) + "{\"nodes\":[{\"type\":\"Element\"}]}",
+          std::string(XmlNodeTable::kHeader) + "not json",
+          std::string(XmlNodeTable::kHeader) + "{\"nodes\":[{\"type\":\"Bogus\","
+                                               "\"name\":\"\",\"value\":\"\",\"empty\":false,"
+                                               "\"line\":1,\"attributes\":[]}]}"}) {
         auto reader = XmlReader::OpenText(text, "bad.xml");
         EXPECT_FALSE(reader->Read()) << text;
         ASSERT_TRUE(reader->Error()) << text;

@@ -56,8 +56,8 @@ TEST(CompiledLanguageTables, ShippedFilesGiveTheSameTables) {
 class CompiledLanguageCases : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CompiledLanguageCases, SameTableAsTheXml) {
-    const std::string xml =
-        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<strings>\n") + GetParam() + "\n</strings>\n";
+    const std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<strings>\n") +
+                            GetParam() + "\n</strings>\n";
     Engine::CaptureLog log;
     auto fromXml = ReadAs(Language::English, xml);
     auto fromTable = ReadAs(Language::English, Compile(xml));
@@ -79,7 +79,8 @@ line two</string><?pi data?>)"));
 
 TEST(CompiledLanguageTables, ADuplicateKeyIsStillRefused) {
     const std::string xml =
-        "<?xml version=\"1.0\"?>\n<strings>\n<string key=\"k\">1</string>\n<string key=\"k\">2</string>\n</strings>";
+        "<?xml version=\"1.0\"?>\n<strings>\n<string key=\"k\">1</string>\n<string "
+        "key=\"k\">2</string>\n</strings>";
     EXPECT_THROW(ReadAs(Language::English, xml), DuplicateLanguageKeyError);
     EXPECT_THROW(ReadAs(Language::English, Compile(xml)), DuplicateLanguageKeyError);
 }
