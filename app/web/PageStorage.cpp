@@ -26,13 +26,11 @@ State& S() {
 
 }  // namespace
 
+// JavaScript, kept as written:
+// clang-format off
 EM_JS(void, liftwell_storage_mount, (const char* folder), {
-    const text = (s) = > {
-        const n = lengthBytesUTF8(s) + 1;
-        const p = _malloc(n);
-        stringToUTF8(s, p, n);
-        return p;
-    };
+    // A JavaScript text as a C string that the C++ side frees.
+    const text = (s) => { const n = lengthBytesUTF8(s) + 1; const p = _malloc(n); stringToUTF8(s, p, n); return p; };
     const path = UTF8ToString(folder);
     try {
         FS.mkdir(path);
@@ -41,20 +39,21 @@ EM_JS(void, liftwell_storage_mount, (const char* folder), {
         _liftwell_storage_loaded(text("the folder could not be mounted: " + e));
         return;
     }
-    FS.syncfs(
-        true, (error) = > { _liftwell_storage_loaded(error ? text(String(error.message || error)) : 0); });
+    FS.syncfs(true, (error) => {
+        _liftwell_storage_loaded(error ? text(String(error.message || error)) : 0);
+    });
 });
+// clang-format on
 
+// JavaScript, kept as written:
+// clang-format off
 EM_JS(void, liftwell_storage_sync, (), {
-    const text = (s) = > {
-        const n = lengthBytesUTF8(s) + 1;
-        const p = _malloc(n);
-        stringToUTF8(s, p, n);
-        return p;
-    };
-    FS.syncfs(
-        false, (error) = > { _liftwell_storage_synced(error ? text(String(error.message || error)) : 0); });
+    const text = (s) => { const n = lengthBytesUTF8(s) + 1; const p = _malloc(n); stringToUTF8(s, p, n); return p; };
+    FS.syncfs(false, (error) => {
+        _liftwell_storage_synced(error ? text(String(error.message || error)) : 0);
+    });
 });
+// clang-format on
 
 void PageStorage::Load(std::function<void(std::string)> ready) {
     S().Ready = std::move(ready);

@@ -40,8 +40,10 @@ namespace Liftwell::Web {
 namespace {
 
 // The page shows the canvas and drops its loading bar; it also notes the first frame's time.
+// JavaScript, kept as written:
+// clang-format off
 EM_JS(void, liftwell_page_first_frame, (), {
-    if (typeof liftwellFirstFrame == = "function") liftwellFirstFrame();
+    if (typeof liftwellFirstFrame === "function") liftwellFirstFrame();
 });
 
 EM_JS(void, liftwell_page_vibrate, (int ms), {
@@ -50,6 +52,7 @@ EM_JS(void, liftwell_page_vibrate, (int ms), {
 
 EM_JS(void, liftwell_page_open_url, (const char* url),
       { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format on
 
 // The fonts the bundle carries, subset to the game's glyphs when it was built.
 Liftwell::Render::RenderSettings PageRenderSettings() {

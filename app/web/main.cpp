@@ -19,9 +19,12 @@ using Liftwell::Web::WebGame;
 
 std::unique_ptr<WebGame> g_game;
 
+// JavaScript, kept as written:
+// clang-format off
 EM_JS(void, liftwell_page_fault, (const char* message), {
-    if (typeof liftwellFault == = "function") liftwellFault(UTF8ToString(message));
+    if (typeof liftwellFault === "function") liftwellFault(UTF8ToString(message));
 });
+// clang-format on
 
 void Stop(const std::exception& e) {
     Engine::Log::Errorf("liftwell: {}", e.what());

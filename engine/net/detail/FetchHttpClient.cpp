@@ -49,19 +49,16 @@ bool StartsWithHttps(const std::string& url) {
 extern "C" void liftwell_fetch_done(int id, int outcome, int status, char* body, int length);
 
 // Starts fetch(url) for request `id`; the answer comes back through liftwell_fetch_done.
+// JavaScript, kept as written:
+// clang-format off
 EM_JS(void, liftwell_fetch_start, (int id, const char* url, int timeoutMs, int maxBytes), {
     const address = UTF8ToString(url);
     const requests = Module.liftwellRequests || (Module.liftwellRequests = new Map());
     const controller = new AbortController();
     let timedOut = false;
-    const timer = setTimeout(() = >
-                                  {
-                                      timedOut = true;
-                                      controller.abort();
-                                  },
-                             timeoutMs);
+    const timer = setTimeout(() => { timedOut = true; controller.abort(); }, timeoutMs);
     requests.set(id, controller);
-    const finish = (outcome, status, bytes) = > {
+    const finish = (outcome, status, bytes) => {
         clearTimeout(timer);
         if (!requests.delete(id)) return;  // aborted by the client: nobody waits for it
         let ptr = 0, length = 0;
@@ -72,30 +69,23 @@ EM_JS(void, liftwell_fetch_start, (int id, const char* url, int timeoutMs, int m
         }
         _liftwell_fetch_done(id, outcome, status, ptr, length);
     };
-    fetch(address, {
-        method : "GET",
-        redirect : "follow",
-        credentials : "omit",
-        cache : "no-store",
-        signal : controller.signal
-    })
-        .then(async(response) = >
-                                {
-                                    if (!response.url.toLowerCase().startsWith("https://"))
-                                        return finish(4, response.status, null);
-                                    const declared = Number(response.headers.get("content-length") || "0");
-                                    if (declared > maxBytes) {
-                                        controller.abort();
-                                        return finish(3, response.status, null);
-                                    }
-                                    const bytes = new Uint8Array(await response.arrayBuffer());
-                                    if (bytes.length > maxBytes) return finish(3, response.status, null);
-                                    finish(0, response.status, bytes);
-                                })
-        .catch(() = > finish(timedOut ? 2 : 1, 0, null));
+    fetch(address, {method: "GET", redirect: "follow", credentials: "omit", cache: "no-store",
+                    signal: controller.signal})
+        .then(async (response) => {
+            if (!response.url.toLowerCase().startsWith("https://")) return finish(4, response.status, null);
+            const declared = Number(response.headers.get("content-length") || "0");
+            if (declared > maxBytes) { controller.abort(); return finish(3, response.status, null); }
+            const bytes = new Uint8Array(await response.arrayBuffer());
+            if (bytes.length > maxBytes) return finish(3, response.status, null);
+            finish(0, response.status, bytes);
+        })
+        .catch(() => finish(timedOut ? 2 : 1, 0, null));
 });
+// clang-format on
 
 // Aborts request `id`; its answer is never reported.
+// JavaScript, kept as written:
+// clang-format off
 EM_JS(void, liftwell_fetch_abort, (int id), {
     const requests = Module.liftwellRequests;
     const controller = requests && requests.get(id);
@@ -103,6 +93,7 @@ EM_JS(void, liftwell_fetch_abort, (int id), {
     requests.delete(id);
     controller.abort();
 });
+// clang-format on
 
 namespace Engine {
 
