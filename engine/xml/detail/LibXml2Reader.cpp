@@ -33,10 +33,6 @@ public:
         }
         xmlTextReaderSetErrorHandler(_reader, &LibXml2Reader::OnError, this);
     }
-    // A reader that only reports a fault (a file that cannot be read).
-    LibXml2Reader(std::string source, int line, std::string message) : _source(std::move(source)) {
-        Fail(line, std::move(message));
-    }
     ~LibXml2Reader() override { Close(); }
 
     bool Read() override {
