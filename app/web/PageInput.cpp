@@ -14,9 +14,28 @@ using Halvex::Core::InputManager;
 
 namespace {
 
+// JavaScript, kept as written:
+// clang-format off
+// Where the canvas's top-left corner is in the page's viewport (CSS pixels).
+EM_JS(void, liftwell_canvas_origin, (double* x, double* y), {
+    const rect = Module.canvas.getBoundingClientRect();
+    HEAPF64[x >> 3] = rect.left;
+    HEAPF64[y >> 3] = rect.top;
+});
+// clang-format on
+
+// A viewport position (the event's client coordinates) on the canvas.
+glm::vec2 OnCanvas(long clientX, long clientY) {
+    double left = 0, top = 0;
+    liftwell_canvas_origin(&left, &top);
+    return {static_cast<float>(static_cast<double>(clientX) - left),
+            static_cast<float>(static_cast<double>(clientY) - top)};
+}
+
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     auto* input = static_cast<PageInput*>(user);
-    const glm::vec2 at(static_cast<float>(e->targetX), static_cast<float>(e->targetY));
+    // Releases and moves come from the whole page, so positions are taken from the viewport.
+    const glm::vec2 at = OnCanvas(e->clientX, e->clientY);
     const PageInput::Phase phase = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PageInput::Phase::Down
                                    : type == EMSCRIPTEN_EVENT_MOUSEUP ? PageInput::Phase::Up
                                                                       : PageInput::Phase::Drag;
@@ -32,8 +51,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        input->Touch(phase, t.identifier,
-                     glm::vec2(static_cast<float>(t.targetX), static_cast<float>(t.targetY)));
+        input->Touch(phase, t.identifier, OnCanvas(t.clientX, t.clientY));
     }
     return EM_TRUE;  // the page neither scrolls nor sends the copied mouse events
 }
