@@ -8,7 +8,7 @@ namespace Liftwell::Desktop {
 const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH] [--lang NAME]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
-    "                [--frames N] [--size 1080x1920] [--gallery]\n"
+    "                [--frames N] [--size 1080x1920] [--gallery] [--sprites]\n"
     "                [--screen NAME [--screen-frames N]]\n"
     "                [--show loader|menu|play|completed|failed|revive]\n"
     "\n"
@@ -33,6 +33,8 @@ const char* kDesktopUsage =
     "  --size WxH         screenshots: the image size in pixels (default 1080x1920)\n"
     "  --gallery          screenshots: show the widget gallery (every kind of widget) over the\n"
     "                     level instead of the HUD\n"
+    "  --sprites          screenshots: show the sprite gallery (sprite renderers: an icon, faded,\n"
+    "                     and outlined in white) in front of the camera instead of the HUD\n"
     "  --screen NAME      screenshots: build the screen asset content/screens/NAME.json over the\n"
     "                     level instead of the HUD (e.g. UIGalleryScreens, UIGalleryEffects), one\n"
     "                     second after it appears\n"
@@ -50,7 +52,9 @@ const char* kDesktopUsage =
     "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
     "                     N frames after (60); tournament-welcome (its invitation),\n"
     "                     tournament-play (the first stage entered, with --frames 240 to see it\n"
-    "                     fly in and start) or tournament-completed (a finish in 4:10, second place);\n"
+    "                     fly in and start) or tournament-completed (the last stage won after\n"
+    "                     4:10: the flight to the pedestal and second place's chest, with\n"
+    "                     --frames 330 to see it opened and the coins counted);\n"
     "                     with --level 6 the race started there: race-welcome,\n"
     "                     race-track (joined, half of it won, the next level played) or\n"
     "                     race-result (the race won);\n"
@@ -58,7 +62,10 @@ const char* kDesktopUsage =
     "                     league table), duel-search (the opponent search; --frames 150 shows the\n"
     "                     opponent found), duel-countdown, duel-match (the score bar, the opponent\n"
     "                     playing; --frames 900 for a later moment), duel-won or duel-lost (the\n"
-    "                     result screens over the match so far), N frames after (60)\n"
+    "                     result screens over the match so far), N frames after (60);\n"
+    "                     a tutorial's first step on fresh records: tutorial-basic (LEVEL 01),\n"
+    "                     tutorial-tower (LEVEL 05), tutorial-chest (LEVEL 10) as play shows them,\n"
+    "                     or tutorial-duel (the first duel once its countdown is over)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -94,6 +101,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             o.Help = true;
         } else if (a == "--gallery") {
             o.Gallery = true;
+        } else if (a == "--sprites") {
+            o.Sprites = true;
         } else if (a == "--level") {
             const std::string* v = value();
             int n = 0;
@@ -142,14 +151,19 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                                                          "duel-countdown",
                                                          "duel-match",
                                                          "duel-won",
-                                                         "duel-lost"};
+                                                         "duel-lost",
+                                                         "tutorial-basic",
+                                                         "tutorial-tower",
+                                                         "tutorial-chest",
+                                                         "tutorial-duel"};
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
                     "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
                     "shop-backgrounds, settings, noads, tournament-welcome, tournament-play, "
                     "tournament-completed, race-welcome, race-track, race-result, duel-welcome, duel-table, "
-                    "duel-search, duel-countdown, duel-match, duel-won or duel-lost";
+                    "duel-search, duel-countdown, duel-match, duel-won, duel-lost, tutorial-basic, "
+                    "tutorial-tower, tutorial-chest or tutorial-duel";
                 return std::nullopt;
             }
             o.Show = *v;
@@ -225,12 +239,27 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         return std::nullopt;
     }
     if (o.Screenshot.empty() &&
-        (sizeGiven || tapsGiven || showGiven || o.Frames || o.Gallery || !o.Screen.empty())) {
+        (sizeGiven || tapsGiven || showGiven || o.Frames || o.Gallery || o.Sprites || !o.Screen.empty())) {
         error =
-            "--size, --taps, --frames, --show, --gallery and --screen belong to a screenshot; add "
+            "--size, --taps, --frames, --show, --gallery, --sprites and --screen belong to a screenshot; add "
             "--screenshot "
             "OUT.png";
         return std::nullopt;
+    }
+    if (o.Show.starts_with("tutorial-")) {
+        if (o.Level) {
+            error = "--show " + o.Show + " plays its own level; leave out --level";
+            return std::nullopt;
+        }
+        // Each tutorial teaches on one level: the main line's first plain, tower and chest levels,
+        // and the first duel, whose score bar opens 3.5 s after the countdown.
+        if (o.Show == "tutorial-duel") {
+            o.Show = "duel-match";
+            if (!o.Frames) o.Frames = 300;
+        } else {
+            o.Level = o.Show == "tutorial-basic" ? 0 : o.Show == "tutorial-tower" ? 4 : 9;
+            o.Show = "play";
+        }
     }
     if (tapsGiven && (o.Show == "loader" || o.Show == "menu")) {
         error = "--taps play the level; they need --show play (the default), completed, failed or revive";

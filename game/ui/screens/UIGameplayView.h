@@ -12,12 +12,12 @@
 #include "engine/time/TimerService.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/ui/framework/UIBaseView.h"
+#include "game/ui/screens/UIStepsCounter.h"
 
 namespace Engine {
 class Container;
 class ParticleSystem;
 namespace UI {
-class Image;
 class RectTransform;
 class Text;
 }  // namespace UI
@@ -40,11 +40,6 @@ namespace Halvex::FrameworkUI::HyperCasual {
 
 class UIGameplayView : public UIBaseView {
 public:
-    // At this many moves left or fewer the counter warns.
-    static constexpr int kWarningSteps = 2;
-    // The moves a revive gives back, counted up on the counter.
-    static constexpr int kReviveSteps = 5;
-
     static void BindFields(UIGameplayView& self, UIFieldReader& field);
 
     void Inject(Engine::Container& c) override;
@@ -56,15 +51,13 @@ public:
     void ClickSkipButtonHandler();
 
     // The warning pulse is running.
-    bool IsPulsing() const { return _stepsLabelTweener.IsActive(); }
+    bool IsPulsing() const { return _steps.IsPulsing(); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void UpdateCounter();
-    void ResetCounterLook();
-    void SetCounterColor(const glm::vec4& color);
     void PlayReviveCount();
     void TrackRestart();
 
@@ -73,14 +66,8 @@ private:
     Engine::Ref<UIButton> _skipButton;
     Engine::Ref<UIButton> _mainMenuButton;
     Engine::Ref<UIButton> _giveUpButton;
-    Engine::Ref<Engine::UI::RectTransform> _stepsLabel;
-    Engine::Ref<Engine::UI::Text> _stepsTextValue;
-    Engine::Ref<Engine::UI::Image> _stepsBorder;
-    Engine::Ref<Engine::UI::Text> _stepsTitle;
+    UIStepsCounter _steps;
     Engine::Ref<Engine::ParticleSystem> _reviveStepsFX;
-    glm::vec4 _enoughMovesColor{1, 1, 1, 1};
-    glm::vec4 _notEnoughMovesColor{1, 0, 52 / 255.0f, 1};
-    glm::vec3 _stepsLabelDefaultScale{1};
 
     Core::GameManager* _gameManager = nullptr;
     Core::DataStorer* _dataStorer = nullptr;
@@ -88,8 +75,6 @@ private:
     Core::ILevelIndex* _levelIndex = nullptr;
     Core::RaceEventStorer* _raceEventStorer = nullptr;
 
-    Engine::TweenHandle _stepsLabelTweener;
-    Engine::SequenceHandle _reviveSequence;
     Engine::TimerHandle _reviveFxStop;
     Core::Level* _subscribedLevel = nullptr;
     Engine::Subscription _stepsChanged;
