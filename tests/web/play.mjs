@@ -1,9 +1,10 @@
 // Plays the browser build in Debian's headless Chromium: serves the built site on localhost, waits
-// for the main menu, plays level 1 with taps on the canvas, reloads the page and expects level 2
+// for the main menu, plays level 1 (its lesson up first) with taps on the canvas, reloads the page and expects level 2
 // with the same money (the progress came back from IndexedDB), and saves a screenshot.
 //
-//   node play.mjs SITE_DIR SCREENSHOT.png
+//   node play.mjs SITE_DIR SCREENSHOT.png [LESSON.png]
 //
+// SCREENSHOT.png is level 2's menu after the reload; LESSON.png, when given, level 1 with its lesson.
 // Prints the first-frame time and exits non-zero with the reason on any failure.
 
 import { createServer } from "node:http";
@@ -14,9 +15,9 @@ import path from "node:path";
 import process from "node:process";
 import puppeteer from "puppeteer-core";
 
-const [siteDir, screenshotPath] = process.argv.slice(2);
+const [siteDir, screenshotPath, lessonPath] = process.argv.slice(2);
 if (!siteDir || !screenshotPath) {
-  console.error("usage: node play.mjs SITE_DIR SCREENSHOT.png");
+  console.error("usage: node play.mjs SITE_DIR SCREENSHOT.png [LESSON.png]");
   process.exit(2);
 }
 
@@ -105,13 +106,17 @@ async function main() {
 
     await page.goto(address, { waitUntil: "load" });
     const first = await waitFor("the main menu", menuUp, 120);
-    const firstFrameMs = await page.evaluate(() => window.liftwellFirstFrameMs);
-    console.log(`web: first frame after ${Math.round(firstFrameMs)} ms; menu at level ${first.dump.level.index + 1}`);
+    const [firstFrameMs, menuMs] = await page.evaluate(() => [window.liftwellFirstFrameMs, performance.now()]);
+    console.log(`web: first frame ${Math.round(firstFrameMs)} ms after the page was opened, the menu by ` +
+                `${Math.round(menuMs)} ms; menu at level ${first.dump.level.index + 1}`);
     if (first.dump.level.index !== 0) throw new Error(`a fresh profile starts at level ${first.dump.level.index + 1}`);
 
     await press("UIMainMenuView", "_playButton");
     await waitFor("the level to start", (s) => shownViews(s).includes("UIGameplayView"), 20);
+    // A fresh player's first level teaches the taps: its lesson is up before the first one.
+    await waitFor("the first level's lesson", (s) => shownViews(s).includes("UITutorialView"), 10);
     await sleep(1000);
+    if (lessonPath) await page.screenshot({ path: lessonPath });
     await tapFloor(1);
     await sleep(6000);
     await tapFloor(0);
