@@ -10,6 +10,11 @@ function(liftwell_warnings target)
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow
                                              -Wno-error=array-bounds)
   endif()
+  # The browser build's clang 14 has only the experimental coroutine header (see Coroutine.h), and
+  # warns that it is deprecated.
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()
 
 # Collects every source under a folder so that adding a file needs no CMake edit.
