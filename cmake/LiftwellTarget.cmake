@@ -31,6 +31,10 @@ set(LIFTWELL_PCH_HEADERS
   <algorithm> <cstdint> <filesystem> <functional> <map> <memory> <optional> <stdexcept> <string>
   <string_view> <utility> <vector>
   <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+# The engine's scene and injection types, which nearly every game and render source includes.
+set(LIFTWELL_ENGINE_PCH_HEADERS
+  ${PROJECT_SOURCE_DIR}/engine/core/Component.h ${PROJECT_SOURCE_DIR}/engine/core/Node.h
+  ${PROJECT_SOURCE_DIR}/engine/core/World.h ${PROJECT_SOURCE_DIR}/engine/di/Container.h)
 function(liftwell_precompiled target)
   if(LIFTWELL_PCH)
     target_precompile_headers(${target} PRIVATE ${LIFTWELL_PCH_HEADERS} ${ARGN})
