@@ -28,7 +28,7 @@ void UIDuelLevelFailedView::BindFields(UIDuelLevelFailedView& self, UIFieldReade
 void UIDuelLevelFailedView::OnEnable() {
     if (!_duelStorer) return;
     _leaving = false;
-    Fill();
+    Fill(false);
     Core::DuelRules::CreditLoss(*_duelStorer, _enemyFloors);
     CelebrateAfter(kCelebrationDelay);
 }
