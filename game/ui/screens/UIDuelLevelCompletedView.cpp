@@ -46,7 +46,7 @@ void UIDuelLevelCompletedView::OnEnable() {
     // The place reported is the one the match was played for, before its points.
     Core::Analytics::TrackDuelLevelCompleted(_duelStorer->Matches(), _dataStorer->CurrentBasicLevel(),
                                              _duelStorer->Player().Place());
-    Fill(true);
+    Fill();
     UIDuelParticipantsListView::SnapshotDisplayedParticipants = _duelStorer->GetDisplayedParticipants();
     Core::DuelRules::CreditWin(*_duelStorer, _playerFloors);
     _confetti = GetWorld().Timers().Register(kConfettiDelay,

@@ -28,7 +28,7 @@ void UIDuelLevelFailedView::BindFields(UIDuelLevelFailedView& self, UIFieldReade
 void UIDuelLevelFailedView::OnEnable() {
     if (!_duelStorer) return;
     _leaving = false;
-    Fill(false);
+    Fill();
     Core::DuelRules::CreditLoss(*_duelStorer, _enemyFloors);
     CelebrateAfter(kCelebrationDelay);
 }

@@ -51,25 +51,18 @@ UIDuelCanvas* UIDuelResultView::DuelCanvas() const {
     return dynamic_cast<UIDuelCanvas*>(BaseCanvas());
 }
 
-void UIDuelResultView::Fill(bool playerWon) {
+void UIDuelResultView::Fill() {
     const DuelSides sides = DuelSides::Of(_gameManager->CurrentLevel());
     _playerFloors = sides.PlayerFloors();
     _enemyFloors = sides.EnemyFloors();
-    const Core::DuelParticipant* enemy = _duelStorer->GetCurrentOpponent();
-    if (enemy) {
+    if (const Core::DuelParticipant* enemy = _duelStorer->GetCurrentOpponent()) {
+        if (_winnerName) _winnerName->SetText(enemy->Name());
+        if (_winnerFlagImage) _winnerFlagImage->SetCountry(enemy->Country());
         if (_enemyName) _enemyName->SetText(enemy->Name());
         if (_enemyFlagImage) _enemyFlagImage->SetCountry(enemy->Country());
     }
-    // The ribbon names whoever won: the player on the won screen, the opponent on the lost one.
-    if (playerWon) {
-        if (_winnerName) _winnerName->SetText(kPlayerName);
-        if (_winnerFlagImage && _geoip) _winnerFlagImage->SetFlag(_geoip->GetUserCountryFlag());
-    } else if (enemy) {
-        if (_winnerName) _winnerName->SetText(enemy->Name());
-        if (_winnerFlagImage) _winnerFlagImage->SetCountry(enemy->Country());
-    }
     if (_enemySortedFloors) _enemySortedFloors->SetText(std::to_string(_enemyFloors));
-    if (_playerName) _playerName->SetText(kPlayerName);
+    if (_playerName) _playerName->SetText("You");
     if (_playerFlagImage && _geoip) _playerFlagImage->SetFlag(_geoip->GetUserCountryFlag());
     if (_playerSortedFloors) _playerSortedFloors->SetText(std::to_string(_playerFloors));
     // The ribbon waits hidden for the celebration.

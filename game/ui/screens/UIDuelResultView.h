@@ -1,9 +1,8 @@
 #pragma once
-// UIDuelResultView: what the won and the lost duel screens share: the winner's ribbon (the player's
-// name and flag on the won screen, the opponent's on the lost one), the opponent's card with its
-// name and flag, the player's card with "You" and the player's flag, both sides' floor counts, and
-// the ribbon's and glow's pop-in with the player's confetti. The two screens derive from it. A
-// component on the panel's node, owned by that node.
+// UIDuelResultView: what the won and the lost duel screens share: the opponent's name and flag on
+// the winner's ribbon and on its own card, the player's card with "You" and the player's flag, both
+// sides' floor counts, and the ribbon's and glow's pop-in with the player's confetti. The two screens
+// derive from it. A component on the panel's node, owned by that node.
 
 #include <cstdint>
 
@@ -48,12 +47,8 @@ public:
     int32_t EnemyFloors() const { return _enemyFloors; }
 
 protected:
-    // The player's name on the cards and on the ribbon of a won match.
-    static constexpr const char* kPlayerName = "You";
-
-    // Reads both sides' floors from the level and fills every card; the ribbon names the player when
-    // `playerWon`, else the opponent.
-    void Fill(bool playerWon);
+    // Reads both sides' floors from the level and fills every card.
+    void Fill();
     // After `delay`: the player's confetti, then the ribbon and the glow pop in.
     void CelebrateAfter(double delay);
     void CancelTimers();

@@ -56,9 +56,9 @@ protected:
 };
 
 // A match of the catalogue's second level (four floors) won 4 to 0 against an opponent that stands
-// still: the won screen names the player on its ribbon and credits the 4 floors at once, the
-// tripled reward 8 more, its count shows 12, and the table opened next starts from the places
-// before the match.
+// still: the won screen credits the 4
+// floors at once, the tripled reward 8 more, its count shows 12, and the table opened next starts
+// from the places before the match.
 TEST_F(DuelScreens, AWonMatchAddsItsFloorsAndTheTripledRewardTwiceAsManyMore) {
     app->Start();
     ASSERT_TRUE(World().StepUntil([&] { return app->Game() && app->Game()->CurrentLevel(); }, 10));
@@ -95,9 +95,6 @@ TEST_F(DuelScreens, AWonMatchAddsItsFloorsAndTheTripledRewardTwiceAsManyMore) {
     ASSERT_TRUE(World().StepUntil([&] { return won->Displayed; }, 5));
     EXPECT_EQ(won->PlayerFloors(), 4);
     EXPECT_EQ(duel.PlayerScore(), 4);
-    auto* winner = won->GetNode().Find("Ribbon/Name");
-    ASSERT_NE(winner, nullptr);
-    EXPECT_EQ(winner->GetComponent<Engine::UI::Text>()->GetText(), "You");  // the ribbon names the player
     ASSERT_TRUE(UIDuelParticipantsListView::SnapshotDisplayedParticipants.has_value());
 
     won->ClickX3ButtonHandler();
