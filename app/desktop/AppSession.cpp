@@ -24,6 +24,7 @@
 #include "game/flow/app/UIScope.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/flow/services/geoip/GeoIPService.h"
+#include "game/flow/storage/DataStorer.h"
 #include "game/publisher/PublisherServices.h"
 #include "game/ui/screens/UIDuelCanvas.h"
 #include "game/ui/screens/UIIAPCanvas.h"
@@ -110,6 +111,17 @@ bool AppSession::IsLevelEndShown(bool completed) {
     else
         canvas = FindInGameplayScene<HC::UILevelFailedCanvas>(*_app);
     return canvas && !canvas->IsEveryoneHidden();
+}
+
+void AppSession::FinishTutorials() {
+    if (!Core::AppLoader::_appScopeInstance || !Core::AppLoader::_appScopeInstance->IsBuilt())
+        throw std::runtime_error("the game has no records yet, so its tutorials cannot be marked done");
+    Engine::Container& app = Core::AppLoader::_appScopeInstance->Scope();
+    auto& data = app.Resolve<Core::DataStorer>();
+    data.SetIsShowBasicTutorial(false);
+    data.SetIsShowTowerTutorial(false);
+    data.SetIsShowChestTutorial(false);
+    app.Resolve<Core::DuelStorer>().SetIsShowedTutorial(true);
 }
 
 void AppSession::BeginPlay() {

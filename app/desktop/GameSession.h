@@ -54,6 +54,9 @@ public:
     virtual bool IsReady() { return CurrentLevel() != nullptr && Camera() != nullptr; }
     // The level-completed screen (or, with false, the level-failed one) is shown.
     virtual bool IsLevelEndShown(bool /*completed*/) { return false; }
+    // Marks every tutorial done in the player's records, as if each had been played through; a
+    // session without records has none to mark.
+    virtual void FinishTutorials() {}
 
     // The HUD for this frame; empty while nothing is loaded.
     Liftwell::Render::HudModel Hud();

@@ -54,6 +54,7 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
     if (!world.StepUntil([&] { return session.IsReady(); }, kMaxLoadSeconds, kStep))
         throw std::runtime_error(
             fmt::format("the game showed no level within {} s of starting", kMaxLoadSeconds));
+    if (request.TutorialsDone) session.FinishTutorials();
     if (request.Stage == ScreenshotStage::Menu) {
         world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
         return;

@@ -53,6 +53,7 @@ int Screenshot(const DesktopOptions& o) {
     request.Size = o.Size;
     request.Taps = o.Taps;
     request.Frames = o.Frames;
+    request.TutorialsDone = o.TutorialsDone;
     ScreenshotRunner::Advance(*session, request);
     if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
     if (!o.Screen.empty()) {
