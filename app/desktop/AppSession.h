@@ -47,6 +47,8 @@ public:
     Engine::Container* ScreenScope() override;
     bool IsReady() override;
     bool IsLevelEndShown(bool completed) override;
+    bool PressHint() override;
+    bool IsHintShown() override;
 
 private:
     std::unique_ptr<Halvex::Core::GameApplication> _app;

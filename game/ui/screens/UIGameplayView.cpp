@@ -2,22 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/board/Floor.h"
+#include "game/core/board/FloorPart.h"
 #include "game/core/board/Level.h"
+#include "game/core/board/SimpleElevator.h"
 #include "game/events/RaceEventStorer.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/flow/services/ads/IAdsManager.h"
 #include "game/flow/services/analytics/Analytics.h"
+#include "game/flow/services/hint/HintWorker.h"
 #include "game/flow/storage/DataStorer.h"
+#include "game/ui/effects/CanvasExt.h"
+#include "game/ui/framework/UIBaseCanvas.h"
 #include "game/ui/framework/UIButton.h"
 #include "game/ui/framework/UIFieldReader.h"
 #include "game/ui/screens/LevelTitle.h"
@@ -35,6 +44,10 @@ constexpr float kCountAt = 0.3f;
 constexpr float kCountSeconds = 1.0f;
 constexpr float kPopBackAt = 1.3f;
 constexpr double kReviveFxSeconds = 2.9;
+constexpr double kNotFoundSeconds = 2.5;
+constexpr float kMarkerPadding = 24;  // canvas pixels around the floor's outline
+constexpr float kArrowBob = 30;       // canvas pixels the arrow bobs
+constexpr float kArrowBobSeconds = 0.4f;
 
 void SetActive(Engine::UI::RectTransform* node, bool active) {
     if (node) node->GetNode().SetActive(active);
@@ -56,15 +69,32 @@ void UIGameplayView::BindFields(UIGameplayView& self, UIFieldReader& field) {
     field("_stepsBorder", self._stepsBorder);
     field("_stepsTitle", self._stepsTitle);
     field.Optional("_reviveStepsFX", self._reviveStepsFX);
+    field.Optional("_hintButton", self._hintButton);
+    field.Optional("_hintIcon", self._hintIcon);
+    field.Optional("_hintSpinner", self._hintSpinner);
+    field.Optional("_hintAdIcon", self._hintAdIcon);
+    field.Optional("_hintMarker", self._hintMarker);
+    field.Optional("_hintArrow", self._hintArrow);
+    field.Optional("_hintDeadEnd", self._hintDeadEnd);
+    field.Optional("_hintDeadEndText", self._hintDeadEndText);
+    field.Optional("_hintNotFound", self._hintNotFound);
+    field.Optional("_hintNotFoundText", self._hintNotFoundText);
+    field.Optional("_deadEndLine", self._deadEndLine);
     field("_enoughMovesColor", self._enoughMovesColor);
     field("_notEnoughMovesColor", self._notEnoughMovesColor);
     field.Handler("ClickRestartButtonHandler", self, &UIGameplayView::ClickRestartButtonHandler);
     field.Handler("ClickMainMenuButtonHandler", self, &UIGameplayView::ClickMainMenuButtonHandler);
     field.Handler("ClickSkipButtonHandler", self, &UIGameplayView::ClickSkipButtonHandler);
+    field.Handler("ClickHintButtonHandler", self, &UIGameplayView::ClickHintButtonHandler);
 }
 
 void UIGameplayView::Inject(Engine::Container& c) {
     c.Call(*this, &UIGameplayView::Construct);
+    ConstructHints(c.TryResolve<Core::HintWorker>());
+}
+
+void UIGameplayView::ConstructHints(Core::HintWorker* hints) {
+    _hints = hints;
 }
 
 void UIGameplayView::Construct(Core::GameManager& gameManager, Core::DataStorer& dataStorer,
@@ -111,11 +141,263 @@ void UIGameplayView::OnEnable() {
         _subscribedLevel = current;
         _stepsChanged = current->OnStepsChanged.Connect([this](Core::Level*) { UpdateCounter(); });
     }
+
+    ResetHints();
+    SetActive(_hintButton.Get(), HintsOffered());
+    if (HintsOffered()) {
+        Core::SimpleElevator* cabin = Cabin();
+        // A tap on a floor ends the hint shown and drops a search for the board it leaves.
+        _moveStarted =
+            cabin->OnMoveStarted.Connect([this](Core::Elevator*, const Core::ElevatorMoveEventArgs&) {
+                if (_hints) _hints->Cancel();
+                _boardAsked = false;
+                if (_hintWanted) EndHintSearch();
+                HideHintMarker();
+            });
+        // After every move the search runs quietly, so the counter can warn of a dead end.
+        _moveCompleted = cabin->OnMoveCompleted.Connect(
+            [this](Core::Elevator*, const Core::ElevatorMoveEventArgs&) { AskBoard(); });
+        if (CabinResting()) AskBoard();  // back from a revive
+        UpdateHintButton();
+    }
 }
 
 void UIGameplayView::OnDisable() {
     _stepsChanged.Reset();
     _subscribedLevel = nullptr;
+    // A level change ends the hint and its search.
+    ResetHints();
+}
+
+// ---- Hint -----------------------------------------------------------------------------------------
+
+bool UIGameplayView::HintsOffered() const {
+    if (!_hints || !_gameManager || !_hintButton) return false;
+    if (Core::GameManager::Sequence != LevelSequenceName::Default &&
+        Core::GameManager::Sequence != LevelSequenceName::Bonus)
+        return false;
+    Core::Level* current = _gameManager->CurrentLevel();
+    if (!current || !current->Settings) return false;
+    const Core::LevelType type = current->Settings->Type;
+    return (type == Core::LevelType::Simple || type == Core::LevelType::Bonus) && Cabin();
+}
+
+Core::SimpleElevator* UIGameplayView::Cabin() const {
+    Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
+    if (!current || current->Elevators.size() != 1) return nullptr;
+    return dynamic_cast<Core::SimpleElevator*>(current->Elevators[0]);
+}
+
+bool UIGameplayView::LevelEnded() const {
+    Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
+    if (!current || current->IsCompleted() || current->IsFailed()) return true;
+    // Heard beside the level's own rule, which may not have decided yet on this same move.
+    bool allDone = true;
+    for (const Core::Floor* floor : current->Floors) allDone = allDone && floor->IsCompleted();
+    const bool outOfMoves = current->Settings && current->Settings->MaxSteps != -1 && current->Steps() <= 0;
+    return allDone || outOfMoves;
+}
+
+bool UIGameplayView::CabinResting() const {
+    Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
+    Core::SimpleElevator* cabin = Cabin();
+    return current && cabin && current->IsStarted() && !cabin->IsMoving() && !cabin->IsFirstMovePending() &&
+           !cabin->IsSettling();
+}
+
+void UIGameplayView::AskBoard() {
+    if (!HintsOffered() || LevelEnded() || !CabinResting()) return;
+    Core::Level& level = *_gameManager->CurrentLevel();
+    Engine::Ref<UIGameplayView> self(this);
+    _boardAsked = _hints->Ask(level, GetWorld(), [self](const Core::HintAnswer& answer) {
+        if (self) self->OnBoardAnswer(answer);
+    });
+    if (!_boardAsked && _hintWanted) {
+        EndHintSearch();
+        ShowNotFound();
+    }
+}
+
+void UIGameplayView::OnBoardAnswer(const Core::HintAnswer& answer) {
+    _boardAsked = false;
+    if (answer.IsDeadEnd() && !_deadEnd) {
+        _deadEnd = true;
+        UpdateCounter();
+    }
+    if (!_hintWanted) return;
+    EndHintSearch();
+    switch (answer.Result) {
+        case Core::HintAnswer::Kind::Move: {
+            ShowHintMarker(answer.Floor);
+            _dataStorer->SetHintsUsed(_dataStorer->HintsUsed() + 1);
+            Core::Level* current = _gameManager->CurrentLevel();
+            const bool bonus = Core::GameManager::Sequence == LevelSequenceName::Bonus;
+            const int movesLeft = current->Settings->MaxSteps == -1 ? -1 : current->Steps();
+            Core::Analytics::TrackHintUsed(
+                bonus ? _dataStorer->CurrentBonusLevel() : _dataStorer->CurrentBasicLevel(),
+                bonus ? "bonus" : "default", movesLeft);
+            UpdateHintButton();
+            break;
+        }
+        case Core::HintAnswer::Kind::DeadEnd:
+            ShowDeadEnd();
+            break;
+        case Core::HintAnswer::Kind::Unknown:
+            ShowNotFound();
+            break;
+    }
+}
+
+void UIGameplayView::ClickHintButtonHandler() {
+    if (!HintsOffered() || _hintWanted || LevelEnded()) return;
+    // Knowing that the level is lost costs nothing: the counter already says so.
+    if (_deadEnd) {
+        ShowDeadEnd();
+        return;
+    }
+    if (_dataStorer->HintsUsed() < kFreeHints) {
+        BeginHint();
+        return;
+    }
+    Engine::Ref<UIGameplayView> self(this);
+    _ads->ShowRewarded(kHintPlacement, [self](bool watched) {
+        if (watched && self) self->BeginHint();
+    });
+}
+
+void UIGameplayView::BeginHint() {
+    if (!HintsOffered() || LevelEnded()) return;
+    _hintWanted = true;
+    HideHintMarker();
+    SetActive(_hintIcon.Get(), false);
+    SetActive(_hintSpinner.Get(), true);
+    // The answer of the quiet check may still be on its way; otherwise ask now, or once the cabin rests.
+    if (!_boardAsked && CabinResting()) AskBoard();
+}
+
+void UIGameplayView::EndHintSearch() {
+    _hintWanted = false;
+    SetActive(_hintSpinner.Get(), false);
+    SetActive(_hintIcon.Get(), true);
+}
+
+void UIGameplayView::UpdateHintButton() {
+    SetActive(_hintAdIcon.Get(), _dataStorer && _dataStorer->HintsUsed() >= kFreeHints);
+}
+
+std::optional<int> UIGameplayView::ShownHintFloor() const {
+    if (_hintFloor < 0) return std::nullopt;
+    return _hintFloor;
+}
+
+void UIGameplayView::ShowHintMarker(int floor) {
+    _hintFloor = floor;
+    if (!_hintMarker) return;
+    _hintMarker->GetNode().SetActive(true);
+    PlaceHintMarker();
+    if (_hintArrow) {
+        Engine::Ref<Engine::UI::RectTransform> arrow = _hintArrow;
+        Engine::Ref<UIGameplayView> self(this);
+        _hintArrowTweener.Kill();
+        // The arrow nods toward the floor: along the direction it points.
+        _hintArrowTweener =
+            GetWorld()
+                .Tweens()
+                .Float(0, 1, kArrowBobSeconds,
+                       [arrow, self](float t) {
+                           if (arrow && self)
+                               arrow->SetAnchoredPosition(self->_hintArrowPosition +
+                                                          self->_hintArrowAway * (kArrowBob * t));
+                       })
+                .SetLoops(-1, Engine::LoopType::Yoyo)
+                .SetTarget(this);
+    }
+}
+
+void UIGameplayView::HideHintMarker() {
+    if (_hintFloor < 0) return;
+    _hintFloor = -1;
+    if (_hintArrowTweener.IsActive()) _hintArrowTweener.Kill();
+    _hintArrowTweener = {};
+    if (_hintMarker) _hintMarker->GetNode().SetActive(false);
+}
+
+// The outline covers the floor's parts as the gameplay camera shows them now; it follows the camera.
+void UIGameplayView::PlaceHintMarker() {
+    Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
+    if (!_hintMarker || !current || _hintFloor < 0 || _hintFloor >= static_cast<int>(current->Floors.size()))
+        return;
+    UIBaseCanvas* base = BaseCanvas();
+    const Engine::UI::Canvas* canvas = base ? base->GetNode().GetComponent<Engine::UI::Canvas>() : nullptr;
+    if (!canvas) return;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Core::FloorPart* part : current->Floors[static_cast<size_t>(_hintFloor)]->Parts()) {
+        if (!part) continue;
+        const Engine::Bounds b = part->GetBounds();
+        for (const glm::vec3& corner : {b.Min(), b.Max(), glm::vec3(b.Min().x, b.Max().y, b.Center.z),
+                                        glm::vec3(b.Max().x, b.Min().y, b.Center.z)}) {
+            const glm::vec2 p(Tools::CanvasExt::WorldToCanvasPosition(*canvas, corner));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    if (lo.x > hi.x) return;
+    _hintMarker->SetAnchoredPosition((lo + hi) * 0.5f);
+    _hintMarker->SetSizeDelta(hi - lo + glm::vec2(2 * kMarkerPadding));
+    if (!_hintArrow) return;
+    // The arrow stands beside the outline where the screen has room (the shaft's side, mostly),
+    // pointing at it; above it when neither side has.
+    const glm::vec2 half(Tools::CanvasExt::ViewportToCanvasPosition(*canvas, {1, 1}));
+    const float room = _hintArrow->SizeDelta().x + kMarkerPadding + kArrowBob;
+    const float leftRoom = lo.x - kMarkerPadding + half.x, rightRoom = half.x - (hi.x + kMarkerPadding);
+    glm::vec2 anchor(0.5f, 1), pivot(0.5f, 0), toward(0, -1);
+    float degrees = 0;  // the icon points down
+    if (leftRoom >= room && leftRoom >= rightRoom) {
+        anchor = {0, 0.5f}, pivot = {1, 0.5f}, toward = {1, 0}, degrees = 90;
+    } else if (rightRoom >= room) {
+        anchor = {1, 0.5f}, pivot = {0, 0.5f}, toward = {-1, 0}, degrees = -90;
+    }
+    _hintArrow->SetAnchors(anchor, anchor);
+    _hintArrow->SetPivot(pivot);
+    _hintArrow->SetLocalRotationZ(degrees);
+    _hintArrowPosition = -toward * 8.0f;
+    _hintArrowAway = -toward;
+    if (!_hintArrowTweener.IsActive()) _hintArrow->SetAnchoredPosition(_hintArrowPosition);
+}
+
+void UIGameplayView::LateUpdate() {
+    if (_hintFloor >= 0) PlaceHintMarker();
+}
+
+void UIGameplayView::ShowDeadEnd() {
+    HideHintMarker();
+    SetActive(_hintNotFound.Get(), false);
+    SetActive(_hintDeadEnd.Get(), true);
+}
+
+void UIGameplayView::ShowNotFound() {
+    SetActive(_hintNotFound.Get(), true);
+    _hintNotFoundHide.Cancel();
+    Engine::Ref<Engine::UI::RectTransform> line = _hintNotFound;
+    _hintNotFoundHide = GetWorld().Timers().Register(kNotFoundSeconds,
+                                                     [line] {
+                                                         if (line) line->GetNode().SetActive(false);
+                                                     },
+                                                     {false, Engine::TimeKind::Game, this, nullptr});
+}
+
+void UIGameplayView::ResetHints() {
+    if (_hints) _hints->Cancel();
+    _moveStarted.Reset();
+    _moveCompleted.Reset();
+    _boardAsked = false;
+    _deadEnd = false;
+    if (_hintWanted) EndHintSearch();
+    HideHintMarker();
+    SetActive(_hintDeadEnd.Get(), false);
+    SetActive(_hintNotFound.Get(), false);
+    _hintNotFoundHide.Cancel();
+    if (_deadEndLine) _deadEndLine->GetNode().SetActive(false);
 }
 
 void UIGameplayView::UpdateCounter() {
@@ -123,7 +405,9 @@ void UIGameplayView::UpdateCounter() {
     if (!current) return;
     const int steps = current->Steps();
     if (_stepsTextValue) _stepsTextValue->SetText(fmt::format("{}", steps));
-    if (steps > kWarningSteps) {
+    // A level that can no longer be won warns as the last moves do, with its short line.
+    if (_deadEndLine) _deadEndLine->GetNode().SetActive(_deadEnd);
+    if (steps > kWarningSteps && !_deadEnd) {
         ResetCounterLook();
         return;
     }

@@ -2,10 +2,15 @@
 // UIGameplayView: the heads-up display while a level is played: the level title on levels without a
 // move limit, otherwise the moves left in a framed counter that turns to a warning colour and pulses
 // at 2 moves or fewer, and counts back up after a revive; restart, main-menu, skip (after a rewarded
-// advertisement) and give-up buttons. It sets itself up each time its node becomes active and follows
-// the current level's move count while active. A component on the view's node, owned by that node.
+// advertisement) and give-up buttons. On plain and bonus levels a hint button shows the next move of
+// a shortest win (the first hints free, then after a rewarded advertisement), searched off the frame
+// loop with a spinner on the button meanwhile; after every move the same search runs quietly, and
+// when no win is left the counter warns with a short line (the hint then offers the restart). It sets
+// itself up each time its node becomes active and follows the current level while active. A
+// component on the view's node, owned by that node.
 
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -27,8 +32,11 @@ namespace Halvex::Core {
 class DataStorer;
 class GameManager;
 class IAdsManager;
+class HintWorker;
 class ILevelIndex;
 class Level;
+class SimpleElevator;
+struct HintAnswer;
 class RaceEventStorer;
 }  // namespace Halvex::Core
 
@@ -44,24 +52,55 @@ public:
     static constexpr int kWarningSteps = 2;
     // The moves a revive gives back, counted up on the counter.
     static constexpr int kReviveSteps = 5;
+    // The player's first hints need no advertisement, to learn what the button does.
+    static constexpr int kFreeHints = 3;
+    // The rewarded advertisement's placement for a hint.
+    static constexpr const char* kHintPlacement = "Hint";
 
     static void BindFields(UIGameplayView& self, UIFieldReader& field);
 
     void Inject(Engine::Container& c) override;
     void Construct(Core::GameManager& gameManager, Core::DataStorer& dataStorer, Core::IAdsManager& ads,
                    Core::ILevelIndex& levelIndex, Core::RaceEventStorer& raceEventStorer);
+    // The hint's search; without one (a test's small scope) the hint button stays hidden.
+    void ConstructHints(Core::HintWorker* hints);
 
     void ClickRestartButtonHandler();
     void ClickMainMenuButtonHandler();
     void ClickSkipButtonHandler();
+    void ClickHintButtonHandler();
+
+    // The floor the hint points at while it is shown.
+    std::optional<int> ShownHintFloor() const;
+    // The search for the board as it stands is running (the button's spinner turns).
+    bool IsHintSearching() const { return _hintWanted; }
+    // The quiet check found that the level can no longer be won with the moves left.
+    bool IsDeadEnd() const { return _deadEnd; }
 
     // The warning pulse is running.
     bool IsPulsing() const { return _stepsLabelTweener.IsActive(); }
 
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
+    bool HintsOffered() const;
+    Core::SimpleElevator* Cabin() const;
+    bool CabinResting() const;
+    bool LevelEnded() const;
+    void AskBoard();
+    void OnBoardAnswer(const Core::HintAnswer& answer);
+    void BeginHint();
+    void EndHintSearch();
+    void ShowHintMarker(int floor);
+    void HideHintMarker();
+    void PlaceHintMarker();
+    void ShowDeadEnd();
+    void ShowNotFound();
+    void ResetHints();
+    void UpdateHintButton();
+
     void UpdateCounter();
     void ResetCounterLook();
     void SetCounterColor(const glm::vec4& color);
@@ -78,6 +117,17 @@ private:
     Engine::Ref<Engine::UI::Image> _stepsBorder;
     Engine::Ref<Engine::UI::Text> _stepsTitle;
     Engine::Ref<Engine::ParticleSystem> _reviveStepsFX;
+    Engine::Ref<UIButton> _hintButton;
+    Engine::Ref<Engine::UI::RectTransform> _hintIcon;     // the light bulb
+    Engine::Ref<Engine::UI::RectTransform> _hintSpinner;  // turns while the search runs
+    Engine::Ref<Engine::UI::RectTransform> _hintAdIcon;   // the next hint needs an advertisement
+    Engine::Ref<Engine::UI::RectTransform> _hintMarker;   // the glowing outline over the floor to tap
+    Engine::Ref<Engine::UI::RectTransform> _hintArrow;    // bobs above the outline
+    Engine::Ref<Engine::UI::RectTransform> _hintDeadEnd;  // "no win is left" with the restart
+    Engine::Ref<Engine::UI::Text> _hintDeadEndText;
+    Engine::Ref<Engine::UI::RectTransform> _hintNotFound;  // the search gave up
+    Engine::Ref<Engine::UI::Text> _hintNotFoundText;
+    Engine::Ref<Engine::UI::Text> _deadEndLine;  // the counter's short line
     glm::vec4 _enoughMovesColor{1, 1, 1, 1};
     glm::vec4 _notEnoughMovesColor{1, 0, 52 / 255.0f, 1};
     glm::vec3 _stepsLabelDefaultScale{1};
@@ -87,12 +137,23 @@ private:
     Core::IAdsManager* _ads = nullptr;
     Core::ILevelIndex* _levelIndex = nullptr;
     Core::RaceEventStorer* _raceEventStorer = nullptr;
+    Core::HintWorker* _hints = nullptr;
 
     Engine::TweenHandle _stepsLabelTweener;
     Engine::SequenceHandle _reviveSequence;
     Engine::TimerHandle _reviveFxStop;
     Core::Level* _subscribedLevel = nullptr;
     Engine::Subscription _stepsChanged;
+
+    Engine::Subscription _moveStarted, _moveCompleted;
+    bool _boardAsked = false;  // a question for the board as it stands is out
+    bool _hintWanted = false;  // the player asked (and paid) for a hint not yet shown
+    bool _deadEnd = false;
+    int _hintFloor = -1;
+    glm::vec2 _hintArrowPosition{0};  // the arrow's rest beside the outline
+    glm::vec2 _hintArrowAway{0};      // the way it nods back from the floor
+    Engine::TweenHandle _hintArrowTweener;
+    Engine::TimerHandle _hintNotFoundHide;
 };
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

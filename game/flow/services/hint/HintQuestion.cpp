@@ -16,7 +16,8 @@ HintQuestion HintQuestion::Read(Level& level, Engine::World& world) {
     question.CabinFloor = cabin.CurrentFloorIndex();
     const bool limited = level.Settings && level.Settings->MaxSteps != -1;
     question.MovesLeft = limited ? std::max(0, level.Steps()) : -1;
-    for (const CharacterPlace& place : cabin.Places()) question.ClosedCabinPlaces.push_back(place.Closed ? 1 : 0);
+    for (const CharacterPlace& place : cabin.Places())
+        question.ClosedCabinPlaces.push_back(place.Closed ? 1 : 0);
     return question;
 }
 

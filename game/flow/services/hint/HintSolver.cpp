@@ -70,7 +70,8 @@ void HintSolver::Learn(std::vector<uint8_t> codes, int cabinFloor, const std::ve
     for (auto& [key, rest] : boards) _known.insert_or_assign(std::move(key), std::move(rest));
 }
 
-HintAnswer HintSolver::Answer(const HintQuestion& question, const std::atomic<bool>* cancel, size_t nodeLimit) {
+HintAnswer HintSolver::Answer(const HintQuestion& question, const std::atomic<bool>* cancel,
+                              size_t nodeLimit) {
     HintAnswer answer;
     auto known = _known.find(KeyOf(question.Codes, question.CabinFloor, question.ClosedCabinPlaces));
     if (known != _known.end()) {
