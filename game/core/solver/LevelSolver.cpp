@@ -179,7 +179,7 @@ SolveResult LevelSolver::Search(SearchBoard& board, std::vector<uint8_t> start, 
             buckets[f].pop_back();
             if (expanded[entry.Index] || table.Moves(entry.Index) != entry.Moves) continue;  // stale
             if (won[entry.Index]) return finish(entry.Index);
-            if (options.Cancel && (++polls & 255u) == 0 && options.Cancel->load(std::memory_order_relaxed))
+            if (options.Cancel && (polls++ & 255u) == 0 && options.Cancel->load(std::memory_order_relaxed))
                 return end(SolveResult::Outcome::Cancelled);
             expanded[entry.Index] = 1;
             std::copy(table.Key(entry.Index), table.Key(entry.Index) + places + 1, parentKey.begin());

@@ -77,6 +77,7 @@ void UIGameplayView::BindFields(UIGameplayView& self, UIFieldReader& field) {
     field.Optional("_hintArrow", self._hintArrow);
     field.Optional("_hintDeadEnd", self._hintDeadEnd);
     field.Optional("_hintDeadEndText", self._hintDeadEndText);
+    field.Optional("_hintRestartButton", self._hintRestartButton);
     field.Optional("_hintNotFound", self._hintNotFound);
     field.Optional("_hintNotFoundText", self._hintNotFoundText);
     field.Optional("_deadEndLine", self._deadEndLine);

@@ -125,6 +125,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _hintArrow;    // bobs above the outline
     Engine::Ref<Engine::UI::RectTransform> _hintDeadEnd;  // "no win is left" with the restart
     Engine::Ref<Engine::UI::Text> _hintDeadEndText;
+    Engine::Ref<UIButton> _hintRestartButton;
     Engine::Ref<Engine::UI::RectTransform> _hintNotFound;  // the search gave up
     Engine::Ref<Engine::UI::Text> _hintNotFoundText;
     Engine::Ref<Engine::UI::Text> _deadEndLine;  // the counter's short line

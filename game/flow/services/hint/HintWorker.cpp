@@ -93,6 +93,11 @@ bool HintWorker::IsBusy() const {
     return _shared->Pending.has_value() || (_shared->Running && !_shared->CancelRunning);
 }
 
+void HintWorker::WaitUntilIdle() {
+    std::unique_lock lock(_shared->Mutex);
+    _shared->Idle.wait(lock, [this] { return !_shared->Pending.has_value() && !_shared->Running; });
+}
+
 void HintWorker::Run() {
     // The search replays thousands of exchanges that never happen in the game: its lines stay out.
     Engine::Log::SetThreadFloor(Engine::LogLevel::Error);
@@ -125,13 +130,14 @@ void HintWorker::Run() {
             }
             shared->Running = false;
         }
+        if (!cancelled) {
+            std::weak_ptr<Shared> weak = shared;
+            _mainThread->Post([weak, generation = job.Generation, answer, done = std::move(job.Callback)] {
+                auto alive = weak.lock();
+                if (alive && alive->Generation == generation) done(answer);
+            });
+        }
         shared->Idle.notify_all();
-        if (cancelled) continue;
-        std::weak_ptr<Shared> weak = shared;
-        _mainThread->Post([weak, generation = job.Generation, answer, done = std::move(job.Callback)] {
-            auto alive = weak.lock();
-            if (alive && alive->Generation == generation) done(answer);
-        });
     }
 }
 

@@ -45,6 +45,10 @@ public:
     void Cancel();
     // A question is waiting or being searched.
     bool IsBusy() const;
+    // Main thread: blocks until no question is waiting or searched, so its answer is posted. A
+    // scripted run calls it before each frame: the answer then arrives on the frame after the
+    // question, on every machine.
+    void WaitUntilIdle();
 
 private:
     struct Job {
