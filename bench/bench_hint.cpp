@@ -48,7 +48,9 @@ std::shared_ptr<LevelSettings> LargestShipped() {
 // The largest level started, and optionally one move off its route.
 struct Board {
     explicit Board(bool wrongMove)
-        : Settings(LargestShipped()), Stage(Content()), Level(Stage.Build(*Settings)),
+        : Settings(LargestShipped()),
+          Stage(Content()),
+          Level(Stage.Build(*Settings)),
           Runner(Stage.GetWorld(), Level) {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
         Runner.Start();
@@ -80,8 +82,8 @@ void BM_HintAfterAWrongMoveOnTheLargestLevel(benchmark::State& state) {
     options.MaxMoves = board.Question.MovesLeft;
     size_t nodes = 0;
     for (auto _ : state) {
-        const SolveResult result =
-            LevelSolver(searched, stage.GetWorld()).SolveFrom(board.Question.Codes, board.Question.CabinFloor, options);
+        const SolveResult result = LevelSolver(searched, stage.GetWorld())
+                                       .SolveFrom(board.Question.Codes, board.Question.CabinFloor, options);
         nodes = result.Nodes;
         benchmark::DoNotOptimize(result.Moves);
     }
@@ -96,7 +98,8 @@ void BM_HintRoundTripThroughTheWorker(benchmark::State& state) {
     auto queue = std::make_shared<Engine::MainThreadQueue>();
     HintWorker worker(Content(), queue);
     int answers = 0;
-    worker.Ask(board.Level, board.Stage.GetWorld(), [&](const HintAnswer&) { ++answers; });  // builds its board
+    worker.Ask(board.Level, board.Stage.GetWorld(),
+               [&](const HintAnswer&) { ++answers; });  // builds its board
     worker.WaitUntilIdle();
     queue->RunPending();
     for (auto _ : state) {

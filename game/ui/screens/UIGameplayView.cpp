@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Node.h"
@@ -148,12 +149,14 @@ void UIGameplayView::OnEnable() {
     if (HintsOffered()) {
         Core::SimpleElevator* cabin = Cabin();
         // A tap on a floor ends the hint shown and drops a search for the board it leaves.
+        // The search for the board it makes begins as the cabin leaves.
         _moveStarted =
-            cabin->OnMoveStarted.Connect([this](Core::Elevator*, const Core::ElevatorMoveEventArgs&) {
+            cabin->OnMoveStarted.Connect([this](Core::Elevator*, const Core::ElevatorMoveEventArgs& e) {
                 if (_hints) _hints->Cancel();
                 _boardAsked = false;
                 if (_hintWanted) EndHintSearch();
                 HideHintMarker();
+                AskArriving(e.Target);
             });
         // After every move the search runs quietly, so the counter can warn of a dead end.
         _moveCompleted = cabin->OnMoveCompleted.Connect(
@@ -219,8 +222,26 @@ void UIGameplayView::AskBoard() {
     }
 }
 
+void UIGameplayView::AskArriving(const Core::Floor* target) {
+    Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
+    if (!HintsOffered() || !current || LevelEnded()) return;
+    const auto& floors = current->Floors;
+    const auto it = std::find(floors.begin(), floors.end(), target);
+    if (it == floors.end()) return;
+    Engine::Ref<UIGameplayView> self(this);
+    _hints->Ask(
+        *current, GetWorld(),
+        [self](const Core::HintAnswer& answer) {
+            if (self) self->OnBoardAnswer(answer);
+        },
+        static_cast<int>(it - floors.begin()));
+}
+
 void UIGameplayView::OnBoardAnswer(const Core::HintAnswer& answer) {
     _boardAsked = false;
+    // An answer about the board a trip will make waits for the arrival (a tap may still redirect
+    // the cabin); the worker keeps it, so the question asked on arrival gets it at once.
+    if (!CabinResting()) return;
     if (answer.IsDeadEnd() && !_deadEnd) {
         _deadEnd = true;
         UpdateCounter();

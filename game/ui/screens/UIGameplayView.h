@@ -30,6 +30,7 @@ class Text;
 
 namespace Halvex::Core {
 class DataStorer;
+class Floor;
 class GameManager;
 class IAdsManager;
 class HintWorker;
@@ -90,6 +91,8 @@ private:
     bool CabinResting() const;
     bool LevelEnded() const;
     void AskBoard();
+    // Asks about the board the cabin will make at `target` (it is on its way there).
+    void AskArriving(const Core::Floor* target);
     void OnBoardAnswer(const Core::HintAnswer& answer);
     void BeginHint();
     void EndHintSearch();

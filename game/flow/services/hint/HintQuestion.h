@@ -20,6 +20,9 @@ struct HintQuestion {
     int CabinFloor = 0;
     int MovesLeft = -1;
     std::vector<uint8_t> ClosedCabinPlaces;  // 1 for a locked place, in the cabin's place order
+    // At or above 0: the question is about the board once the cabin, on its way to this floor,
+    // has exchanged there (CabinFloor is then that floor); the search's board runs that exchange.
+    int ExchangeAt = -1;
 
     // Reads the live level (one plain cabin, resting); throws std::invalid_argument for a level the
     // search cannot drive.

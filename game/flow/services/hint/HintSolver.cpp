@@ -70,6 +70,19 @@ void HintSolver::Learn(std::vector<uint8_t> codes, int cabinFloor, const std::ve
     for (auto& [key, rest] : boards) _known.insert_or_assign(std::move(key), std::move(rest));
 }
 
+HintQuestion HintSolver::Resolve(const HintQuestion& question) {
+    if (question.ExchangeAt < 0) return question;
+    ApplyLocks(question.ClosedCabinPlaces);
+    SearchBoard board(*_level, _stage->GetWorld());
+    HintQuestion resolved = question;
+    board.Write(question.Codes.data());
+    board.Exchange(question.ExchangeAt);
+    board.Read(resolved.Codes.data());
+    resolved.CabinFloor = question.ExchangeAt;
+    resolved.ExchangeAt = -1;
+    return resolved;
+}
+
 HintAnswer HintSolver::Answer(const HintQuestion& question, const std::atomic<bool>* cancel,
                               size_t nodeLimit) {
     HintAnswer answer;

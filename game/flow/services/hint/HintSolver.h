@@ -41,6 +41,10 @@ public:
     HintAnswer Answer(const HintQuestion& question, const std::atomic<bool>* cancel = nullptr,
                       size_t nodeLimit = kNodeLimit);
 
+    // The question itself, or for one with ExchangeAt the board after that exchange (run on this
+    // solver's board with the game's code).
+    HintQuestion Resolve(const HintQuestion& question);
+
     // Boards on known routes (for tests and the benchmark).
     size_t KnownBoards() const { return _known.size(); }
 

@@ -16,6 +16,11 @@ struct HintWorker::Shared {
     bool Stop = false;
     std::atomic<bool> CancelRunning{false};
     std::atomic<uint64_t> Generation{0};
+    // The job being searched: its board once resolved, and who hears its answer (a later question
+    // about the same board takes it over).
+    std::optional<HintQuestion> RunningQuestion;
+    uint64_t RunningGeneration = 0;
+    Done RunningCallback;
     // The last answer, for the same board asked again.
     std::optional<HintQuestion> LastQuestion;
     HintAnswer LastAnswer;
@@ -52,11 +57,15 @@ void HintWorker::UseRecord(LevelSettings& settings) {
     _solver = std::make_unique<HintSolver>(_content, settings);
 }
 
-bool HintWorker::Ask(Level& level, Engine::World& world, Done done) {
+bool HintWorker::Ask(Level& level, Engine::World& world, Done done, int arrivingAt) {
     if (!level.Settings) return false;
     HintQuestion question;
     try {
         question = HintQuestion::Read(level, world);
+        if (arrivingAt >= 0) {
+            question.ExchangeAt = arrivingAt;
+            question.CabinFloor = arrivingAt;
+        }
         UseRecord(*level.Settings);
     } catch (const std::exception& e) {
         Engine::Log::Warningf("HintWorker: no hint on this level: {}", e.what());
@@ -64,6 +73,14 @@ bool HintWorker::Ask(Level& level, Engine::World& world, Done done) {
     }
     const uint64_t generation = ++_shared->Generation;
     std::lock_guard lock(_shared->Mutex);
+    if (_shared->Running && !_shared->CancelRunning && _shared->RunningQuestion &&
+        *_shared->RunningQuestion == question) {
+        // Already under way (asked as the cabin left): this question takes over its answer.
+        _shared->Pending.reset();
+        _shared->RunningGeneration = generation;
+        _shared->RunningCallback = std::move(done);
+        return true;
+    }
     _shared->CancelRunning = true;  // whatever runs now is for an older board
     if (_shared->LastQuestion && *_shared->LastQuestion == question) {
         _shared->Pending.reset();
@@ -103,36 +120,55 @@ void HintWorker::Run() {
     Engine::Log::SetThreadFloor(Engine::LogLevel::Error);
     std::shared_ptr<Shared> shared = _shared;
     for (;;) {
-        Job job;
+        HintQuestion asked;
         {
             std::unique_lock lock(shared->Mutex);
             shared->Wake.wait(lock, [&] { return shared->Stop || shared->Pending.has_value(); });
             if (shared->Stop) return;
-            job = std::move(*shared->Pending);
+            Job job = std::move(*shared->Pending);
             shared->Pending.reset();
             shared->Running = true;
             shared->CancelRunning = false;
+            shared->RunningQuestion.reset();
+            shared->RunningGeneration = job.Generation;
+            shared->RunningCallback = std::move(job.Callback);
+            asked = std::move(job.Question);
         }
         HintAnswer answer;
+        HintQuestion question = asked;
         try {
-            answer = _solver->Answer(job.Question, &shared->CancelRunning);
+            question = _solver->Resolve(asked);
+            bool known;
+            {
+                std::lock_guard lock(shared->Mutex);
+                shared->RunningQuestion = question;
+                known = shared->LastQuestion && *shared->LastQuestion == question;
+                if (known) answer = shared->LastAnswer;
+            }
+            if (!known) answer = _solver->Answer(question, &shared->CancelRunning);
         } catch (const std::exception& e) {
             Engine::Log::Errorf("HintWorker: the search failed: {}", e.what());
         }
+        Done callback;
+        uint64_t generation;
         bool cancelled;
         {
             std::lock_guard lock(shared->Mutex);
-            cancelled = shared->CancelRunning || shared->Generation != job.Generation;
+            generation = shared->RunningGeneration;
+            cancelled = shared->CancelRunning || shared->Generation != generation;
             // An Unknown answer from a stop is no answer; a finished one is kept for the same board.
             if (!cancelled) {
-                shared->LastQuestion = job.Question;
+                shared->LastQuestion = question;
                 shared->LastAnswer = answer;
             }
+            callback = std::move(shared->RunningCallback);
+            shared->RunningCallback = nullptr;
+            shared->RunningQuestion.reset();
             shared->Running = false;
         }
         if (!cancelled) {
             std::weak_ptr<Shared> weak = shared;
-            _mainThread->Post([weak, generation = job.Generation, answer, done = std::move(job.Callback)] {
+            _mainThread->Post([weak, generation, answer, done = std::move(callback)] {
                 auto alive = weak.lock();
                 if (alive && alive->Generation == generation) done(answer);
             });

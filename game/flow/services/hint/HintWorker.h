@@ -3,7 +3,9 @@
 // at a time on a HintSolver for the level's record; the answer comes back through the World's
 // main-thread queue, so the callback runs on the main thread at the start of a frame. A new question
 // or Cancel drops the one before (a running search stops within a few hundred states), and its
-// answer never arrives. The last answer is kept: the same board asked again answers at once.
+// answer never arrives. The last answer is kept: the same board asked again answers at once. A
+// question may be asked as the cabin leaves, about the board it will make on arrival: asked again
+// once it has arrived, the search already under way carries on instead of starting over.
 // Owned by the application scope; its destructor stops and joins the thread.
 
 #include <atomic>
@@ -40,7 +42,9 @@ public:
     // Main thread. Asks for the shortest win from `level`'s board as it stands (the cabin resting).
     // `done` runs on the main thread unless another Ask or Cancel comes first. Returns false (and
     // never calls `done`) for a level the search cannot drive.
-    bool Ask(Level& level, Engine::World& world, Done done);
+    // With `arrivingAt` (the floor the cabin is on its way to), the question is about the board the
+    // exchange there will make.
+    bool Ask(Level& level, Engine::World& world, Done done, int arrivingAt = -1);
     // Main thread: the question asked last gets no answer.
     void Cancel();
     // A question is waiting or being searched.

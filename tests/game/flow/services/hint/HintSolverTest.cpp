@@ -36,8 +36,11 @@ std::shared_ptr<LevelSettings> Shipped(const std::string& catalogue, const std::
 // A level played with the game's real frames, with the hint's own board beside it.
 struct Played {
     explicit Played(std::shared_ptr<LevelSettings> s)
-        : Settings(std::move(s)), Stage(Content()), Board(Stage.Build(*Settings)),
-          Runner(Stage.GetWorld(), Board), Hints(Content(), *Settings) {
+        : Settings(std::move(s)),
+          Stage(Content()),
+          Board(Stage.Build(*Settings)),
+          Runner(Stage.GetWorld(), Board),
+          Hints(Content(), *Settings) {
         Runner.Start();
     }
     HintAnswer Ask() { return Hints.Answer(HintQuestion::Read(Board, Stage.GetWorld())); }
@@ -67,7 +70,8 @@ TEST(Hint, OnEveryShippedPlainAndBonusLevelTheHintsWinInTheFewestMoves) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
     int levels = 0;
     for (const char* catalogue : {"default", "bonus"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentLoader::DefaultContentDir() / "levels" / catalogue)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(ContentLoader::DefaultContentDir() / "levels" / catalogue)) {
             auto settings = ContentLoader().LoadLevel(entry.path());
             if (settings->Type != LevelType::Simple && settings->Type != LevelType::Bonus) continue;
             SCOPED_TRACE(entry.path().string());
@@ -99,8 +103,9 @@ TEST(Hint, AfterAWrongMoveItLeadsToAWinInTheFewestMovesFromThere) {
         fewer.Guided = false;
         fewer.MaxMoves = after.MovesToWin - 1;
         const HintQuestion question = HintQuestion::Read(level.Board, level.Stage.GetWorld());
-        EXPECT_EQ(LevelSolver(board, check.GetWorld()).SolveFrom(question.Codes, question.CabinFloor, fewer).Result,
-                  SolveResult::Outcome::NoSolution);
+        EXPECT_EQ(
+            LevelSolver(board, check.GetWorld()).SolveFrom(question.Codes, question.CabinFloor, fewer).Result,
+            SolveResult::Outcome::NoSolution);
         EXPECT_EQ(level.FollowHints(), 1 + after.MovesToWin);
     }
 }
@@ -117,8 +122,19 @@ TEST(Hint, AStoppedSearchNamesNothing) {
     Played level(Shipped("default", "051.json"));
     level.Runner.Tap(1);  // off the known route: the board must be searched
     std::atomic<bool> stop{true};
-    const HintAnswer answer = level.Hints.Answer(HintQuestion::Read(level.Board, level.Stage.GetWorld()), &stop);
+    const HintAnswer answer =
+        level.Hints.Answer(HintQuestion::Read(level.Board, level.Stage.GetWorld()), &stop);
     EXPECT_EQ(answer.Result, HintAnswer::Kind::Unknown);
+}
+
+TEST(Hint, TheBoardATripWillMakeIsTheBoardItMakes) {
+    // Asked as the cabin leaves (the move already counted), about the board on its arrival.
+    Played level(Shipped("default", "051.json"));
+    HintQuestion leaving = HintQuestion::Read(level.Board, level.Stage.GetWorld());
+    leaving.ExchangeAt = leaving.CabinFloor = 3;
+    leaving.MovesLeft -= 1;
+    ASSERT_TRUE(level.Runner.Tap(3));
+    EXPECT_EQ(level.Hints.Resolve(leaving), HintQuestion::Read(level.Board, level.Stage.GetWorld()));
 }
 
 TEST(HintWorker, AnswersOnTheMainThreadAndOnlyTheLastQuestion) {
