@@ -141,7 +141,16 @@ void UIGameplayView::OnEnable() {
     }
     if (current) {
         _subscribedLevel = current;
-        _stepsChanged = current->OnStepsChanged.Connect([this](Core::Level*) { UpdateCounter(); });
+        _lastSteps = current->Steps();
+        _stepsChanged = current->OnStepsChanged.Connect([this](Core::Level* level) {
+            // Moves given back (a revive) may open a win again: the quiet check runs anew.
+            if (level && level->Steps() > _lastSteps && _deadEnd) {
+                _deadEnd = false;
+                AskBoard();
+            }
+            if (level) _lastSteps = level->Steps();
+            UpdateCounter();
+        });
     }
 
     ResetHints();

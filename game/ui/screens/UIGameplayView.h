@@ -153,6 +153,7 @@ private:
     bool _boardAsked = false;  // a question for the board as it stands is out
     bool _hintWanted = false;  // the player asked (and paid) for a hint not yet shown
     bool _deadEnd = false;
+    int _lastSteps = 0;
     int _hintFloor = -1;
     glm::vec2 _hintArrowPosition{0};  // the arrow's rest beside the outline
     glm::vec2 _hintArrowAway{0};      // the way it nods back from the floor
