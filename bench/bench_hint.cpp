@@ -1,7 +1,7 @@
 // The hint's answer at the largest shipped plain level (the most places): at its start and along
 // the proven route (a look-up), after a wrong first move (a search from that board, which the game
-// runs on its worker thread), and the worker's whole round trip from the question to the answer on
-// the main thread. The game promises the answer within 100 ms.
+// starts on its worker thread as the cabin leaves), and the worker's whole round trip from the
+// question to the answer on the main thread. The hint's answer is meant to take under 100 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +92,8 @@ void BM_HintAfterAWrongMoveOnTheLargestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_HintAfterAWrongMoveOnTheLargestLevel)->Unit(benchmark::kMillisecond);
 
-// From the press to the answer on the main thread, through the worker and the main-thread queue.
+// From the press to the answer on the main thread, through the worker and the main-thread queue,
+// for a board already answered (the quiet check after each move has usually answered it).
 void BM_HintRoundTripThroughTheWorker(benchmark::State& state) {
     Board board(false);
     auto queue = std::make_shared<Engine::MainThreadQueue>();

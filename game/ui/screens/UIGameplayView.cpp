@@ -92,11 +92,15 @@ void UIGameplayView::BindFields(UIGameplayView& self, UIFieldReader& field) {
 
 void UIGameplayView::Inject(Engine::Container& c) {
     c.Call(*this, &UIGameplayView::Construct);
-    ConstructHints(c.TryResolve<Core::HintWorker>());
+    ConstructHints(c.IsRegistered<Core::HintWorker>() ? c.ResolveShared<Core::HintWorker>() : nullptr);
 }
 
-void UIGameplayView::ConstructHints(Core::HintWorker* hints) {
+void UIGameplayView::ConstructHints(std::shared_ptr<Core::HintWorker> hints) {
     _hints = hints;
+}
+
+Core::HintWorker* UIGameplayView::Hints() const {
+    return _hints.lock().get();  // the application scope keeps it while the game runs
 }
 
 void UIGameplayView::Construct(Core::GameManager& gameManager, Core::DataStorer& dataStorer,
@@ -161,7 +165,7 @@ void UIGameplayView::OnEnable() {
         // The search for the board it makes begins as the cabin leaves.
         _moveStarted =
             cabin->OnMoveStarted.Connect([this](Core::Elevator*, const Core::ElevatorMoveEventArgs& e) {
-                if (_hints) _hints->Cancel();
+                if (Core::HintWorker* hints = Hints()) hints->Cancel();
                 _boardAsked = false;
                 if (_hintWanted) EndHintSearch();
                 HideHintMarker();
@@ -185,7 +189,7 @@ void UIGameplayView::OnDisable() {
 // ---- Hint -----------------------------------------------------------------------------------------
 
 bool UIGameplayView::HintsOffered() const {
-    if (!_hints || !_gameManager || !_hintButton) return false;
+    if (!Hints() || !_gameManager || !_hintButton) return false;
     if (Core::GameManager::Sequence != LevelSequenceName::Default &&
         Core::GameManager::Sequence != LevelSequenceName::Bonus)
         return false;
@@ -222,7 +226,7 @@ void UIGameplayView::AskBoard() {
     if (!HintsOffered() || LevelEnded() || !CabinResting()) return;
     Core::Level& level = *_gameManager->CurrentLevel();
     Engine::Ref<UIGameplayView> self(this);
-    _boardAsked = _hints->Ask(level, GetWorld(), [self](const Core::HintAnswer& answer) {
+    _boardAsked = Hints()->Ask(level, GetWorld(), [self](const Core::HintAnswer& answer) {
         if (self) self->OnBoardAnswer(answer);
     });
     if (!_boardAsked && _hintWanted) {
@@ -238,7 +242,7 @@ void UIGameplayView::AskArriving(const Core::Floor* target) {
     const auto it = std::find(floors.begin(), floors.end(), target);
     if (it == floors.end()) return;
     Engine::Ref<UIGameplayView> self(this);
-    _hints->Ask(
+    Hints()->Ask(
         *current, GetWorld(),
         [self](const Core::HintAnswer& answer) {
             if (self) self->OnBoardAnswer(answer);
@@ -418,7 +422,7 @@ void UIGameplayView::ShowNotFound() {
 }
 
 void UIGameplayView::ResetHints() {
-    if (_hints) _hints->Cancel();
+    if (Core::HintWorker* hints = Hints()) hints->Cancel();
     _moveStarted.Reset();
     _moveCompleted.Reset();
     _boardAsked = false;

@@ -10,6 +10,7 @@
 // component on the view's node, owned by that node.
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Event.h"
@@ -64,7 +65,7 @@ public:
     void Construct(Core::GameManager& gameManager, Core::DataStorer& dataStorer, Core::IAdsManager& ads,
                    Core::ILevelIndex& levelIndex, Core::RaceEventStorer& raceEventStorer);
     // The hint's search; without one (a test's small scope) the hint button stays hidden.
-    void ConstructHints(Core::HintWorker* hints);
+    void ConstructHints(std::shared_ptr<Core::HintWorker> hints);
 
     void ClickRestartButtonHandler();
     void ClickMainMenuButtonHandler();
@@ -86,6 +87,7 @@ public:
     void LateUpdate() override;
 
 private:
+    Core::HintWorker* Hints() const;
     bool HintsOffered() const;
     Core::SimpleElevator* Cabin() const;
     bool CabinResting() const;
@@ -141,7 +143,7 @@ private:
     Core::IAdsManager* _ads = nullptr;
     Core::ILevelIndex* _levelIndex = nullptr;
     Core::RaceEventStorer* _raceEventStorer = nullptr;
-    Core::HintWorker* _hints = nullptr;
+    std::weak_ptr<Core::HintWorker> _hints;  // owned by the application scope, which may end first
 
     Engine::TweenHandle _stepsLabelTweener;
     Engine::SequenceHandle _reviveSequence;

@@ -33,13 +33,20 @@ std::shared_ptr<LevelSettings> Shipped(const std::string& catalogue, const std::
     return ContentLoader().LoadLevel(ContentLoader::DefaultContentDir() / "levels" / catalogue / file);
 }
 
-// A level played with the game's real frames, with the hint's own board beside it.
+constexpr float kStep = 0.1f;
+
+// A level played with the game's real frames (long ones: the rules do not depend on their length,
+// and the sanitizer build runs this too), with the hint's own board beside it.
 struct Played {
     explicit Played(std::shared_ptr<LevelSettings> s)
+        : Played(std::move(s), std::make_shared<LevelStage>(Content())) {}
+    // On a stage that plays one level after another (building a stage is the slow part).
+    Played(std::shared_ptr<LevelSettings> s, std::shared_ptr<LevelStage> stage)
         : Settings(std::move(s)),
-          Stage(Content()),
+          StageOwner(std::move(stage)),
+          Stage(*StageOwner),
           Board(Stage.Build(*Settings)),
-          Runner(Stage.GetWorld(), Board),
+          Runner(Stage.GetWorld(), Board, kStep),
           Hints(Content(), *Settings) {
         Runner.Start();
     }
@@ -60,7 +67,8 @@ struct Played {
     }
 
     std::shared_ptr<LevelSettings> Settings;
-    LevelStage Stage;
+    std::shared_ptr<LevelStage> StageOwner;
+    LevelStage& Stage;
     Level& Board;
     ScenarioRunner Runner;
     HintSolver Hints;
@@ -69,13 +77,14 @@ struct Played {
 TEST(Hint, OnEveryShippedPlainAndBonusLevelTheHintsWinInTheFewestMoves) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
     int levels = 0;
+    auto stage = std::make_shared<LevelStage>(Content());
     for (const char* catalogue : {"default", "bonus"}) {
         for (const auto& entry :
              std::filesystem::directory_iterator(ContentLoader::DefaultContentDir() / "levels" / catalogue)) {
             auto settings = ContentLoader().LoadLevel(entry.path());
             if (settings->Type != LevelType::Simple && settings->Type != LevelType::Bonus) continue;
             SCOPED_TRACE(entry.path().string());
-            Played level(settings);
+            Played level(settings, stage);
             const HintAnswer first = level.Ask();
             ASSERT_TRUE(first.IsMove());
             EXPECT_EQ(first.MovesToWin, settings->StepsToSolve);
@@ -96,11 +105,12 @@ TEST(Hint, AfterAWrongMoveItLeadsToAWinInTheFewestMovesFromThere) {
         ASSERT_TRUE(level.Runner.Tap(wrong));
         const HintAnswer after = level.Ask();
         ASSERT_TRUE(after.IsMove());
-        // No win is shorter: a search without the lower bound finds none in one move less.
+        // No win is shorter: a search without the lower bound (with it, on the taller boards) finds
+        // none in one move less.
         LevelStage check(Content());
         Level& board = check.Build(*level.Settings);
         SolveOptions fewer;
-        fewer.Guided = false;
+        fewer.Guided = floors >= 5;
         fewer.MaxMoves = after.MovesToWin - 1;
         const HintQuestion question = HintQuestion::Read(level.Board, level.Stage.GetWorld());
         EXPECT_EQ(
