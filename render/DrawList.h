@@ -1,16 +1,18 @@
 #pragma once
 // DrawList: everything one frame shows, as plain data: solid primitive instances per mesh, world
-// quads (plates, particles), world symbols (glyphs placed on figures, signs and badges) and the
-// backdrop. The scene collector fills it from a World without touching GL; the renderer draws it.
-// Plain value, reused from frame to frame by its owner.
+// quads (plates, particles), sprite renderers' pictures, world symbols (glyphs placed on figures, signs and
+// badges) and the backdrop. The scene collector fills it from a World without touching GL; the renderer draws
+// it. Plain value, reused from frame to frame by its owner.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/graphics/Texture2D.h"
 #include "game/flow/services/shop/ShopBackgroundLook.h"
 #include "render/PrimitiveMeshes.h"
 #include "render/detail/GameNamespaces.h"
@@ -41,11 +43,19 @@ struct SymbolInstance {
     char32_t Codepoint = 0;
 };
 
+// A sprite renderer's picture: the unit square of Model's xy plane showing Texture tinted by Colour.
+struct SpriteInstance {
+    SolidInstance Quad;
+    std::shared_ptr<const Engine::Texture2D> Texture;
+    int SortingOrder = 0;
+};
+
 struct DrawList {
     std::array<std::vector<SolidInstance>, kMeshKindCount> Solids;
     std::vector<QuadInstance> Plates;     // under the symbols: badge plates
     std::vector<QuadInstance> Particles;  // blended, after the solids
     std::vector<SymbolInstance> Symbols;  // on top of solids and plates
+    std::vector<SpriteInstance> Sprites;  // blended with the plates, by sorting order
     std::optional<Core::ShopBackgroundLook> Backdrop;
 
     std::vector<SolidInstance>& Of(MeshKind kind) { return Solids[static_cast<size_t>(kind)]; }
@@ -60,6 +70,7 @@ struct DrawList {
         Plates.clear();
         Particles.clear();
         Symbols.clear();
+        Sprites.clear();
         Backdrop.reset();
     }
 };

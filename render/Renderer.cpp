@@ -3,14 +3,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <map>
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+
+#include "render/GlTexture.h"
 #include "render/InstancedMesh.h"
 #include "render/ShaderProgram.h"
 #include "render/TextLayout.h"
 #include "render/detail/ShaderSources.h"
+#include "render/detail/TextureShaderSources.h"
 
 namespace Liftwell::Render {
 
@@ -23,6 +28,18 @@ struct Renderer::Gpu {
     ShaderProgram Solid{"solid", detail::kSolidVertex, detail::kSolidFragment};
     ShaderProgram Quad{"quad", detail::kQuadVertex, detail::kQuadFragment};
     ShaderProgram Backdrop{"backdrop", detail::kBackdropVertex, detail::kBackdropFragment};
+    ShaderProgram Sprite{"sprite", detail::kSpriteVertex, detail::kSpriteFragment};
+    InstancedMesh SpriteQuads = InstancedMesh::Quad(kSolidVec4s);
+    // The sprites' textures by their ids, with the frame each was last drawn in; one not drawn for
+    // a while is let go.
+    struct CachedTexture {
+        GlTexture Texture;
+        uint64_t LastFrame = 0;
+    };
+    std::map<uint64_t, CachedTexture> Textures;
+    uint64_t Frame = 0;
+    std::vector<const SpriteInstance*> SpriteOrder;
+    std::vector<SolidInstance> SpriteRun;
     std::vector<InstancedMesh> Meshes;
     InstancedMesh Quads = InstancedMesh::Quad(kQuadVec4s);
     GLuint EmptyVao = 0;
@@ -38,6 +55,9 @@ struct Renderer::Gpu {
     struct {
         GLint Top, Bottom, PatternColour, Pattern, Resolution;
     } BackdropU{};
+    struct {
+        GLint ViewProjection, Texture;
+    } SpriteU{};
 
     Gpu() {
         for (int k = 0; k < kMeshKindCount; ++k)
@@ -49,6 +69,7 @@ struct Renderer::Gpu {
         BackdropU = {Backdrop.Uniform("uTop"), Backdrop.Uniform("uBottom"),
                      Backdrop.Uniform("uPatternColour"), Backdrop.Uniform("uPattern"),
                      Backdrop.Uniform("uResolution")};
+        SpriteU = {Sprite.Uniform("uViewProjection"), Sprite.Uniform("uTexture")};
         glGenVertexArrays(1, &EmptyVao);
         glGenTextures(1, &AtlasTexture);
         glBindTexture(GL_TEXTURE_2D, AtlasTexture);
@@ -72,6 +93,38 @@ struct Renderer::Gpu {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
                         GL_UNSIGNED_BYTE, atlas.Pixels().data());
         AtlasRevision = atlas.Revision();
+    }
+
+    // Lower sorting orders first, the list's order among equals; one call per run of one texture.
+    void DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::mat4& viewProjection) {
+        ++Frame;
+        if (!sprites.empty()) {
+            SpriteOrder.clear();
+            for (const SpriteInstance& s : sprites) SpriteOrder.push_back(&s);
+            std::stable_sort(SpriteOrder.begin(), SpriteOrder.end(),
+                             [](const SpriteInstance* a, const SpriteInstance* b) {
+                                 return a->SortingOrder < b->SortingOrder;
+                             });
+            Sprite.Use();
+            glUniformMatrix4fv(SpriteU.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            glUniform1i(SpriteU.Texture, 0);
+            glActiveTexture(GL_TEXTURE0);
+            std::vector<SolidInstance>& run = SpriteRun;
+            for (size_t i = 0; i < SpriteOrder.size();) {
+                const Engine::Texture2D& texture = *SpriteOrder[i]->Texture;
+                CachedTexture& cached = Textures[texture.Id()];
+                cached.Texture.Update(texture);
+                cached.LastFrame = Frame;
+                run.clear();
+                for (; i < SpriteOrder.size() && SpriteOrder[i]->Texture->Id() == texture.Id(); ++i)
+                    run.push_back(SpriteOrder[i]->Quad);
+                glBindTexture(GL_TEXTURE_2D, cached.Texture.Id());
+                SpriteQuads.Draw(run);
+            }
+        }
+        constexpr uint64_t kForgetAfterFrames = 120;
+        for (auto it = Textures.begin(); it != Textures.end();)
+            it = Frame - it->second.LastFrame > kForgetAfterFrames ? Textures.erase(it) : std::next(it);
     }
 
     void DrawQuads(const std::vector<QuadInstance>& quads, const glm::mat4& viewProjection) {
@@ -195,8 +248,8 @@ void Renderer::DrawFrame(Engine::World& world, const Engine::Camera& camera, glm
                        MeshKind::Box, MeshKind::Disc})
         _gpu->Meshes[static_cast<size_t>(k)].Draw(_frame.Of(k));
 
-    // Blended world quads: plates, particles, then the symbols on top; tested against the solids
-    // but not written, so they never hide one another by depth.
+    // Blended world quads: plates, particles, then the symbols on top, then sprites; tested against the
+    // solids but not written, so they never hide one another by depth.
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -204,6 +257,8 @@ void Renderer::DrawFrame(Engine::World& world, const Engine::Camera& camera, glm
     _gpu->DrawQuads(_frame.Plates, viewProjection);
     _gpu->DrawQuads(_frame.Particles, viewProjection);
     _gpu->DrawQuads(_symbols, viewProjection);
+    // Sprite pictures last: a panel of them in front of the building covers its signs.
+    _gpu->DrawSprites(_frame.Sprites, viewProjection);
 
     // Widgets: world canvases in the world (a wall in front hides them), then the screen canvases
     // over it, then the HUD.

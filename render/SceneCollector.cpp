@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/animation/Animator.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Elevator.h"
@@ -26,6 +28,7 @@
 #include "game/core/special/MachineGun.h"
 #include "game/core/special/Projectile.h"
 #include "game/core/special/Weapon.h"
+#include "game/events/TournamentPedestal.h"
 #include "game/flow/content/Background.h"
 #include "game/flow/content/CharacterView.h"
 #include "game/ui/screens/UILockedElevatorPlaceWorldCanvas.h"
@@ -167,6 +170,8 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
                     AddChestKey(*key, out);
                 else if (auto* reward = dynamic_cast<const Core::ChestRewardView*>(c))
                     AddRewardView(*reward, out);
+                else if (auto* pedestal = dynamic_cast<const Core::TournamentPedestal*>(c))
+                    AddPedestal(*pedestal, now, out);
                 else if (auto* label = dynamic_cast<const Core::ArmedLevelLabel*>(c))
                     AddLevelLabel(*label, out);
                 else if (dynamic_cast<const Core::Projectile*>(c))
@@ -179,6 +184,8 @@ void SceneCollector::Collect(const Engine::World& world, const Engine::Camera& c
                     if (!badge->Place() || badge->Place()->Closed) AddLockBadge(node, out);
                 } else if (auto* particles = dynamic_cast<const Engine::ParticleSystem*>(c))
                     AddParticles(*particles, out);
+                else if (auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(c))
+                    AddSprite(*sprite, out);
                 else if (auto* backdrop = dynamic_cast<const Core::Background*>(c)) {
                     if (!out.Backdrop && backdrop->Look()) out.Backdrop = *backdrop->Look();
                 }
@@ -439,6 +446,116 @@ void SceneCollector::AddRewardView(const Core::ChestRewardView& view, DrawList& 
     }
 }
 
+// The podium after the last tournament stage: a dark plinth with a trophy on its front, and on it
+// three steps in gold, silver and bronze, each with its place's number on its front and a chest
+// of its metal on its top. The pedestal's node tilts it towards the camera, so the step tops and
+// the opened lids show.
+void SceneCollector::AddPedestal(const Core::TournamentPedestal& pedestal, double now, DrawList& out) {
+    using P = Core::TournamentPedestal;
+    const auto& p = _style.Pedestal;
+    const mat4& frame = pedestal.GetNode().LocalToWorld();
+    auto& boxes = out.Of(MeshKind::Box);
+    constexpr float kDepth = 2.4f;
+    const float width = 3 * P::kPlaceSpacing + 1.0f;
+    boxes.push_back(
+        {BoxAt(frame, {0, P::kPlinthTop / 2, 0}, {width, P::kPlinthTop, kDepth + 0.6f}), vec4(p.Plinth, 1)});
+    // The trims stand a hair proud of the plinth's faces, so no face shares a plane with another.
+    boxes.push_back({BoxAt(frame, {0, P::kPlinthTop - 0.075f, 0}, {width + 0.12f, 0.17f, kDepth + 0.72f}),
+                     vec4(p.PlinthTrim, 1)});
+    boxes.push_back({BoxAt(frame, {0, 0.1f, 0}, {width + 0.2f, 0.2f, kDepth + 0.8f}), vec4(p.PlinthTrim, 1)});
+    constexpr char32_t kTrophyGlyph = 0xF091;  // Font Awesome "trophy"
+    const mat4 plinthFront =
+        glm::translate(frame, vec3(0, P::kPlinthTop * 0.5f, -(kDepth + 0.6f) / 2 - 0.02f));
+    out.Symbols.push_back({glm::scale(plinthFront, vec3(1.6f, 1.6f, 1)), vec4(p.Trophy, 1), kTrophyGlyph});
+
+    struct Place {
+        int Number;
+        const Engine::Animator& Chest;
+        vec3 Metal, Dark;
+    };
+    const Place places[] = {{1, pedestal.GetChestByPlace(1), p.Gold, p.GoldDark},
+                            {2, pedestal.GetChestByPlace(2), p.Silver, p.SilverDark},
+                            {3, pedestal.GetChestByPlace(3), p.Bronze, p.BronzeDark}};
+    for (const Place& place : places) {
+        const Engine::Node& chest = place.Chest.GetNode();
+        const vec3 top = chest.LocalPosition();
+        const float height = top.y - P::kPlinthTop;
+        const float w = P::kPlaceSpacing;
+        if (height > 0) {
+            const vec3 centre(top.x, P::kPlinthTop + height / 2, 0);
+            boxes.push_back({BoxAt(frame, centre, {w, height, kDepth}), vec4(place.Metal, 1)});
+            boxes.push_back({BoxAt(frame, {top.x, top.y - 0.055f, 0}, {w + 0.04f, 0.13f, kDepth + 0.04f}),
+                             vec4(glm::mix(place.Metal, p.StepTop, 0.35f), 1)});
+            const vec3 number(top.x, P::kPlinthTop + height * 0.5f, -kDepth / 2 - 0.02f);
+            QuadInstance plate;
+            plate.Model = frame * glm::scale(glm::translate(mat4(1), number), vec3(0.78f, 0.78f, 1));
+            plate.Colour = vec4(p.NumberPlate, 1);
+            plate.Shape = {static_cast<float>(QuadShape::Disc), 0, 1, 0};
+            out.Plates.push_back(plate);
+            out.Symbols.push_back({frame * glm::scale(glm::translate(mat4(1), number - vec3(0, 0, 0.01f)),
+                                                      vec3(0.56f, 0.56f, 1)),
+                                   vec4(place.Dark, 1), static_cast<char32_t>('0' + place.Number)});
+        }
+        if (chest.ActiveInHierarchy() && !chest.IsDestroyed())
+            AddPodiumChest(chest, place.Metal, place.Dark, now, out);
+    }
+
+    // The player on the place reached, in the look set of the stages' figures.
+    const Engine::Node* winner = pedestal.Winner();
+    if (!winner || !winner->ActiveInHierarchy() || winner->IsDestroyed()) return;
+    const Core::Level* level = nullptr;
+    if (const Engine::Node* scene = pedestal.GetNode().Parent())
+        for (const auto& child : scene->Children())
+            if ((level = child->GetComponent<Core::Level>())) break;
+    const Core::CharacterLook& look =
+        LookFor(LookSetOf(level) + "/" + Core::ToString(Core::Category::Group1), Core::Category::Group1);
+    const auto* animator = winner->GetComponent<Engine::Animator>();
+    const FigurePose pose =
+        FigurePose::Evaluate(animator ? AnimatorState::Of(*animator) : AnimatorState{}, now, 0);
+    _figures.Build(look, pose, winner->LocalToWorld(), 1.0f, PixelsPerUnit(winner->Position()), out);
+}
+
+// A chest of a place's metal. "Shake" rocks it from side to side for a moment; "Open" swings its
+// lid up and shows the coins inside.
+void SceneCollector::AddPodiumChest(const Engine::Node& node, const vec3& metal, const vec3& dark, double now,
+                                    DrawList& out) {
+    constexpr float kShakeSeconds = 0.5f, kOpenSeconds = 0.35f;
+    const auto* animator = node.GetComponent<Engine::Animator>();
+    mat4 frame = node.LocalToWorld();
+    if (animator && animator->HasTrigger("Shake")) {
+        const float t = static_cast<float>(now - animator->ChangedAt("Shake"));
+        if (t >= 0 && t < kShakeSeconds) {
+            const float fade = 1 - t / kShakeSeconds;
+            frame = glm::rotate(frame, 0.16f * fade * std::sin(t * 2 * glm::pi<float>() * 6), vec3(0, 0, 1));
+        }
+    }
+    float open = 0;
+    if (animator && animator->HasTrigger("Open"))
+        open = glm::clamp(static_cast<float>(now - animator->ChangedAt("Open")) / kOpenSeconds, 0.0f, 1.0f);
+
+    auto& boxes = out.Of(MeshKind::Box);
+    const float w = 1.2f, h = 0.66f, d = 0.8f, lidH = 0.24f;
+    boxes.push_back({BoxAt(frame, {0, h / 2, 0}, {w, h, d}), vec4(metal, 1)});
+    boxes.push_back({BoxAt(frame, {0, h * 0.55f, 0}, {w + 0.03f, 0.09f, d + 0.03f}), vec4(dark, 1)});
+    for (float side : {-1.0f, 1.0f})
+        boxes.push_back(
+            {BoxAt(frame, {side * (w / 2 - 0.09f), h / 2, 0}, {0.1f, h + 0.01f, d + 0.03f}), vec4(dark, 1)});
+    if (open > 0) {
+        const MeshKind coin = PrimitiveMeshes::CylinderFor(0.22f * PixelsPerUnit(node.Position()));
+        for (float x : {-0.3f, 0.0f, 0.3f})
+            out.Of(coin).push_back(
+                {BoxAt(frame, {x, h + 0.02f + 0.04f * open, x * 0.2f}, {0.26f, 0.06f, 0.26f}),
+                 vec4(_style.Pedestal.Coins, 1)});
+    }
+    // The lid turns up about its back edge.
+    mat4 hinge = glm::translate(frame, vec3(0, h, d / 2));
+    hinge = glm::rotate(hinge, glm::radians(110.0f) * open, vec3(1, 0, 0));
+    boxes.push_back({BoxAt(hinge, {0, lidH / 2, -d / 2}, {w, lidH, d}), vec4(metal * 1.08f, 1)});
+    boxes.push_back({BoxAt(hinge, {0, lidH / 2, -d / 2}, {0.16f, lidH + 0.02f, d + 0.02f}), vec4(dark, 1)});
+    if (open <= 0)  // the clasp, until the lid lifts it
+        boxes.push_back({BoxAt(frame, {0, h * 0.62f, -d / 2 - 0.02f}, {0.2f, 0.24f, 0.04f}), vec4(dark, 1)});
+}
+
 void SceneCollector::AddLockBadge(const Engine::Node& badge, DrawList& out) {
     vec3 centre = badge.Position();
     QuadInstance plate;
@@ -448,6 +565,16 @@ void SceneCollector::AddLockBadge(const Engine::Node& badge, DrawList& out) {
     out.Plates.push_back(plate);
     out.Symbols.push_back(
         {Billboard(centre - _cameraForward * 0.01f, 0.34f, 0.34f), _style.Badges.LockGlyph, kLockGlyph});
+}
+
+void SceneCollector::AddSprite(const Engine::SpriteRenderer& sprite, DrawList& out) {
+    const glm::vec2 size = sprite.Size();
+    if (!sprite.Sprite() || size.x <= 0 || size.y <= 0 || sprite.Color().a <= 0) return;
+    SpriteInstance s;
+    s.Quad = {glm::scale(sprite.GetNode().LocalToWorld(), vec3(size, 1)), sprite.Color()};
+    s.Texture = sprite.Sprite();
+    s.SortingOrder = sprite.SortingOrder;
+    out.Sprites.push_back(std::move(s));
 }
 
 void SceneCollector::AddParticles(const Engine::ParticleSystem& system, DrawList& out) {

@@ -2,9 +2,9 @@
 // SceneCollector: reads a World and lists what the player sees, without GL: every active floor part
 // (walls, slabs, posts, doors, the category band with its symbols), elevator (cabin, shaft, cable),
 // character (its look's figure in its current pose, with its weapon), fighter's level label, shot
-// in flight, lock badge, particle and the backdrop. Looks
-// are resolved through the content's CharacterLookLibrary; a name it lacks is reported once and
-// drawn grey with "?". Owned by the Renderer; it keeps the library alive through shared ownership.
+// in flight, lock badge, the tournament's pedestal with its chests, particle, sprite renderer and the
+// backdrop. Looks are resolved through the content's CharacterLookLibrary; a name it lacks is reported once
+// and drawn grey with "?". Owned by the Renderer; it keeps the library alive through shared ownership.
 
 #include <map>
 #include <memory>
@@ -24,6 +24,7 @@ namespace Engine {
 class Camera;
 class Node;
 class ParticleSystem;
+class SpriteRenderer;
 class World;
 }  // namespace Engine
 
@@ -37,6 +38,7 @@ class ArmedLevelLabel;
 class Chest;
 class ChestKey;
 class ChestRewardView;
+class TournamentPedestal;
 struct CharacterLook;
 }  // namespace Halvex::Core
 
@@ -66,9 +68,13 @@ private:
     void AddChest(const Core::Chest& chest, DrawList& out);
     void AddChestKey(const Core::ChestKey& key, DrawList& out);
     void AddRewardView(const Core::ChestRewardView& view, DrawList& out);
+    void AddPedestal(const Core::TournamentPedestal& pedestal, double now, DrawList& out);
+    void AddPodiumChest(const Engine::Node& chest, const glm::vec3& metal, const glm::vec3& dark, double now,
+                        DrawList& out);
     // The look of `category` in the look set of the level that holds `node`.
     const Core::CharacterLook& CategoryLook(const Engine::Node& node, Core::Category category);
     void AddParticles(const Engine::ParticleSystem& system, DrawList& out);
+    void AddSprite(const Engine::SpriteRenderer& sprite, DrawList& out);
     glm::mat4 Billboard(const glm::vec3& centre, float width, float height) const;
     // Pixels on the screen per world unit at `at` (from the camera's field of view and screen).
     float PixelsPerUnit(const glm::vec3& at) const;

@@ -72,6 +72,23 @@ struct ChestPalette {
     glm::vec4 RewardText = Rgba(0xFFFFFF, 1.0f);
 };
 
+// The tournament's pedestal: a plinth, three steps in the places' metals with their numbers, and a
+// chest of the same metal on each.
+struct PedestalPalette {
+    glm::vec3 Plinth = Rgb(0x455A64);
+    glm::vec3 PlinthTrim = Rgb(0x2F3E46);
+    glm::vec3 Trophy = Rgb(0xFFC83D);
+    glm::vec3 StepTop = Rgb(0xFFFFFF);  // mixed into a step's top so it reads as lit
+    glm::vec3 NumberPlate = Rgb(0xFFFFFF);
+    glm::vec3 Gold = Rgb(0xFFC02E);
+    glm::vec3 GoldDark = Rgb(0xB7791F);
+    glm::vec3 Silver = Rgb(0xC5D0D6);
+    glm::vec3 SilverDark = Rgb(0x7B8D97);
+    glm::vec3 Bronze = Rgb(0xD08A4E);
+    glm::vec3 BronzeDark = Rgb(0x8A5329);
+    glm::vec3 Coins = Rgb(0xFFD54F);
+};
+
 struct HudPalette {
     glm::vec4 Pill = Rgba(0x1B2A35, 0.42f);
     glm::vec4 Text = Rgba(0xFFFFFF, 1.0f);
@@ -95,6 +112,7 @@ struct SceneStyle {
     BadgePalette Badges;
     FighterPalette Fighters;
     ChestPalette Chests;
+    PedestalPalette Pedestal;
     HudPalette Hud;
     Lighting Light;
     // The calm sky behind the building until a background is chosen.

@@ -13,6 +13,7 @@
 #include "game/events/DuelRules.h"
 #include "game/events/DuelStorer.h"
 #include "game/events/RaceEventStorer.h"
+#include "game/events/TournamentEventSettings.h"
 #include "game/events/TournamentEventStorer.h"
 #include "game/flow/app/AppContent.h"
 #include "game/flow/app/AppLifetimeScope.h"
@@ -194,12 +195,23 @@ bool AppSession::OpenScreen(const std::string& name) {
             return true;
         }
         if (name == "tournament-completed") {
-            // Finished in 4:10 over the stages: second place, its popup over the level.
+            // Nine stages done in 4:10, then the last one won: the camera flies to the pedestal, the
+            // finish is second place and the completed popup opens the silver chest.
+            auto& settings = Halvex::Core::AppLoader::_appScopeInstance->Scope()
+                                 .Resolve<Halvex::Core::TournamentEventSettings>();
+            const int stages = settings.Database ? settings.Database->Count() : 0;
+            if (stages == 0) return false;
             record.StartEvent();
+            record.Join();
+            record.SetLastFinishedLevel(stages - 1);
             record.SetCurrentTime(250);
-            record.FinishEvent();
-            flow->Reset();  // the popup stands alone, as at the pedestal
-            tournament->ShowTournamentEventCompletedPopup();
+            Halvex::Core::GameManager::Sequence = Halvex::Core::LevelSequenceName::Tournament;
+            Engine::World& world = _app->GetWorld();
+            HC::UIManager::ReloadGameplayScene(world);
+            world.StepFrames(1);
+            if (!world.StepUntil([this] { return IsReady() && CurrentLevel()->IsStarted(); }, 10))
+                return false;
+            CurrentLevel()->InvokeOnLevelCompletedEvent();
             return true;
         }
     }

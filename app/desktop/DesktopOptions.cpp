@@ -8,7 +8,7 @@ namespace Liftwell::Desktop {
 const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH] [--lang NAME]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
-    "                [--frames N] [--size 1080x1920] [--gallery]\n"
+    "                [--frames N] [--size 1080x1920] [--gallery] [--sprites]\n"
     "                [--screen NAME [--screen-frames N]]\n"
     "                [--show loader|menu|play|hint|completed|failed|revive]\n"
     "\n"
@@ -33,6 +33,8 @@ const char* kDesktopUsage =
     "  --size WxH         screenshots: the image size in pixels (default 1080x1920)\n"
     "  --gallery          screenshots: show the widget gallery (every kind of widget) over the\n"
     "                     level instead of the HUD\n"
+    "  --sprites          screenshots: show the sprite gallery (sprite renderers: an icon, faded,\n"
+    "                     and outlined in white) in front of the camera instead of the HUD\n"
     "  --screen NAME      screenshots: build the screen asset content/screens/NAME.json over the\n"
     "                     level instead of the HUD (e.g. UIGalleryScreens, UIGalleryEffects), one\n"
     "                     second after it appears\n"
@@ -51,7 +53,9 @@ const char* kDesktopUsage =
     "                     shop-backgrounds (its second tab), settings or noads (the no-ads offer),\n"
     "                     N frames after (60); tournament-welcome (its invitation),\n"
     "                     tournament-play (the first stage entered, with --frames 240 to see it\n"
-    "                     fly in and start) or tournament-completed (a finish in 4:10, second place);\n"
+    "                     fly in and start) or tournament-completed (the last stage won after\n"
+    "                     4:10: the flight to the pedestal and second place's chest, with\n"
+    "                     --frames 330 to see it opened and the coins counted);\n"
     "                     with --level 6 the race started there: race-welcome,\n"
     "                     race-track (joined, half of it won, the next level played) or\n"
     "                     race-result (the race won);\n"
@@ -95,6 +99,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             o.Help = true;
         } else if (a == "--gallery") {
             o.Gallery = true;
+        } else if (a == "--sprites") {
+            o.Sprites = true;
         } else if (a == "--level") {
             const std::string* v = value();
             int n = 0;
@@ -228,9 +234,9 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         return std::nullopt;
     }
     if (o.Screenshot.empty() &&
-        (sizeGiven || tapsGiven || showGiven || o.Frames || o.Gallery || !o.Screen.empty())) {
+        (sizeGiven || tapsGiven || showGiven || o.Frames || o.Gallery || o.Sprites || !o.Screen.empty())) {
         error =
-            "--size, --taps, --frames, --show, --gallery and --screen belong to a screenshot; add "
+            "--size, --taps, --frames, --show, --gallery, --sprites and --screen belong to a screenshot; add "
             "--screenshot "
             "OUT.png";
         return std::nullopt;

@@ -27,6 +27,7 @@ struct DesktopOptions {
     int ScreenFrames = 60;                       // frames to run once the screen asset is built (1 s)
     std::optional<Halvex::Lang::Language> Lang;  // switched to after the start (English without it)
     bool Gallery = false;                        // screenshots: the widget gallery over the level, no HUD
+    bool Sprites = false;                        // screenshots: the sprite gallery over the level, no HUD
     std::string Show = "play";                   // screenshots: "loader", "menu" or "play"
     bool Help = false;
 };

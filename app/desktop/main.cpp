@@ -21,8 +21,10 @@
 #include "game/ui/framework/UIScreenLibrary.h"
 #include "game/ui/framework/UIScreenLoader.h"
 #include "game/ui/screens/UIScreenKinds.h"
+#include "render/GlGraphicsDevice.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
+#include "render/SpriteGallery.h"
 #include "render/WidgetGallery.h"
 
 namespace {
@@ -70,8 +72,17 @@ int Screenshot(const DesktopOptions& o) {
 
     GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
     Liftwell::Render::Renderer renderer(session->Looks());
+    // The sprite gallery's outlines are drawn on the graphics card, so it is built once there is one.
+    std::unique_ptr<Liftwell::Render::GlGraphicsDevice> device;
+    if (o.Sprites) {
+        Engine::Camera* camera = session->Camera();
+        if (!camera)
+            throw std::runtime_error("--sprites: the game shows no camera to put the gallery in front of");
+        device = std::make_unique<Liftwell::Render::GlGraphicsDevice>();
+        Liftwell::Render::SpriteGallery::Build(session->World(), *camera, *device, renderer.Atlas());
+    }
     Liftwell::Render::RgbaImage image =
-        ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery && o.Screen.empty());
+        ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery && !o.Sprites && o.Screen.empty());
     Liftwell::Render::PngFile::Write(o.Screenshot, image);
     std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), image.Width, image.Height);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
+#include "game/core/board/Character.h"
 
 namespace Halvex::Core {
 
@@ -13,9 +14,9 @@ TournamentPedestal& TournamentPedestal::Build(Engine::Node& parent, const std::s
         return &node.AddComponent<Engine::Animator>();
     };
     auto& pedestal = root.AddComponent<TournamentPedestal>();
-    pedestal._goldenChest = chest("GoldenChest", {0, 1, 0});
-    pedestal._silverChest = chest("SilverChest", {2, 0, 0});
-    pedestal._bronzeChest = chest("BronzeChest", {-2, -1, 0});
+    pedestal._goldenChest = chest("GoldenChest", {0, kFirstPlaceTop, 0});
+    pedestal._silverChest = chest("SilverChest", {kPlaceSpacing, kFirstPlaceTop - kStepRise, 0});
+    pedestal._bronzeChest = chest("BronzeChest", {-kPlaceSpacing, kFirstPlaceTop - 2 * kStepRise, 0});
     return pedestal;
 }
 
@@ -23,6 +24,19 @@ Engine::Animator& TournamentPedestal::GetChestByPlace(int32_t place) const {
     if (place == 1) return *_goldenChest;
     if (place == 2) return *_silverChest;
     return *_bronzeChest;
+}
+
+void TournamentPedestal::SetWinnerPlace(int32_t place) {
+    if (!_winner) {
+        _winner = &GetNode().AddChild("Winner");
+        _winner->SetLocalScale(glm::vec3(kWinnerScale));
+        _winner->AddComponent<Engine::Animator>();
+    }
+    const Engine::Animator& chest = GetChestByPlace(place);
+    _winner->SetLocalPosition(chest.GetNode().LocalPosition() + glm::vec3(0, 0, kWinnerBehindChest));
+    auto* animator = _winner->GetComponent<Engine::Animator>();
+    animator->SetInteger(Character::DanceIdAnimParameter, 1);
+    animator->SetBool(Character::DancingAnimParameter, true);
 }
 
 }  // namespace Halvex::Core

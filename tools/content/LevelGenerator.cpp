@@ -89,6 +89,14 @@ void LevelGenerator::Check(const LevelRecipe& r) {
         refuse("a duel is a one-sided board of plain characters, an open cabin and no clock");
 }
 
+void LevelGenerator::WriteChecked(const ToolContent& content, const LevelRecipe& r, GeneratedLevel& out) {
+    out.Text = LevelWriter::Write(out.Settings, out.Solution);
+    const auto faults = LevelValidator(content).CheckText(out.Text, r.Folder() + "/" + r.FileName());
+    if (!faults.empty())
+        throw std::logic_error(
+            fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
+}
+
 GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) const {
     Check(r);
     if (r.Tower) return TowerGenerator(_content).Generate(r, seed);
@@ -181,11 +189,7 @@ GeneratedLevel LevelGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
         if (r.TimeFactor > 0)
             out.Settings.Duration =
                 RoundUpToFive(std::max(replay.Seconds * r.TimeFactor, replay.Seconds + 10.0));
-        out.Text = LevelWriter::Write(out.Settings, out.Solution);
-        const auto faults = LevelValidator(_content).CheckText(out.Text, r.Folder() + "/" + r.FileName());
-        if (!faults.empty())
-            throw std::logic_error(
-                fmt::format("{}: the generated level fails validation: {}", r.Name, faults.front()));
+        WriteChecked(_content, r, out);
         return out;
     }
     throw GenerationError(

@@ -45,6 +45,9 @@ public:
 
     // Refuses a recipe the generator cannot make (std::invalid_argument, with the fix).
     static void Check(const LevelRecipe& recipe);
+    // Writes the proven level's file into `level.Text` and validates it as the recipe's file; a
+    // fault is the generator's own (std::logic_error).
+    static void WriteChecked(const ToolContent& content, const LevelRecipe& recipe, GeneratedLevel& level);
 
 private:
     const ToolContent& _content;

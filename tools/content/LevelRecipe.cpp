@@ -32,30 +32,33 @@ LevelRecipe Plain(int floors, int places, int cabin) {
     return r;
 }
 
-LevelRecipe ChestOf(int floors, int chests) {
+namespace {
+// A level of one rider: `occupants` at most on each floor above the first, a cabin of two, and
+// the one move a floor that the route takes.
+LevelRecipe RiderOf(int floors, int occupants) {
     LevelRecipe r;
-    r.Chest = true;
     r.Floors = floors;
-    r.PlacesPerPart = chests < 2 ? 2 : chests;  // a floor stays at least two places wide
-    r.ChestsPerFloor = chests;
+    r.PlacesPerPart = occupants < 2 ? 2 : occupants;  // a floor stays at least two places wide
     r.CabinPlaces = 2;
     r.MinMoves = floors - 1;
     r.MaxMoves = floors - 1;
     r.Slack = 0;
     return r;
 }
+}  // namespace
+
+LevelRecipe ChestOf(int floors, int chests) {
+    LevelRecipe r = RiderOf(floors, chests);
+    r.Chest = true;
+    r.ChestsPerFloor = chests;
+    return r;
+}
 
 LevelRecipe TowerOf(int floors, int enemies, int playerLevel) {
-    LevelRecipe r;
+    LevelRecipe r = RiderOf(floors, enemies);
     r.Tower = true;
-    r.Floors = floors;
-    r.PlacesPerPart = enemies < 2 ? 2 : enemies;  // a floor stays at least two places wide
     r.EnemiesPerFloor = enemies;
-    r.CabinPlaces = 2;
     r.PlayerLevel = playerLevel;
-    r.MinMoves = floors - 1;
-    r.MaxMoves = floors - 1;
-    r.Slack = 0;
     return r;
 }
 

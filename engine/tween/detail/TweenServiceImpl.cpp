@@ -181,47 +181,48 @@ void TweenService::Impl::Finish(uint32_t index, bool runCompletion) {
     if (runCompletion) Invoke(slot.OnComplete);
 }
 
-int TweenService::Impl::KillTarget(const Object* target, bool complete) {
-    if (!target) return 0;
+template <class Select, class KillListed>
+int TweenService::Impl::KillSelected(Select select, KillListed killListed) {
     BusyScope busy(*this);
-    std::vector<Entry> nested;  // only used when a callback kills by target from inside a kill
+    std::vector<Entry> nested;  // only used when a callback kills from inside a kill
     std::vector<Entry>& list = ScratchInUse ? nested : Scratch;
     const bool ownsScratch = !ScratchInUse;
     ScratchInUse = true;
     list.clear();
     for (uint32_t i = 0; i < Pool.Size(); ++i) {
         const TweenSlot& slot = Pool[i];
-        if (slot.State == SlotState::Live && slot.TargetKey == target) list.push_back({i, slot.Generation});
+        if (slot.State == SlotState::Live && select(slot)) list.push_back({i, slot.Generation});
     }
-    // Sequences first: a child matching the same target then dies with its sequence.
-    for (const Entry& e : list)
-        if (Pool.FindLive(e.Index, e.Generation) && Pool[e.Index].IsSequence) Kill(e.Index, complete);
-    for (const Entry& e : list)
-        if (Pool.FindLive(e.Index, e.Generation)) Kill(e.Index, complete);
+    killListed(list);
     int killed = 0;
     for (const Entry& e : list) killed += Pool.FindLive(e.Index, e.Generation) == nullptr;
     if (ownsScratch) ScratchInUse = false;
     return killed;
 }
 
+int TweenService::Impl::KillTarget(const Object* target, bool complete) {
+    if (!target) return 0;
+    return KillSelected([target](const TweenSlot& slot) { return slot.TargetKey == target; },
+                        [this, complete](const std::vector<Entry>& list) {
+                            // Sequences first: a child matching the same target then dies with its
+                            // sequence.
+                            for (const Entry& e : list)
+                                if (Pool.FindLive(e.Index, e.Generation) && Pool[e.Index].IsSequence)
+                                    Kill(e.Index, complete);
+                            for (const Entry& e : list)
+                                if (Pool.FindLive(e.Index, e.Generation)) Kill(e.Index, complete);
+                        });
+}
+
 int TweenService::Impl::KillAll(bool complete) {
-    BusyScope busy(*this);
-    std::vector<Entry> nested;
-    std::vector<Entry>& list = ScratchInUse ? nested : Scratch;
-    const bool ownsScratch = !ScratchInUse;
-    ScratchInUse = true;
-    list.clear();
-    for (uint32_t i = 0; i < Pool.Size(); ++i) {
-        const TweenSlot& slot = Pool[i];
-        if (slot.State == SlotState::Live) list.push_back({i, slot.Generation});
-    }
-    for (const Entry& e : list)
-        if (Pool.FindLive(e.Index, e.Generation) && Pool[e.Index].Parent == detail::kNoSlot)
-            Kill(e.Index, complete);
-    int killed = 0;
-    for (const Entry& e : list) killed += Pool.FindLive(e.Index, e.Generation) == nullptr;
-    if (ownsScratch) ScratchInUse = false;
-    return killed;
+    // The roots only: children die with their sequences.
+    return KillSelected(
+        [](const TweenSlot&) { return true; },
+        [this, complete](const std::vector<Entry>& list) {
+            for (const Entry& e : list)
+                if (Pool.FindLive(e.Index, e.Generation) && Pool[e.Index].Parent == detail::kNoSlot)
+                    Kill(e.Index, complete);
+        });
 }
 
 void TweenService::Impl::FlushReleases() {

@@ -69,6 +69,10 @@ struct TweenService::Impl {
     void Finish(uint32_t index, bool runCompletion);
     int KillTarget(const Object* target, bool complete);
     int KillAll(bool complete);
+    // Lists the live tweens `select` picks, hands the list to `killListed` and counts those of it
+    // that are gone after.
+    template <class Select, class KillListed>
+    int KillSelected(Select select, KillListed killListed);
     void FlushReleases();
     void Compact();
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenService.h"
 #include "game/core/board/Character.h"
+#include "game/core/board/ElevatorInputHandler.h"
 #include "game/core/board/Floor.h"
 #include "game/flow/content/GameSettings.h"
 
@@ -68,6 +69,19 @@ std::optional<CharacterPlaceBundle> Elevator::GetBestFreePlaceBundle(int size) {
 int Elevator::GetElevatorFreePlacesAmount() const {
     return static_cast<int>(std::count_if(_elevatorPlaces.begin(), _elevatorPlaces.end(),
                                           [](const CharacterPlace& p) { return !p.Busy && !p.Closed; }));
+}
+
+void Elevator::TakeServices(GameSettings& settings, const std::vector<Floor*>& levelFloors,
+                            GameplayCamera& camera, DataStorer& data,
+                            ILockedElevatorPlaceCanvasFactory& badgeFactory, ISoundManager& sound) {
+    gameSettings = &settings;
+    floors = levelFloors;
+    gameplayCamera = &camera;
+    dataStorer = &data;
+    lockedElevatorPlaceCanvasFactory = &badgeFactory;
+    soundManager = &sound;
+    inputHandler = GetNode().GetComponent<ElevatorInputHandler>();
+    if (inputHandler) inputHandler->SetEnabled(false);
 }
 
 Floor* Elevator::StartingFloor(Floor* startingFloor, std::string_view who) const {

@@ -73,6 +73,12 @@ public:
     MoveEvent OnMoveStarted;
 
 protected:
+    // Keeps the level's services and floors, and holds back taps (the input handler on this node is
+    // disabled until the kind's start sequence enables it).
+    void TakeServices(GameSettings& gameSettings, const std::vector<Floor*>& floors,
+                      GameplayCamera& gameplayCamera, DataStorer& dataStorer,
+                      ILockedElevatorPlaceCanvasFactory& lockedElevatorPlaceCanvasFactory,
+                      ISoundManager& sound);
     // The floor a start goes to: `startingFloor`, or the first floor when none is given. Null, with
     // the reason logged under `who`, when the elevator has no floors or the floor is not one of them.
     Floor* StartingFloor(Floor* startingFloor, std::string_view who) const;

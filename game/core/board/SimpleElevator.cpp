@@ -37,16 +37,9 @@ void SimpleElevator::Construct(GameSettings& settings, const std::vector<Floor*>
                                GameplayCamera& camera, DataStorer& data,
                                ILockedElevatorPlaceCanvasFactory& badgeFactory, ISoundManager& sound,
                                IAdsManager& ads, IEffectPool& effects) {
-    gameSettings = &settings;
-    floors = levelFloors;
-    gameplayCamera = &camera;
-    dataStorer = &data;
-    lockedElevatorPlaceCanvasFactory = &badgeFactory;
-    soundManager = &sound;
+    TakeServices(settings, levelFloors, camera, data, badgeFactory, sound);
     _adsManager = &ads;
     _effects = &effects;
-    inputHandler = GetNode().GetComponent<ElevatorInputHandler>();
-    if (inputHandler) inputHandler->SetEnabled(false);
 }
 
 void SimpleElevator::OnEnable() {

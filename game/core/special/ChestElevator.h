@@ -8,64 +8,39 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/routine/Routine.h"
-#include "engine/time/TimerService.h"
-#include "game/core/board/Elevator.h"
-
-namespace Engine {
-class Container;
-}
+#include "game/core/special/CabinPlayerElevator.h"
+#include "game/core/special/ChestPlayer.h"
 
 namespace Halvex::Core {
 
-class Character;
-class ChestPlayer;
 class IEffectPool;
 
-class ChestElevator : public Elevator {
+class ChestElevator : public CabinPlayerElevator {
 public:
     using ChestEvent = Engine::Event<ChestElevator*>;
 
     static constexpr double kAfterOpen = 1.0;    // the lid rises and the reward shows
     static constexpr double kAfterNewKey = 1.0;  // the level-up effect plays
 
+    ChestElevator() : CabinPlayerElevator("ChestElevator", "a chest level needs its key bearer") {}
+
     void Inject(Engine::Container& c) override;
-    virtual void Construct(GameSettings& gameSettings, const std::vector<Floor*>& floors,
-                           GameplayCamera& gameplayCamera, DataStorer& dataStorer,
-                           ILockedElevatorPlaceCanvasFactory& lockedElevatorPlaceCanvasFactory,
-                           ISoundManager& sound, const std::vector<Character*>& characters);
 
-    void StartGame(Floor* startingFloor) override;
-    void MoveTo(Floor* floor) override;
-    // Back into the cabin after a wrong chest, at the floor of the last opened chest (the first
-    // floor if none); the cabin jumps there without a trip.
-    void Revive();
-    // The floor of the last opened chest; completed once none of its chests is closed.
-    void CheckFloorCompletion(Floor& floor);
-
-    // The floor's occupied places in the order they are visited: nearest to the cabin first (ties
-    // keep the floor's place order).
-    static std::vector<CharacterPlace*> VisitOrder(const Floor& floor, const glm::vec3& cabinPosition);
-
-    ChestPlayer* Player() const { return _player; }
-    Floor* LastCompletedFloor() const { return _lastCompletedFloor; }
-    bool IsOpening() const { return _isOpening; }
-    bool IsStartPending() const { return _startTimer && !_startTimer.IsDone(); }
-    bool AfterRevive() const { return _afterRevive; }
+    ChestPlayer* Player() const { return static_cast<ChestPlayer*>(_player); }
+    bool IsOpening() const { return IsVisiting(); }
 
     ChestEvent OnPlayerDie;
     ChestEvent OnFightCompleted;
 
 private:
-    void Arrive();
-    Engine::Routine OpenChests(std::vector<CharacterPlace*> places);
+    CabinPlayer* AsPlayer(Character* character) const override {
+        return dynamic_cast<ChestPlayer*>(character);
+    }
+    // A floor's chest waits for the bearer until it is open.
+    bool IsPending(const Character& occupant) const override;
+    Engine::Routine Visit(std::vector<CharacterPlace*> places) override;
 
-    ChestPlayer* _player = nullptr;
     IEffectPool* _effects = nullptr;
-    Floor* _lastCompletedFloor = nullptr;
-    bool _afterRevive = false;
-    bool _isOpening = false;
-    Engine::TimerHandle _startTimer;
 };
 
 }  // namespace Halvex::Core

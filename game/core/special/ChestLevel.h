@@ -1,33 +1,27 @@
 #pragma once
 // ChestLevel: the rules of a chest level: won when every chest is open, lost when the bearer
-// tries a wrong chest, revived at the floor of his last opened chest. The money he collected is
-// what the level end pays out. There is no move budget. A component on the level's root node,
-// owned by it.
+// tries a wrong chest, revived at the floor of his last opened chest (the cabin player level's
+// rules). The money he collected is what the level end pays out. A component on the level's root
+// node, owned by it.
 
-#include "engine/core/Event.h"
-#include "game/core/board/Level.h"
+#include "game/core/special/CabinPlayerLevel.h"
 
 namespace Halvex::Core {
 
 class ChestElevator;
 
-class ChestLevel : public Level {
+class ChestLevel : public CabinPlayerLevel {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+    ChestLevel()
+        : CabinPlayerLevel("ChestLevel::Revive: the key bearer is alive; there is nothing to revive") {}
 
-    void Revive() override;
+    void OnEnable() override;
 
     ChestElevator* GetChestElevator() const { return _chestElevator; }
 
 private:
-    void OnFightCompleted();
-    void OnPlayerDie();
-
     ChestElevator* _chestElevator = nullptr;
     bool _isSpawningGang = false;
-    Engine::Subscription _fightCompletedSubscription;
-    Engine::Subscription _playerDieSubscription;
 };
 
 }  // namespace Halvex::Core

@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/routine/Routine.h"
-#include "engine/time/TimerService.h"
-#include "game/core/board/Elevator.h"
-
-namespace Engine {
-class Container;
-}
+#include "game/core/special/ArmedPlayer.h"
+#include "game/core/special/CabinPlayerElevator.h"
 
 namespace Halvex::Core {
 
-class ArmedPlayer;
-class Character;
-
-class TowerElevator : public Elevator {
+class TowerElevator : public CabinPlayerElevator {
 public:
     using FightEvent = Engine::Event<TowerElevator*>;
 
@@ -28,44 +20,28 @@ public:
     static constexpr double kPlayerStrikeToKill = 0.85;
     static constexpr double kAfterKill = 0.5;
 
-    void Inject(Engine::Container& c) override;
-    virtual void Construct(GameSettings& gameSettings, const std::vector<Floor*>& floors,
-                           GameplayCamera& gameplayCamera, DataStorer& dataStorer,
-                           ILockedElevatorPlaceCanvasFactory& lockedElevatorPlaceCanvasFactory,
-                           ISoundManager& sound, const std::vector<Character*>& characters);
-
-    void StartGame(Floor* startingFloor) override;
-    void MoveTo(Floor* floor) override;
-    // Back into the cabin after a lost fight, at the floor of the last kill (the first floor if
-    // none); the cabin jumps there without a trip.
-    void Revive();
-    // The floor of the last kill; completed once none of its enemies lives.
-    void CheckFloorCompletion(Floor& floor);
+    TowerElevator() : CabinPlayerElevator("TowerElevator", "a tower level needs its armed player") {}
 
     // The fight rule: the player wins unless the enemy's level is higher.
     static bool PlayerWins(int playerLevel, int enemyLevel) { return playerLevel >= enemyLevel; }
-    // The floor's occupied places in the order they are fought: nearest to the cabin first (ties
-    // keep the floor's place order).
-    static std::vector<CharacterPlace*> FightOrder(const Floor& floor, const glm::vec3& cabinPosition);
+    // The floor's occupied places in the order they are fought (the cabin's visit order).
+    static std::vector<CharacterPlace*> FightOrder(const Floor& floor, const glm::vec3& cabinPosition) {
+        return VisitOrder(floor, cabinPosition);
+    }
 
-    ArmedPlayer* Player() const { return _player; }
-    Floor* LastCompletedFloor() const { return _lastCompletedFloor; }
-    bool IsFighting() const { return _isFighting; }
-    bool IsStartPending() const { return _startTimer && !_startTimer.IsDone(); }
-    bool AfterRevive() const { return _afterRevive; }
+    ArmedPlayer* Player() const { return static_cast<ArmedPlayer*>(_player); }
+    bool IsFighting() const { return IsVisiting(); }
 
     FightEvent OnPlayerDie;
     FightEvent OnFightCompleted;
 
 private:
-    void Arrive();
-    Engine::Routine Fight(std::vector<CharacterPlace*> places);
-
-    ArmedPlayer* _player = nullptr;
-    Floor* _lastCompletedFloor = nullptr;
-    bool _afterRevive = false;
-    bool _isFighting = false;
-    Engine::TimerHandle _startTimer;
+    CabinPlayer* AsPlayer(Character* character) const override {
+        return dynamic_cast<ArmedPlayer*>(character);
+    }
+    // A floor's enemy is fought until it dies.
+    bool IsPending(const Character& occupant) const override;
+    Engine::Routine Visit(std::vector<CharacterPlace*> places) override;
 };
 
 }  // namespace Halvex::Core

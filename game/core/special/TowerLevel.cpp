@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/core/board/Floor.h"
 #include "game/core/special/ArmedEnemy.h"
 #include "game/core/special/ArmedPlayer.h"
 #include "game/core/special/TowerElevator.h"
@@ -12,37 +10,7 @@
 namespace Halvex::Core {
 
 void TowerLevel::OnEnable() {
-    _towerElevator = Elevators.empty() ? nullptr : dynamic_cast<TowerElevator*>(Elevators[0]);
-    if (!_towerElevator) return;
-    _fightCompletedSubscription =
-        _towerElevator->OnFightCompleted.Connect([this](TowerElevator*) { OnFightCompleted(); });
-    _playerDieSubscription = _towerElevator->OnPlayerDie.Connect([this](TowerElevator*) { OnPlayerDie(); });
-}
-
-void TowerLevel::OnDisable() {
-    _fightCompletedSubscription.Reset();
-    _playerDieSubscription.Reset();
-}
-
-void TowerLevel::OnFightCompleted() {
-    isCompleted = std::all_of(Floors.begin(), Floors.end(), [](const Floor* f) { return f->IsCompleted(); });
-    if (!isCompleted) return;
-    if (_towerElevator && _towerElevator->Player()) _towerElevator->Player()->PlayRandomDance();
-    OnLevelCompleted.Raise(this);
-}
-
-void TowerLevel::OnPlayerDie() {
-    isFailed = true;
-    InvokeOnLevelFailedEvent();
-}
-
-void TowerLevel::Revive() {
-    if (!isFailed) {
-        Engine::Log::Warning("TowerLevel::Revive: the player's fighter is alive; there is nothing to revive");
-        return;
-    }
-    isFailed = false;
-    if (_towerElevator) _towerElevator->Revive();
+    _towerElevator = WatchCabin<TowerElevator>();
 }
 
 void TowerLevel::SetUpCharacterLevels(int playerLevel) {

@@ -1,21 +1,21 @@
 #pragma once
 // TowerLevel: the rules of a tower level: won when the fights have cleared every floor, lost when
-// the player's fighter dies, revived at the floor of his last kill. There is no move budget. A
-// component on the level's root node, owned by it.
+// the player's fighter dies, revived at the floor of his last kill (the cabin player level's
+// rules), and the enemies' levels set from the player's. A component on the level's root node,
+// owned by it.
 
-#include "engine/core/Event.h"
-#include "game/core/board/Level.h"
+#include "game/core/special/CabinPlayerLevel.h"
 
 namespace Halvex::Core {
 
 class TowerElevator;
 
-class TowerLevel : public Level {
+class TowerLevel : public CabinPlayerLevel {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+    TowerLevel()
+        : CabinPlayerLevel("TowerLevel::Revive: the player's fighter is alive; there is nothing to revive") {}
 
-    void Revive() override;
+    void OnEnable() override;
 
     // The player's level, then the enemies' levels from it (SetupEnemiesLevel).
     void SetUpCharacterLevels(int playerLevel);
@@ -27,12 +27,7 @@ public:
     TowerElevator* GetTowerElevator() const { return _towerElevator; }
 
 private:
-    void OnFightCompleted();
-    void OnPlayerDie();
-
     TowerElevator* _towerElevator = nullptr;
-    Engine::Subscription _fightCompletedSubscription;
-    Engine::Subscription _playerDieSubscription;
 };
 
 }  // namespace Halvex::Core

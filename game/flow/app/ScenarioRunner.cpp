@@ -1,6 +1,7 @@
 #include "game/flow/app/ScenarioRunner.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -43,18 +44,15 @@ ScenarioRunner::ScenarioRunner(Engine::World& world, Level& level, float step)
                 simple->OnMoveCompleted.Connect([this, side](Elevator*, const ElevatorMoveEventArgs&) {
                     _events.push_back(side + "OnMoveCompleted");
                 }));
-        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
+        auto hearRider = [this](auto& cabin) {
+            using Cabin = std::remove_reference_t<decltype(cabin)>;
             _subscriptions.push_back(
-                tower->OnPlayerDie.Connect([this](TowerElevator*) { _events.emplace_back("OnPlayerDie"); }));
-            _subscriptions.push_back(tower->OnFightCompleted.Connect(
-                [this](TowerElevator*) { _events.emplace_back("OnFightCompleted"); }));
-        }
-        if (auto* chest = dynamic_cast<ChestElevator*>(e)) {
+                cabin.OnPlayerDie.Connect([this](Cabin*) { _events.emplace_back("OnPlayerDie"); }));
             _subscriptions.push_back(
-                chest->OnPlayerDie.Connect([this](ChestElevator*) { _events.emplace_back("OnPlayerDie"); }));
-            _subscriptions.push_back(chest->OnFightCompleted.Connect(
-                [this](ChestElevator*) { _events.emplace_back("OnFightCompleted"); }));
-        }
+                cabin.OnFightCompleted.Connect([this](Cabin*) { _events.emplace_back("OnFightCompleted"); }));
+        };
+        if (auto* tower = dynamic_cast<TowerElevator*>(e)) hearRider(*tower);
+        if (auto* chest = dynamic_cast<ChestElevator*>(e)) hearRider(*chest);
     }
 }
 
@@ -64,16 +62,11 @@ bool ScenarioRunner::IsIdle(const Level& level) {
     const bool duel = dynamic_cast<const DuelLevel*>(&level) != nullptr;
     for (const Elevator* e : level.Elevators) {
         if (duel && e->GetNode().GetComponent<AIEnemy>()) continue;
-        // A tower cabin stays locked after a lost fight until a revive: that is a rest too.
-        if (auto* tower = dynamic_cast<const TowerElevator*>(e)) {
-            if (tower->IsMoving() || tower->IsFighting() || tower->IsStartPending()) return false;
-            if (tower->IsLock() && !(tower->Player() && tower->Player()->IsDead())) return false;
-            continue;
-        }
-        // So does a chest cabin after a wrong chest.
-        if (auto* chest = dynamic_cast<const ChestElevator*>(e)) {
-            if (chest->IsMoving() || chest->IsOpening() || chest->IsStartPending()) return false;
-            if (chest->IsLock() && !(chest->Player() && chest->Player()->IsDead())) return false;
+        // A tower or chest cabin stays locked after a lost visit (a lost fight, a wrong chest) until
+        // a revive: that is a rest too.
+        if (auto* cabin = dynamic_cast<const CabinPlayerElevator*>(e)) {
+            if (cabin->IsMoving() || cabin->IsVisiting() || cabin->IsStartPending()) return false;
+            if (cabin->IsLock() && !(cabin->Rider() && cabin->Rider()->IsDead())) return false;
             continue;
         }
         if (e->IsMoving() || e->IsLock()) return false;
@@ -104,12 +97,8 @@ bool ScenarioRunner::Start(std::optional<int> startFloor) {
 bool ScenarioRunner::Tap(int index) {
     Floor* floor = _level.Floors.at(static_cast<size_t>(index));
     for (Elevator* e : _level.Elevators) {
-        if (auto* tower = dynamic_cast<TowerElevator*>(e)) {
-            tower->MoveTo(floor);
-            break;
-        }
-        if (auto* chest = dynamic_cast<ChestElevator*>(e)) {
-            chest->MoveTo(floor);
+        if (auto* cabin = dynamic_cast<CabinPlayerElevator*>(e)) {
+            cabin->MoveTo(floor);
             break;
         }
         if (auto* simple = dynamic_cast<SimpleElevator*>(e)) {

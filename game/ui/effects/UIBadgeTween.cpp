@@ -3,8 +3,8 @@
 #include "engine/core/Node.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/effects/detail/ComponentTween.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/framework/detail/ComponentTween.h"
 #include "game/ui/framework/detail/UITweens.h"
 
 namespace Halvex::FrameworkUI {

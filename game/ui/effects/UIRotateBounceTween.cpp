@@ -2,8 +2,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/TweenService.h"
-#include "game/ui/effects/detail/ComponentTween.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/framework/detail/ComponentTween.h"
 
 namespace Halvex::FrameworkUI {
 

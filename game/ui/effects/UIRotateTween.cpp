@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Node.h"
-#include "game/ui/effects/detail/ComponentTween.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/framework/detail/ComponentTween.h"
 
 namespace Halvex::FrameworkUI {
 

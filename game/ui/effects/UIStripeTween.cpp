@@ -7,8 +7,8 @@
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/effects/detail/ComponentTween.h"
 #include "game/ui/framework/UIFieldReader.h"
+#include "game/ui/framework/detail/ComponentTween.h"
 #include "game/ui/framework/detail/UITweens.h"
 
 namespace Halvex::FrameworkUI {

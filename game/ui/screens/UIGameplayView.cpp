@@ -1,7 +1,5 @@
 #include "game/ui/screens/UIGameplayView.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -11,7 +9,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/board/Floor.h"
@@ -38,12 +35,6 @@ namespace Halvex::FrameworkUI::HyperCasual {
 using Core::LevelSequenceName;
 
 namespace {
-const glm::vec3 kRevivePop{0.5f};
-const glm::vec3 kWarningPop{0.1f};
-constexpr float kPopSeconds = 0.3f;
-constexpr float kCountAt = 0.3f;
-constexpr float kCountSeconds = 1.0f;
-constexpr float kPopBackAt = 1.3f;
 constexpr double kReviveFxSeconds = 2.9;
 constexpr double kNotFoundSeconds = 2.5;
 constexpr float kMarkerPadding = 24;  // canvas pixels around the floor's outline
@@ -65,10 +56,10 @@ void UIGameplayView::BindFields(UIGameplayView& self, UIFieldReader& field) {
     field("_skipButton", self._skipButton);
     field("_mainMenuButton", self._mainMenuButton);
     field("_giveUpButton", self._giveUpButton);
-    field("_stepsLabel", self._stepsLabel);
-    field("_stepsTextValue", self._stepsTextValue);
-    field("_stepsBorder", self._stepsBorder);
-    field("_stepsTitle", self._stepsTitle);
+    field("_stepsLabel", self._steps.Label);
+    field("_stepsTextValue", self._steps.Value);
+    field("_stepsBorder", self._steps.Border);
+    field("_stepsTitle", self._steps.Title);
     field.Optional("_reviveStepsFX", self._reviveStepsFX);
     field.Optional("_hintButton", self._hintButton);
     field.Optional("_hintIcon", self._hintIcon);
@@ -82,8 +73,8 @@ void UIGameplayView::BindFields(UIGameplayView& self, UIFieldReader& field) {
     field.Optional("_hintNotFound", self._hintNotFound);
     field.Optional("_hintNotFoundText", self._hintNotFoundText);
     field.Optional("_deadEndLine", self._deadEndLine);
-    field("_enoughMovesColor", self._enoughMovesColor);
-    field("_notEnoughMovesColor", self._notEnoughMovesColor);
+    field("_enoughMovesColor", self._steps.EnoughMovesColor);
+    field("_notEnoughMovesColor", self._steps.NotEnoughMovesColor);
     field.Handler("ClickRestartButtonHandler", self, &UIGameplayView::ClickRestartButtonHandler);
     field.Handler("ClickMainMenuButtonHandler", self, &UIGameplayView::ClickMainMenuButtonHandler);
     field.Handler("ClickSkipButtonHandler", self, &UIGameplayView::ClickSkipButtonHandler);
@@ -111,7 +102,7 @@ void UIGameplayView::Construct(Core::GameManager& gameManager, Core::DataStorer&
     _ads = &ads;
     _levelIndex = &levelIndex;
     _raceEventStorer = &raceEventStorer;
-    if (_stepsLabel) _stepsLabelDefaultScale = _stepsLabel->GetNode().LocalScale();
+    _steps.TakeDefaultScale();
 }
 
 void UIGameplayView::OnEnable() {
@@ -136,7 +127,7 @@ void UIGameplayView::OnEnable() {
     Core::Level* current = _gameManager->CurrentLevel();
     const bool limited = current && current->Settings && current->Settings->MaxSteps != -1;
     SetActive(_levelLabel.Get(), !limited);
-    SetActive(_stepsLabel.Get(), limited);
+    SetActive(_steps.Label.Get(), limited);
     if (limited) {
         if (_gameManager->IsRevive())
             PlayReviveCount();
@@ -438,60 +429,18 @@ void UIGameplayView::ResetHints() {
 void UIGameplayView::UpdateCounter() {
     Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
     if (!current) return;
-    const int steps = current->Steps();
-    if (_stepsTextValue) _stepsTextValue->SetText(fmt::format("{}", steps));
     // A level that can no longer be won warns as the last moves do, with its short line.
     if (_deadEndLine) _deadEndLine->GetNode().SetActive(_deadEnd);
-    if (steps > kWarningSteps && !_deadEnd) {
-        ResetCounterLook();
-        return;
-    }
-    SetCounterColor(_notEnoughMovesColor);
-    if (!_stepsLabelTweener.IsActive() && _stepsLabel) {
-        _stepsLabelTweener =
-            GetWorld()
-                .Tweens()
-                .LocalScale(_stepsLabel->GetNode(), _stepsLabelDefaultScale + kWarningPop, kPopSeconds)
-                .SetLoops(-1, Engine::LoopType::Yoyo);
-    }
-}
-
-void UIGameplayView::ResetCounterLook() {
-    SetCounterColor(_enoughMovesColor);
-    if (_stepsLabelTweener.IsActive()) {
-        _stepsLabelTweener.Kill();
-        if (_stepsLabel) _stepsLabel->GetNode().SetLocalScale(_stepsLabelDefaultScale);
-    }
-    _stepsLabelTweener = {};
-}
-
-void UIGameplayView::SetCounterColor(const glm::vec4& color) {
-    if (_stepsTextValue) _stepsTextValue->SetColor(color);
-    if (_stepsTitle) _stepsTitle->SetColor(color);
-    if (_stepsBorder) _stepsBorder->SetColor(color);
+    _steps.Show(GetWorld(), current->Steps(), _deadEnd);
 }
 
 void UIGameplayView::PlayReviveCount() {
-    ResetCounterLook();
+    _steps.ResetLook();
     if (_reviveStepsFX) {
         _reviveStepsFX->GetNode().SetActive(true);
         _reviveStepsFX->Play();
     }
-    auto& tweens = GetWorld().Tweens();
-    _reviveSequence.Kill();
-    _reviveSequence = tweens.Sequence();
-    if (_stepsLabel) {
-        Engine::Node& label = _stepsLabel->GetNode();
-        _reviveSequence.Insert(0,
-                               tweens.LocalScale(label, _stepsLabelDefaultScale + kRevivePop, kPopSeconds));
-        _reviveSequence.Insert(kPopBackAt, tweens.LocalScale(label, _stepsLabelDefaultScale, kPopSeconds));
-    }
-    Engine::Ref<Engine::UI::Text> value = _stepsTextValue;
-    _reviveSequence.Insert(kCountAt,
-                           tweens.Float(0, static_cast<float>(kReviveSteps), kCountSeconds, [value](float v) {
-                               if (value) value->SetText(fmt::format("{}", static_cast<int>(v)));
-                           }));
-    _reviveSequence.SetTarget(this);
+    _steps.PlayReviveCount(GetWorld(), this);
     _reviveFxStop.Cancel();
     Engine::Ref<Engine::ParticleSystem> fx = _reviveStepsFX;
     _reviveFxStop = GetWorld().Timers().Register(kReviveFxSeconds,

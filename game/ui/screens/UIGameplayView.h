@@ -18,12 +18,12 @@
 #include "engine/time/TimerService.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/ui/framework/UIBaseView.h"
+#include "game/ui/screens/UIStepsCounter.h"
 
 namespace Engine {
 class Container;
 class ParticleSystem;
 namespace UI {
-class Image;
 class RectTransform;
 class Text;
 }  // namespace UI
@@ -50,10 +50,6 @@ namespace Halvex::FrameworkUI::HyperCasual {
 
 class UIGameplayView : public UIBaseView {
 public:
-    // At this many moves left or fewer the counter warns.
-    static constexpr int kWarningSteps = 2;
-    // The moves a revive gives back, counted up on the counter.
-    static constexpr int kReviveSteps = 5;
     // The player's first hints need no advertisement, to learn what the button does.
     static constexpr int kFreeHints = 3;
     // The rewarded advertisement's placement for a hint.
@@ -80,7 +76,7 @@ public:
     bool IsDeadEnd() const { return _deadEnd; }
 
     // The warning pulse is running.
-    bool IsPulsing() const { return _stepsLabelTweener.IsActive(); }
+    bool IsPulsing() const { return _steps.IsPulsing(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -107,8 +103,6 @@ private:
     void UpdateHintButton();
 
     void UpdateCounter();
-    void ResetCounterLook();
-    void SetCounterColor(const glm::vec4& color);
     void PlayReviveCount();
     void TrackRestart();
 
@@ -117,10 +111,7 @@ private:
     Engine::Ref<UIButton> _skipButton;
     Engine::Ref<UIButton> _mainMenuButton;
     Engine::Ref<UIButton> _giveUpButton;
-    Engine::Ref<Engine::UI::RectTransform> _stepsLabel;
-    Engine::Ref<Engine::UI::Text> _stepsTextValue;
-    Engine::Ref<Engine::UI::Image> _stepsBorder;
-    Engine::Ref<Engine::UI::Text> _stepsTitle;
+    UIStepsCounter _steps;
     Engine::Ref<Engine::ParticleSystem> _reviveStepsFX;
     Engine::Ref<UIButton> _hintButton;
     Engine::Ref<Engine::UI::RectTransform> _hintIcon;     // the light bulb
@@ -134,9 +125,6 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _hintNotFound;  // the search gave up
     Engine::Ref<Engine::UI::Text> _hintNotFoundText;
     Engine::Ref<Engine::UI::Text> _deadEndLine;  // the counter's short line
-    glm::vec4 _enoughMovesColor{1, 1, 1, 1};
-    glm::vec4 _notEnoughMovesColor{1, 0, 52 / 255.0f, 1};
-    glm::vec3 _stepsLabelDefaultScale{1};
 
     Core::GameManager* _gameManager = nullptr;
     Core::DataStorer* _dataStorer = nullptr;
@@ -145,8 +133,6 @@ private:
     Core::RaceEventStorer* _raceEventStorer = nullptr;
     std::weak_ptr<Core::HintWorker> _hints;  // owned by the application scope, which may end first
 
-    Engine::TweenHandle _stepsLabelTweener;
-    Engine::SequenceHandle _reviveSequence;
     Engine::TimerHandle _reviveFxStop;
     Core::Level* _subscribedLevel = nullptr;
     Engine::Subscription _stepsChanged;

@@ -4,51 +4,31 @@
 // list, injected, then shown. A singleton of the screen scope, owned by it; it borrows the scope,
 // the screen library and the settings, which outlive it.
 
-#include <functional>
-
-namespace Engine {
-class Container;
-class Node;
-}  // namespace Engine
+#include "game/ui/screens/UIElementFactory.h"
 
 namespace Halvex::Core {
 class DuelSettings;
 }
 
-namespace Halvex::FrameworkUI {
-class UIComponentRegistry;
-class UIScreenLibrary;
-class UIScreenLoader;
-}  // namespace Halvex::FrameworkUI
-
 namespace Halvex::FrameworkUI::HyperCasual {
 
 class UIParticipantElement;
 
-class UIParticipantElementFactory {
+class UIParticipantElementFactory : public UIElementFactory {
 public:
-    // `onBuilt` (may be empty) hears of every row built, with the loader that built it.
-    using BuiltHandler = std::function<void(const UIScreenLoader&)>;
-
     UIParticipantElementFactory(Engine::Container& resolver, const UIScreenLibrary& library,
                                 const UIComponentRegistry& registry, const Core::DuelSettings& duelSettings,
                                 BuiltHandler onBuilt = {})
-        : _resolver(resolver),
-          _library(library),
-          _registry(registry),
-          _duelSettings(duelSettings),
-          _onBuilt(std::move(onBuilt)) {}
+        : UIElementFactory(resolver, library, registry, std::move(onBuilt), "UIParticipantElementFactory",
+                           "league row"),
+          _duelSettings(duelSettings) {}
 
     // A new row as the last child of `parent`, at its origin with no rotation; none (and an error in
     // the log) when the row asset cannot be built or has no UIParticipantElement at its top.
     UIParticipantElement* Create(Engine::Node& parent);
 
 private:
-    Engine::Container& _resolver;
-    const UIScreenLibrary& _library;
-    const UIComponentRegistry& _registry;
     const Core::DuelSettings& _duelSettings;
-    BuiltHandler _onBuilt;
 };
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

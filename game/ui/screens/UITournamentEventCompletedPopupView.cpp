@@ -115,6 +115,7 @@ void UITournamentEventCompletedPopupView::Open() {
     Engine::Animator* chest =
         tournament && tournament->Pedestal ? &tournament->Pedestal->GetChestByPlace(place) : nullptr;
     if (chest) {
+        tournament->Pedestal->SetWinnerPlace(place);
         _opening.InsertCallback(kShakeAt, [chest] { chest->SetTrigger("Shake"); });
         _opening.InsertCallback(kOpenAt, [chest] { chest->SetTrigger("Open"); });
     }

@@ -1,12 +1,8 @@
 #include "game/ui/screens/UITournamentEventGameplayView.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
-#include "engine/tween/TweenService.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/board/Level.h"
@@ -24,12 +20,6 @@
 namespace Halvex::FrameworkUI::HyperCasual {
 
 namespace {
-const glm::vec3 kRevivePop{0.5f};
-const glm::vec3 kWarningPop{0.1f};
-constexpr float kPopSeconds = 0.3f;
-constexpr float kCountAt = 0.3f;
-constexpr float kCountSeconds = 1.0f;
-constexpr float kPopBackAt = 1.3f;
 constexpr double kClockTick = 1;  // seconds of real time per second on the clock
 
 template <class T>
@@ -43,13 +33,13 @@ void UITournamentEventGameplayView::BindFields(UITournamentEventGameplayView& se
     field("_levelTitle", self._levelTitle);
     field.Optional("_defaultTimeLabel", self._defaultTimeLabel);
     field("_newTimeLabel", self._newTimeLabel);
-    field("_stepsLabel", self._stepsLabel);
-    field("_stepsTextValue", self._stepsTextValue);
-    field.Optional("_stepsBorder", self._stepsBorder);
-    field.Optional("_stepsTitle", self._stepsTitle);
+    field("_stepsLabel", self._steps.Label);
+    field("_stepsTextValue", self._steps.Value);
+    field.Optional("_stepsBorder", self._steps.Border);
+    field.Optional("_stepsTitle", self._steps.Title);
     field("_backButton", self._backButton);
-    field("_enoughMovesColor", self._enoughMovesColor);
-    field("_notEnoughMovesColor", self._notEnoughMovesColor);
+    field("_enoughMovesColor", self._steps.EnoughMovesColor);
+    field("_notEnoughMovesColor", self._steps.NotEnoughMovesColor);
     field.Handler("ClickBackButtonHandler", self, &UITournamentEventGameplayView::ClickBackButtonHandler);
 }
 
@@ -62,8 +52,8 @@ void UITournamentEventGameplayView::Construct(Core::GameManager& gameManager, Co
     _gameManager = &gameManager;
     _levelIndex = &levelIndex;
     _storer = &storer;
-    if (_stepsLabel && !_scaleTaken) {
-        _stepsLabelDefaultScale = _stepsLabel->GetNode().LocalScale();
+    if (_steps.Label && !_scaleTaken) {
+        _steps.TakeDefaultScale();
         _scaleTaken = true;
     }
 }
@@ -81,12 +71,14 @@ void UITournamentEventGameplayView::OnEnable() {
 
     Core::Level* level = _gameManager->CurrentLevel();
     const bool limited = level && level->Settings && level->Settings->MaxSteps != -1;
-    SetActive(_stepsLabel.Get(), limited);
+    SetActive(_steps.Label.Get(), limited);
     if (limited) {
-        if (_gameManager->IsRevive())
-            PlayReviveCount();
-        else
+        if (_gameManager->IsRevive()) {
+            _steps.ResetLook();
+            _steps.PlayReviveCount(GetWorld(), this);
+        } else {
             UpdateCounter();
+        }
     }
     if (level) _stepsChanged = level->OnStepsChanged.Connect([this](Core::Level*) { UpdateCounter(); });
 }
@@ -94,8 +86,8 @@ void UITournamentEventGameplayView::OnEnable() {
 void UITournamentEventGameplayView::OnDisable() {
     _stepsChanged.Reset();
     _tournamentTimer.Cancel();
-    _reviveSequence.Kill();
-    ResetCounterLook();
+    _steps.StopReviveCount();
+    _steps.ResetLook();
 }
 
 void UITournamentEventGameplayView::OnStartHiding() {
@@ -110,52 +102,7 @@ void UITournamentEventGameplayView::Tick() {
 
 void UITournamentEventGameplayView::UpdateCounter() {
     Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
-    if (!current) return;
-    const int steps = current->Steps();
-    if (_stepsTextValue) _stepsTextValue->SetText(fmt::format("{}", steps));
-    if (steps > kWarningSteps) {
-        ResetCounterLook();
-        return;
-    }
-    SetCounterColor(_notEnoughMovesColor);
-    if (!_stepsLabelTweener.IsActive() && _stepsLabel)
-        _stepsLabelTweener =
-            GetWorld()
-                .Tweens()
-                .LocalScale(_stepsLabel->GetNode(), _stepsLabelDefaultScale + kWarningPop, kPopSeconds)
-                .SetLoops(-1, Engine::LoopType::Yoyo);
-}
-
-void UITournamentEventGameplayView::ResetCounterLook() {
-    SetCounterColor(_enoughMovesColor);
-    if (_stepsLabelTweener.IsActive()) _stepsLabelTweener.Kill();
-    _stepsLabelTweener = {};
-    if (_stepsLabel) _stepsLabel->GetNode().SetLocalScale(_stepsLabelDefaultScale);
-}
-
-void UITournamentEventGameplayView::SetCounterColor(const glm::vec4& color) {
-    if (_stepsTextValue) _stepsTextValue->SetColor(color);
-    if (_stepsTitle) _stepsTitle->SetColor(color);
-    if (_stepsBorder) _stepsBorder->SetColor(color);
-}
-
-void UITournamentEventGameplayView::PlayReviveCount() {
-    ResetCounterLook();
-    auto& tweens = GetWorld().Tweens();
-    _reviveSequence.Kill();
-    _reviveSequence = tweens.Sequence();
-    if (_stepsLabel) {
-        Engine::Node& label = _stepsLabel->GetNode();
-        _reviveSequence.Insert(0,
-                               tweens.LocalScale(label, _stepsLabelDefaultScale + kRevivePop, kPopSeconds));
-        _reviveSequence.Insert(kPopBackAt, tweens.LocalScale(label, _stepsLabelDefaultScale, kPopSeconds));
-    }
-    Engine::Ref<Engine::UI::Text> value = _stepsTextValue;
-    _reviveSequence.Insert(kCountAt,
-                           tweens.Float(0, static_cast<float>(kReviveSteps), kCountSeconds, [value](float v) {
-                               if (value) value->SetText(fmt::format("{}", static_cast<int>(v)));
-                           }));
-    _reviveSequence.SetTarget(this);
+    if (current) _steps.Show(GetWorld(), current->Steps());
 }
 
 void UITournamentEventGameplayView::ClickBackButtonHandler() {

@@ -12,11 +12,11 @@
 #include "engine/time/TimerService.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/ui/framework/UIBaseView.h"
+#include "game/ui/screens/UIStepsCounter.h"
 
 namespace Engine {
 class Container;
 namespace UI {
-class Image;
 class RectTransform;
 class Text;
 }  // namespace UI
@@ -38,9 +38,6 @@ class UITournamentTimeLabel;
 
 class UITournamentEventGameplayView : public UIBaseView {
 public:
-    static constexpr int kWarningSteps = 2;
-    static constexpr int kReviveSteps = 5;
-
     static void BindFields(UITournamentEventGameplayView& self, UIFieldReader& field);
 
     void Inject(Engine::Container& c) override;
@@ -48,7 +45,7 @@ public:
                    Core::TournamentEventStorer& storer);
 
     void ClickBackButtonHandler();
-    bool IsPulsing() const { return _stepsLabelTweener.IsActive(); }
+    bool IsPulsing() const { return _steps.IsPulsing(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -60,21 +57,13 @@ protected:
 private:
     void Tick();
     void UpdateCounter();
-    void ResetCounterLook();
-    void SetCounterColor(const glm::vec4& color);
-    void PlayReviveCount();
 
     Engine::Ref<Engine::UI::Text> _levelTitle;
     Engine::Ref<UITournamentTimeLabel> _defaultTimeLabel;
     Engine::Ref<UITournamentTimeLabel> _newTimeLabel;
-    Engine::Ref<Engine::UI::RectTransform> _stepsLabel;
-    Engine::Ref<Engine::UI::Text> _stepsTextValue;
-    Engine::Ref<Engine::UI::Image> _stepsBorder;
-    Engine::Ref<Engine::UI::Text> _stepsTitle;
+    // A revive count cut short by hiding the view leaves the label at its scale.
+    UIStepsCounter _steps{true};
     Engine::Ref<UIButton> _backButton;
-    glm::vec4 _enoughMovesColor{1, 1, 1, 1};
-    glm::vec4 _notEnoughMovesColor{1, 0, 52 / 255.0f, 1};
-    glm::vec3 _stepsLabelDefaultScale{1};
     bool _scaleTaken = false;
 
     Core::GameManager* _gameManager = nullptr;
@@ -82,8 +71,6 @@ private:
     Core::TournamentEventStorer* _storer = nullptr;
 
     Engine::TimerHandle _tournamentTimer;
-    Engine::TweenHandle _stepsLabelTweener;
-    Engine::SequenceHandle _reviveSequence;
     Engine::Subscription _stepsChanged;
 };
 

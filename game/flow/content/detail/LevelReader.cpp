@@ -206,117 +206,45 @@ bool IsArmed(CharacterKind kind) {
     return kind == CharacterKind::ArmedPlayer || kind == CharacterKind::ArmedEnemy;
 }
 
-// A tower level is a series of fights: the armed player stands on the first floor and rides a
-// tower cabin with a free open place for him; every other floor holds only armed enemies; every
-// fighter carries a weapon.
-void CheckTowerTemplate(const JsonCursor& templ, const LevelTemplate& t) {
-    const JsonCursor characters = templ.Member("characters");
-    const JsonCursor floors = templ.Member("floors");
+// The words and kinds of a level where one player rides the cabin alone (tower, chest).
+struct RiderLevelTerms {
+    const char* Level;           // "tower": the level and its cabin
+    ElevatorKind Cabin;          // the cabin's kind
+    CharacterKind Player;        // the one rider
+    CharacterKind Occupant;      // what the floors above the first hold
+    const char* OccupantCalled;  // "an enemy"
+    const char* PlayerCalled;    // "the player"
+};
+
+const RiderLevelTerms kTowerTerms{
+    "tower",    ElevatorKind::Tower, CharacterKind::ArmedPlayer, CharacterKind::ArmedEnemy,
+    "an enemy", "the player"};
+const RiderLevelTerms kChestTerms{
+    "chest", ElevatorKind::Chest, CharacterKind::ChestPlayer, CharacterKind::Chest, "a chest", "the bearer"};
+
+// One cabin, of the level's kind.
+void CheckRiderCabin(const JsonCursor& templ, const LevelTemplate& t, const RiderLevelTerms& terms) {
     const JsonCursor elevators = templ.Member("elevators");
     if (t.Elevators.size() != 1)
-        elevators.Fail(fmt::format("a tower level has one cabin, not {}", t.Elevators.size()));
-    if (t.Elevators[0].Kind != ElevatorKind::Tower)
-        elevators.Element(0).Member("kind").Fail(
-            fmt::format("a tower level's cabin is of kind Tower, not {}", ToString(t.Elevators[0].Kind)));
-    for (size_t i = 0; i < t.Characters.size(); ++i) {
-        const auto& c = t.Characters[i];
-        if (!IsArmed(c.Kind))
-            characters.Element(i).Member("kind").Fail(fmt::format(
-                "a tower level holds only ArmedPlayer and ArmedEnemy characters, not {}", ToString(c.Kind)));
-        if (c.Weapon == WeaponKind::None)
-            characters.Element(i).Fail(fmt::format(
-                "armed character {} carries no weapon; give it \"weapon\": Melee, Gun, MachineGun or "
-                "Flamethrower",
-                i));
-        if (c.Size != 1) characters.Element(i).Member("size").Fail("an armed character takes 1 place");
-    }
-    int players = 0;
-    for (const auto& c : t.Characters) players += c.Kind == CharacterKind::ArmedPlayer ? 1 : 0;
-    if (players != 1)
-        characters.Fail(fmt::format("a tower level has exactly one ArmedPlayer, not {}", players));
-
-    auto kindAt = [&](const std::optional<int>& index) {
-        return t.Characters[static_cast<size_t>(*index)].Kind;
-    };
-    bool playerFirst = false, seenBusy = false;
-    for (size_t f = 0; f < t.Floors.size(); ++f)
-        for (size_t p = 0; p < t.Floors[f].Parts.size(); ++p)
-            for (size_t i = 0; i < t.Floors[f].Parts[p].Places.size(); ++i) {
-                const auto& place = t.Floors[f].Parts[p].Places[i];
-                if (!place.Character) continue;
-                const JsonCursor at =
-                    floors.Element(f).Member("parts").Element(p).Member("places").Element(i).Member(
-                        "character");
-                const CharacterKind kind = kindAt(place.Character);
-                if (f == 0) {
-                    if (!seenBusy) playerFirst = kind == CharacterKind::ArmedPlayer;
-                    seenBusy = true;
-                    if (kind == CharacterKind::ArmedEnemy)
-                        at.Fail(
-                            "an enemy stands on the first floor, where the player starts; move it to a floor "
-                            "above");
-                } else if (kind != CharacterKind::ArmedEnemy) {
-                    at.Fail(fmt::format(
-                        "floor {} holds the ArmedPlayer; he starts on the first floor (floors[0])", f));
-                }
-            }
-    if (!playerFirst)
-        floors.Element(0).Fail(
-            "the first floor's first occupied place must hold the ArmedPlayer; put him there");
-    bool freeSeat = false;
-    for (size_t i = 0; i < t.Elevators[0].Places.size(); ++i) {
-        const auto& place = t.Elevators[0].Places[i];
-        if (place.Character)
-            elevators.Element(0)
-                .Member("places")
-                .Element(i)
-                .Member("character")
-                .Fail("a tower cabin starts empty; the player boards it from the first floor");
-        freeSeat = freeSeat || !place.Closed;
-    }
-    if (!freeSeat)
-        elevators.Element(0).Member("places").Fail("a tower cabin needs a free open place for the player");
+        elevators.Fail(fmt::format("a {} level has one cabin, not {}", terms.Level, t.Elevators.size()));
+    if (t.Elevators[0].Kind != terms.Cabin)
+        elevators.Element(0).Member("kind").Fail(fmt::format("a {} level's cabin is of kind {}, not {}",
+                                                             terms.Level, ToString(terms.Cabin),
+                                                             ToString(t.Elevators[0].Kind)));
 }
 
-// A chest level is a walk past locked chests: the key bearer stands on the first floor and rides a
-// chest cabin with a free open place for him; every other floor holds only chests. The bearer's
-// key and each chest's lock are of one of the twelve groups; a chest hands over a group's key or
-// none (Unknown).
-void CheckChestTemplate(const JsonCursor& templ, const LevelTemplate& t) {
+// Exactly one rider, on the first floor's first occupied place and nothing else of the level's
+// occupants there; every floor above holds only those occupants; the cabin starts empty with a
+// free open place for him.
+void CheckRiderPlaces(const JsonCursor& templ, const LevelTemplate& t, const RiderLevelTerms& terms) {
     const JsonCursor characters = templ.Member("characters");
     const JsonCursor floors = templ.Member("floors");
     const JsonCursor elevators = templ.Member("elevators");
-    if (t.Elevators.size() != 1)
-        elevators.Fail(fmt::format("a chest level has one cabin, not {}", t.Elevators.size()));
-    if (t.Elevators[0].Kind != ElevatorKind::Chest)
-        elevators.Element(0).Member("kind").Fail(
-            fmt::format("a chest level's cabin is of kind Chest, not {}", ToString(t.Elevators[0].Kind)));
+    const std::string player = ToString(terms.Player);
     int players = 0;
-    for (size_t i = 0; i < t.Characters.size(); ++i) {
-        const auto& c = t.Characters[i];
-        const JsonCursor at = characters.Element(i);
-        if (c.Kind != CharacterKind::ChestPlayer && c.Kind != CharacterKind::Chest)
-            at.Member("kind").Fail(fmt::format(
-                "a chest level holds only a ChestPlayer and Chest characters, not {}", ToString(c.Kind)));
-        if (c.Size != 1) at.Member("size").Fail("a chest or the key bearer takes 1 place");
-        if (!IsGroup(c.Category))
-            at.Member("category")
-                .Fail(fmt::format("{} is of category {}; a key or a lock is of one of Group1...Group12",
-                                  c.Kind == CharacterKind::Chest ? "a chest" : "the key bearer",
-                                  ToString(c.Category)));
-        if (c.Kind == CharacterKind::ChestPlayer) {
-            ++players;
-            continue;
-        }
-        if (c.NextCategory != Category::Unknown && !IsGroup(c.NextCategory))
-            at.Member("nextCategory")
-                .Fail(fmt::format("a chest hands over a key of Group1...Group12, or Unknown for none; not {}",
-                                  ToString(c.NextCategory)));
-        if (c.Reward.Type == RewardType::None)
-            at.Fail("a chest holds a reward; give \"reward\": {\"Type\": \"Money\", \"Value\": ...}");
-    }
+    for (const auto& c : t.Characters) players += c.Kind == terms.Player ? 1 : 0;
     if (players != 1)
-        characters.Fail(fmt::format("a chest level has exactly one ChestPlayer, not {}", players));
+        characters.Fail(fmt::format("a {} level has exactly one {}, not {}", terms.Level, player, players));
 
     bool playerFirst = false, seenBusy = false;
     for (size_t f = 0; f < t.Floors.size(); ++f)
@@ -329,20 +257,20 @@ void CheckChestTemplate(const JsonCursor& templ, const LevelTemplate& t) {
                         "character");
                 const CharacterKind kind = t.Characters[static_cast<size_t>(*place.Character)].Kind;
                 if (f == 0) {
-                    if (!seenBusy) playerFirst = kind == CharacterKind::ChestPlayer;
+                    if (!seenBusy) playerFirst = kind == terms.Player;
                     seenBusy = true;
-                    if (kind == CharacterKind::Chest)
-                        at.Fail(
-                            "a chest stands on the first floor, where the bearer starts; move it to a floor "
-                            "above");
-                } else if (kind != CharacterKind::Chest) {
-                    at.Fail(fmt::format(
-                        "floor {} holds the ChestPlayer; he starts on the first floor (floors[0])", f));
+                    if (kind == terms.Occupant)
+                        at.Fail(fmt::format(
+                            "{} stands on the first floor, where {} starts; move it to a floor above",
+                            terms.OccupantCalled, terms.PlayerCalled));
+                } else if (kind != terms.Occupant) {
+                    at.Fail(fmt::format("floor {} holds the {}; he starts on the first floor (floors[0])", f,
+                                        player));
                 }
             }
     if (!playerFirst)
         floors.Element(0).Fail(
-            "the first floor's first occupied place must hold the ChestPlayer; put him there");
+            fmt::format("the first floor's first occupied place must hold the {}; put him there", player));
     bool freeSeat = false;
     for (size_t i = 0; i < t.Elevators[0].Places.size(); ++i) {
         const auto& place = t.Elevators[0].Places[i];
@@ -351,11 +279,64 @@ void CheckChestTemplate(const JsonCursor& templ, const LevelTemplate& t) {
                 .Member("places")
                 .Element(i)
                 .Member("character")
-                .Fail("a chest cabin starts empty; the bearer boards it from the first floor");
+                .Fail(fmt::format("a {} cabin starts empty; {} boards it from the first floor", terms.Level,
+                                  terms.PlayerCalled));
         freeSeat = freeSeat || !place.Closed;
     }
     if (!freeSeat)
-        elevators.Element(0).Member("places").Fail("a chest cabin needs a free open place for the bearer");
+        elevators.Element(0).Member("places").Fail(
+            fmt::format("a {} cabin needs a free open place for {}", terms.Level, terms.PlayerCalled));
+}
+
+// A tower level is a series of fights: the armed player stands on the first floor and rides a
+// tower cabin with a free open place for him; every other floor holds only armed enemies; every
+// fighter carries a weapon.
+void CheckTowerTemplate(const JsonCursor& templ, const LevelTemplate& t) {
+    CheckRiderCabin(templ, t, kTowerTerms);
+    const JsonCursor characters = templ.Member("characters");
+    for (size_t i = 0; i < t.Characters.size(); ++i) {
+        const auto& c = t.Characters[i];
+        if (!IsArmed(c.Kind))
+            characters.Element(i).Member("kind").Fail(fmt::format(
+                "a tower level holds only ArmedPlayer and ArmedEnemy characters, not {}", ToString(c.Kind)));
+        if (c.Weapon == WeaponKind::None)
+            characters.Element(i).Fail(fmt::format(
+                "armed character {} carries no weapon; give it \"weapon\": Melee, Gun, MachineGun or "
+                "Flamethrower",
+                i));
+        if (c.Size != 1) characters.Element(i).Member("size").Fail("an armed character takes 1 place");
+    }
+    CheckRiderPlaces(templ, t, kTowerTerms);
+}
+
+// A chest level is a walk past locked chests: the key bearer stands on the first floor and rides a
+// chest cabin with a free open place for him; every other floor holds only chests. The bearer's
+// key and each chest's lock are of one of the twelve groups; a chest hands over a group's key or
+// none (Unknown).
+void CheckChestTemplate(const JsonCursor& templ, const LevelTemplate& t) {
+    CheckRiderCabin(templ, t, kChestTerms);
+    const JsonCursor characters = templ.Member("characters");
+    for (size_t i = 0; i < t.Characters.size(); ++i) {
+        const auto& c = t.Characters[i];
+        const JsonCursor at = characters.Element(i);
+        if (c.Kind != CharacterKind::ChestPlayer && c.Kind != CharacterKind::Chest)
+            at.Member("kind").Fail(fmt::format(
+                "a chest level holds only a ChestPlayer and Chest characters, not {}", ToString(c.Kind)));
+        if (c.Size != 1) at.Member("size").Fail("a chest or the key bearer takes 1 place");
+        if (!IsGroup(c.Category))
+            at.Member("category")
+                .Fail(fmt::format("{} is of category {}; a key or a lock is of one of Group1...Group12",
+                                  c.Kind == CharacterKind::Chest ? "a chest" : "the key bearer",
+                                  ToString(c.Category)));
+        if (c.Kind == CharacterKind::ChestPlayer) continue;
+        if (c.NextCategory != Category::Unknown && !IsGroup(c.NextCategory))
+            at.Member("nextCategory")
+                .Fail(fmt::format("a chest hands over a key of Group1...Group12, or Unknown for none; not {}",
+                                  ToString(c.NextCategory)));
+        if (c.Reward.Type == RewardType::None)
+            at.Fail("a chest holds a reward; give \"reward\": {\"Type\": \"Money\", \"Value\": ...}");
+    }
+    CheckRiderPlaces(templ, t, kChestTerms);
 }
 
 }  // namespace

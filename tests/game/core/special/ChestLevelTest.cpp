@@ -22,45 +22,17 @@
 #include "game/flow/content/LevelSettings.h"
 #include "game/ui/screens/LevelPayout.h"
 #include "support/ChestTemplate.h"
+#include "support/RiderLevelRules.h"
 
 using namespace Halvex::Core;
 using Liftwell::Testing::ChestTemplate;
 
 namespace {
 
-class ChestRules : public ::testing::Test {
+class ChestRules : public Liftwell::Testing::RiderLevelRules<ChestLevel, ChestElevator, ChestPlayer,
+                                                             ChestTemplate, &ChestLevel::GetChestElevator> {
 protected:
-    ChestRules() : stage(AppContent::Load(ContentLoader::DefaultContentDir())) {}
-
-    void Build(const ChestTemplate& t) {
-        runner.reset();
-        settings = std::make_unique<LevelSettings>(ContentLoader::ParseLevel(t.Text(), "chest-test.json"));
-        level = dynamic_cast<ChestLevel*>(&stage.Build(*settings));
-        ASSERT_NE(level, nullptr);
-        cabin = level->GetChestElevator();
-        ASSERT_NE(cabin, nullptr);
-        runner = std::make_unique<ScenarioRunner>(stage.GetWorld(), *level);
-    }
-    void Start() { ASSERT_TRUE(runner->Start()); }
-    bool Tap(int floor) { return runner->Tap(floor); }
-    std::vector<std::string> Events() { return runner->TakeEvents(); }
-    static int Count(const std::vector<std::string>& events, const std::string& name) {
-        return static_cast<int>(std::count(events.begin(), events.end(), name));
-    }
-    std::vector<Chest*> ChestsOn(int floor) const {
-        std::vector<Chest*> out;
-        for (CharacterPlace* p : level->Floors[static_cast<size_t>(floor)]->GetBusyPlaces())
-            if (auto* c = dynamic_cast<Chest*>(p->Character)) out.push_back(c);
-        return out;
-    }
-    ChestPlayer& Player() const { return *cabin->Player(); }
-    Engine::World& World() { return stage.GetWorld(); }
-
-    LevelStage stage;
-    std::unique_ptr<LevelSettings> settings;
-    ChestLevel* level = nullptr;
-    ChestElevator* cabin = nullptr;
-    std::unique_ptr<ScenarioRunner> runner;
+    std::vector<Chest*> ChestsOn(int floor) const { return OccupantsOn<Chest>(floor); }
 };
 
 TEST_F(ChestRules, StartWalksTheBearerIntoTheCabinWithHisKey) {
@@ -180,12 +152,7 @@ TEST_F(ChestRules, ReviveWithoutAnOpenedChestPutsHimBackAtTheFirstFloor) {
     ASSERT_TRUE(level->IsFailed());
     EXPECT_EQ(cabin->LastCompletedFloor(), nullptr);
     level->Revive();
-    EXPECT_FALSE(level->IsFailed());
-    EXPECT_FALSE(Player().IsDead());
-    EXPECT_FALSE(cabin->IsLock());
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[0]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[0]->GetNode().LocalPosition().y);
-    EXPECT_EQ(cabin->Places()[0].Character, &Player());
+    ExpectRevivedAt(0);
 }
 
 // After a revive at the floor of the last opened chest, a half-opened floor asks only for its
@@ -196,8 +163,7 @@ TEST_F(ChestRules, ReviveAtTheLastOpenedChestAndPlayOnPastTheOpenOnes) {
     ASSERT_TRUE(Tap(1));  // opens the first (key 5), dies at the Group4 lock
     ASSERT_TRUE(level->IsFailed());
     level->Revive();
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[1]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[1]->GetNode().LocalPosition().y);
+    ExpectRevivedAt(1);
     EXPECT_EQ(cabin->CurrentFloorIndex(), 1);  // the floor indices are left as they were
     EXPECT_EQ(Player().CollectedMoney(), 20);
     ASSERT_TRUE(Tap(2));  // key 5 opens, hands over 4

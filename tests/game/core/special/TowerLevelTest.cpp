@@ -19,6 +19,7 @@
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/content/ContentLoader.h"
 #include "game/flow/content/LevelSettings.h"
+#include "support/RiderLevelRules.h"
 #include "support/TowerTemplate.h"
 
 using namespace Halvex::Core;
@@ -26,43 +27,10 @@ using Liftwell::Testing::TowerTemplate;
 
 namespace {
 
-class TowerRules : public ::testing::Test {
+class TowerRules : public Liftwell::Testing::RiderLevelRules<TowerLevel, TowerElevator, ArmedPlayer,
+                                                             TowerTemplate, &TowerLevel::GetTowerElevator> {
 protected:
-    TowerRules() : stage(AppContent::Load(ContentLoader::DefaultContentDir())) {}
-
-    void Build(const TowerTemplate& t) {
-        runner.reset();
-        settings = std::make_unique<LevelSettings>(ContentLoader::ParseLevel(t.Text(), "tower-test.json"));
-        level = dynamic_cast<TowerLevel*>(&stage.Build(*settings));
-        ASSERT_NE(level, nullptr);
-        cabin = level->GetTowerElevator();
-        ASSERT_NE(cabin, nullptr);
-        runner = std::make_unique<ScenarioRunner>(stage.GetWorld(), *level);
-    }
-    void Start() { ASSERT_TRUE(runner->Start()); }
-    bool Tap(int floor) { return runner->Tap(floor); }
-    std::vector<std::string> Events() { return runner->TakeEvents(); }
-    static int Count(const std::vector<std::string>& events, const std::string& name) {
-        return static_cast<int>(std::count(events.begin(), events.end(), name));
-    }
-    std::vector<ArmedEnemy*> EnemiesOn(int floor) const {
-        std::vector<ArmedEnemy*> out;
-        for (CharacterPlace* p : level->Floors[static_cast<size_t>(floor)]->GetBusyPlaces())
-            if (auto* e = dynamic_cast<ArmedEnemy*>(p->Character)) out.push_back(e);
-        return out;
-    }
-    ArmedPlayer& Player() const { return *cabin->Player(); }
-    Engine::World& World() { return stage.GetWorld(); }
-    // Runs frames until `done`, at most `seconds`.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
-        return World().StepUntil(done, seconds);
-    }
-
-    LevelStage stage;
-    std::unique_ptr<LevelSettings> settings;
-    TowerLevel* level = nullptr;
-    TowerElevator* cabin = nullptr;
-    std::unique_ptr<ScenarioRunner> runner;
+    std::vector<ArmedEnemy*> EnemiesOn(int floor) const { return OccupantsOn<ArmedEnemy>(floor); }
 };
 
 TEST_F(TowerRules, StartWalksThePlayerIntoTheCabinAndCompletesTheFirstFloor) {
@@ -188,12 +156,7 @@ TEST_F(TowerRules, ReviveWithoutAnyKillPutsHimBackAtTheFirstFloor) {
     EXPECT_EQ(cabin->LastCompletedFloor(), nullptr);
 
     level->Revive();
-    EXPECT_FALSE(level->IsFailed());
-    EXPECT_FALSE(Player().IsDead());
-    EXPECT_FALSE(cabin->IsLock());
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[0]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[0]->GetNode().LocalPosition().y);
-    EXPECT_EQ(cabin->Places()[0].Character, &Player());
+    ExpectRevivedAt(0);
     EXPECT_TRUE(Player().LevelText()->GetNode().ActiveSelf());
 
     ASSERT_TRUE(Tap(2));  // play goes on from there
@@ -209,8 +172,7 @@ TEST_F(TowerRules, ReviveAfterAKillPutsHimAtThatFloor) {
     ASSERT_TRUE(Tap(1));
     ASSERT_TRUE(level->IsFailed());
     level->Revive();
-    EXPECT_EQ(cabin->LastCompletedFloor(), level->Floors[2]);
-    EXPECT_FLOAT_EQ(cabin->GetNode().LocalPosition().y, level->Floors[2]->GetNode().LocalPosition().y);
+    ExpectRevivedAt(2);
     EXPECT_EQ(cabin->CurrentFloorIndex(), 1);  // the floor indices are left as they were
 }
 
