@@ -160,6 +160,7 @@ void UIGameplayView::OnEnable() {
                 _boardAsked = false;
                 if (_hintWanted) EndHintSearch();
                 HideHintMarker();
+                SetActive(_hintDeadEnd.Get(), false);  // the player plays on instead
                 AskArriving(e.Target);
             });
         // After every move the search runs quietly, so the counter can warn of a dead end.
