@@ -63,7 +63,10 @@ const char* kDesktopUsage =
     "                     league table), duel-search (the opponent search; --frames 150 shows the\n"
     "                     opponent found), duel-countdown, duel-match (the score bar, the opponent\n"
     "                     playing; --frames 900 for a later moment), duel-won or duel-lost (the\n"
-    "                     result screens over the match so far), N frames after (60)\n"
+    "                     result screens over the match so far), N frames after (60);\n"
+    "                     a tutorial's first step on fresh records: tutorial-basic (LEVEL 01),\n"
+    "                     tutorial-tower (LEVEL 05), tutorial-chest (LEVEL 10) as play shows them,\n"
+    "                     or tutorial-duel (the first duel once its countdown is over)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -150,7 +153,11 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                                                          "duel-countdown",
                                                          "duel-match",
                                                          "duel-won",
-                                                         "duel-lost"};
+                                                         "duel-lost",
+                                                         "tutorial-basic",
+                                                         "tutorial-tower",
+                                                         "tutorial-chest",
+                                                         "tutorial-duel"};
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
@@ -158,7 +165,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                     "shop, "
                     "shop-backgrounds, settings, noads, tournament-welcome, tournament-play, "
                     "tournament-completed, race-welcome, race-track, race-result, duel-welcome, duel-table, "
-                    "duel-search, duel-countdown, duel-match, duel-won or duel-lost";
+                    "duel-search, duel-countdown, duel-match, duel-won, duel-lost, tutorial-basic, "
+                    "tutorial-tower, tutorial-chest or tutorial-duel";
                 return std::nullopt;
             }
             o.Show = *v;
@@ -240,6 +248,21 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             "--screenshot "
             "OUT.png";
         return std::nullopt;
+    }
+    if (o.Show.starts_with("tutorial-")) {
+        if (o.Level) {
+            error = "--show " + o.Show + " plays its own level; leave out --level";
+            return std::nullopt;
+        }
+        // Each tutorial teaches on one level: the main line's first plain, tower and chest levels,
+        // and the first duel, whose score bar opens 3.5 s after the countdown.
+        if (o.Show == "tutorial-duel") {
+            o.Show = "duel-match";
+            if (!o.Frames) o.Frames = 300;
+        } else {
+            o.Level = o.Show == "tutorial-basic" ? 0 : o.Show == "tutorial-tower" ? 4 : 9;
+            o.Show = "play";
+        }
     }
     if (tapsGiven && (o.Show == "loader" || o.Show == "menu")) {
         error = "--taps play the level; they need --show play (the default), completed, failed or revive";

@@ -105,6 +105,18 @@ int Node::SiblingIndex() const {
     return -1;
 }
 
+void Node::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, std::move(self));
+    _world->_treeEdits += 1;
+    _world->MarkFrameListsDirty();
+}
+
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;

@@ -44,6 +44,9 @@ public:
     Node* Find(const std::string& path) const;       // "A/B/C" below this node
     bool IsAncestorOf(const Node& other) const;
     int SiblingIndex() const;
+    // Moves this node to `index` among its parent's children (clamped; draw and search order follow).
+    // A root keeps its place.
+    void SetSiblingIndex(int index);
 
     // Transform, local to the parent.
     const glm::vec3& LocalPosition() const { return _localPosition; }

@@ -46,6 +46,14 @@
 #include "game/ui/screens/UIDuelParticipantsListView.h"
 #include "game/ui/screens/UIDuelWelcomeView.h"
 #include "game/ui/screens/UIParticipantElement.h"
+// The tutorials.
+#include "game/ui/screens/UIBasicGameplayTutorialManager.h"
+#include "game/ui/screens/UIChestGameplayTutorialManager.h"
+#include "game/ui/screens/UIDuelGameplayTutorialManager.h"
+#include "game/ui/screens/UITowerGameplayTutorialManager.h"
+#include "game/ui/screens/UITutorial.h"
+#include "game/ui/screens/UITutorialCanvas.h"
+#include "game/ui/screens/UITutorialView.h"
 // The shop, settings and purchase screens.
 #include "game/ui/screens/UIBackgroundSwatch.h"
 #include "game/ui/screens/UIBannersBackgroundCanvas.h"
@@ -115,6 +123,18 @@ void UIScreenKinds::AddTo(UIComponentRegistry& r) {
     r.Add<UIDuelLevelFailedView>("UIDuelLevelFailedView");
     r.Add<UIDuelParticipantsListView>("UIDuelParticipantsListView");
     r.Add<UIParticipantElement>("UIParticipantElement");
+    // The tutorials: their screen, and the managers that fill it (no fields of their own).
+    r.Add<UITutorialCanvas>("UITutorialCanvas");
+    r.Add<UITutorialView>("UITutorialView");
+    r.AddWidget<UITutorial>("UITutorial", [](UITutorial&, UIFieldReader&) {});
+    r.AddWidget<UIBasicGameplayTutorialManager>("UIBasicGameplayTutorialManager",
+                                                [](UIBasicGameplayTutorialManager&, UIFieldReader&) {});
+    r.AddWidget<UIChestGameplayTutorialManager>("UIChestGameplayTutorialManager",
+                                                [](UIChestGameplayTutorialManager&, UIFieldReader&) {});
+    r.AddWidget<UITowerGameplayTutorialManager>("UITowerGameplayTutorialManager",
+                                                [](UITowerGameplayTutorialManager&, UIFieldReader&) {});
+    r.AddWidget<UIDuelGameplayTutorialManager>("UIDuelGameplayTutorialManager",
+                                               [](UIDuelGameplayTutorialManager&, UIFieldReader&) {});
 }
 
 void UIScreenKinds::AddShopAndPurchases(UIComponentRegistry& r) {

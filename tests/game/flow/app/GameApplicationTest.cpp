@@ -291,6 +291,11 @@ TEST_F(GameApp, TheDuelSequencePlaysTheTutorialFirstAndThenTheMatchedLevel) {
     // Content without a tutorial level: the first duel is a match of the catalogue, and says so.
     auto& settings = AppScope().Resolve<DuelSettings>();
     const auto tutorial = std::exchange(settings.TutorialLevel, nullptr);
+    // (Leaving a duel marks its tutorial shown: the main line comes between.)
+    GameManager::Sequence = LevelSequenceName::Default;
+    World().Scenes().Load("GameplayScene");
+    World().StepFrames(2);
+    ASSERT_TRUE(RunUntilPlayable());
     duel.SetIsShowedTutorial(false);
     {
         Engine::CaptureLog log;
