@@ -1,20 +1,18 @@
 #include "game/ui/screens/UIGameplayView.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/tween/TweenService.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/FloorPart.h"
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
+#include "game/core/camera/GameplayCamera.h"
 #include "game/events/RaceEventStorer.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ILevelIndex.h"
@@ -23,12 +21,13 @@
 #include "game/flow/services/analytics/Analytics.h"
 #include "game/flow/services/hint/HintWorker.h"
 #include "game/flow/storage/DataStorer.h"
-#include "game/ui/effects/CanvasExt.h"
-#include "game/ui/framework/UIBaseCanvas.h"
 #include "game/ui/framework/UIButton.h"
 #include "game/ui/framework/UIFieldReader.h"
 #include "game/ui/screens/LevelTitle.h"
 #include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UITutorialCanvas.h"
+#include "game/ui/screens/UITutorialManager.h"
+#include "game/ui/screens/UITutorialView.h"
 
 namespace Halvex::FrameworkUI::HyperCasual {
 
@@ -37,9 +36,6 @@ using Core::LevelSequenceName;
 namespace {
 constexpr double kReviveFxSeconds = 2.9;
 constexpr double kNotFoundSeconds = 2.5;
-constexpr float kMarkerPadding = 24;  // canvas pixels around the floor's outline
-constexpr float kArrowBob = 30;       // canvas pixels the arrow bobs
-constexpr float kArrowBobSeconds = 0.4f;
 
 void SetActive(Engine::UI::RectTransform* node, bool active) {
     if (node) node->GetNode().SetActive(active);
@@ -65,8 +61,6 @@ void UIGameplayView::BindFields(UIGameplayView& self, UIFieldReader& field) {
     field.Optional("_hintIcon", self._hintIcon);
     field.Optional("_hintSpinner", self._hintSpinner);
     field.Optional("_hintAdIcon", self._hintAdIcon);
-    field.Optional("_hintMarker", self._hintMarker);
-    field.Optional("_hintArrow", self._hintArrow);
     field.Optional("_hintDeadEnd", self._hintDeadEnd);
     field.Optional("_hintDeadEndText", self._hintDeadEndText);
     field.Optional("_hintRestartButton", self._hintRestartButton);
@@ -83,6 +77,8 @@ void UIGameplayView::BindFields(UIGameplayView& self, UIFieldReader& field) {
 
 void UIGameplayView::Inject(Engine::Container& c) {
     c.Call(*this, &UIGameplayView::Construct);
+    _gameplayCamera = c.TryResolve<Core::GameplayCamera>();
+    _tutorialCanvas = c.TryResolve<UITutorialCanvas>();
     ConstructHints(c.IsRegistered<Core::HintWorker>() ? c.ResolveShared<Core::HintWorker>() : nullptr);
 }
 
@@ -159,7 +155,7 @@ void UIGameplayView::OnEnable() {
                 if (Core::HintWorker* hints = Hints()) hints->Cancel();
                 _boardAsked = false;
                 if (_hintWanted) EndHintSearch();
-                HideHintMarker();
+                HideHintHand();
                 SetActive(_hintDeadEnd.Get(), false);  // the player plays on instead
                 AskArriving(e.Target);
             });
@@ -255,7 +251,7 @@ void UIGameplayView::OnBoardAnswer(const Core::HintAnswer& answer) {
     EndHintSearch();
     switch (answer.Result) {
         case Core::HintAnswer::Kind::Move: {
-            ShowHintMarker(answer.Floor);
+            ShowHintHand(answer.Floor);
             _dataStorer->SetHintsUsed(_dataStorer->HintsUsed() + 1);
             Core::Level* current = _gameManager->CurrentLevel();
             const bool bonus = Core::GameManager::Sequence == LevelSequenceName::Bonus;
@@ -276,7 +272,7 @@ void UIGameplayView::OnBoardAnswer(const Core::HintAnswer& answer) {
 }
 
 void UIGameplayView::ClickHintButtonHandler() {
-    if (!HintsOffered() || _hintWanted || LevelEnded()) return;
+    if (!HintsOffered() || _hintWanted || LevelEnded() || TutorialOnShow()) return;
     // Knowing that the level is lost costs nothing: the counter already says so.
     if (_deadEnd) {
         ShowDeadEnd();
@@ -295,7 +291,7 @@ void UIGameplayView::ClickHintButtonHandler() {
 void UIGameplayView::BeginHint() {
     if (!HintsOffered() || LevelEnded()) return;
     _hintWanted = true;
-    HideHintMarker();
+    HideHintHand();
     SetActive(_hintIcon.Get(), false);
     SetActive(_hintSpinner.Get(), true);
     // The answer of the quiet check may still be on its way; otherwise ask now, or once the cabin rests.
@@ -317,87 +313,54 @@ std::optional<int> UIGameplayView::ShownHintFloor() const {
     return _hintFloor;
 }
 
-void UIGameplayView::ShowHintMarker(int floor) {
-    _hintFloor = floor;
-    if (!_hintMarker) return;
-    _hintMarker->GetNode().SetActive(true);
-    PlaceHintMarker();
-    if (_hintArrow) {
-        Engine::Ref<Engine::UI::RectTransform> arrow = _hintArrow;
-        Engine::Ref<UIGameplayView> self(this);
-        _hintArrowTweener.Kill();
-        // The arrow nods toward the floor: along the direction it points.
-        _hintArrowTweener =
-            GetWorld()
-                .Tweens()
-                .Float(0, 1, kArrowBobSeconds,
-                       [arrow, self](float t) {
-                           if (arrow && self)
-                               arrow->SetAnchoredPosition(self->_hintArrowPosition +
-                                                          self->_hintArrowAway * (kArrowBob * t));
-                       })
-                .SetLoops(-1, Engine::LoopType::Yoyo)
-                .SetTarget(this);
-    }
+bool UIGameplayView::TutorialOnShow() const {
+    const UITutorialView* view = _tutorialCanvas ? _tutorialCanvas->View() : nullptr;
+    return view && view->Displayed && _hintFloor < 0;
 }
 
-void UIGameplayView::HideHintMarker() {
+void UIGameplayView::ShowHintHand(int floor) {
+    _hintFloor = floor;
+    if (!_tutorialCanvas) return;
+    // The hand alone: no caption, no dimming, no OK button; the player's tap on a floor ends it.
+    UITutorialArgs args;
+    UITutorialManager::PutHand(args, HintHandPosition().value_or(glm::vec2(0)),
+                               UITutorialHandTweenType::BounceRotate);
+    _tutorialCanvas->Show();
+    _tutorialCanvas->SetViewParams(args);
+}
+
+void UIGameplayView::HideHintHand() {
     if (_hintFloor < 0) return;
     _hintFloor = -1;
-    if (_hintArrowTweener.IsActive()) _hintArrowTweener.Kill();
-    _hintArrowTweener = {};
-    if (_hintMarker) _hintMarker->GetNode().SetActive(false);
+    if (_tutorialCanvas) _tutorialCanvas->Hide();
 }
 
-// The outline covers the floor's parts as the gameplay camera shows them now; it follows the camera.
-void UIGameplayView::PlaceHintMarker() {
+std::optional<glm::vec2> UIGameplayView::HintHandPosition() const {
     Core::Level* current = _gameManager ? _gameManager->CurrentLevel() : nullptr;
-    if (!_hintMarker || !current || _hintFloor < 0 || _hintFloor >= static_cast<int>(current->Floors.size()))
-        return;
-    UIBaseCanvas* base = BaseCanvas();
-    const Engine::UI::Canvas* canvas = base ? base->GetNode().GetComponent<Engine::UI::Canvas>() : nullptr;
-    if (!canvas) return;
-    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    for (const Core::FloorPart* part : current->Floors[static_cast<size_t>(_hintFloor)]->Parts()) {
-        if (!part) continue;
-        const Engine::Bounds b = part->GetBounds();
-        for (const glm::vec3& corner : {b.Min(), b.Max(), glm::vec3(b.Min().x, b.Max().y, b.Center.z),
-                                        glm::vec3(b.Max().x, b.Min().y, b.Center.z)}) {
-            const glm::vec2 p(Tools::CanvasExt::WorldToCanvasPosition(*canvas, corner));
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-    }
-    if (lo.x > hi.x) return;
-    _hintMarker->SetAnchoredPosition((lo + hi) * 0.5f);
-    _hintMarker->SetSizeDelta(hi - lo + glm::vec2(2 * kMarkerPadding));
-    if (!_hintArrow) return;
-    // The arrow stands beside the outline where the screen has room (the shaft's side, mostly),
-    // pointing at it; above it when neither side has.
-    const glm::vec2 half(Tools::CanvasExt::ViewportToCanvasPosition(*canvas, {1, 1}));
-    const float room = _hintArrow->SizeDelta().x + kMarkerPadding + kArrowBob;
-    const float leftRoom = lo.x - kMarkerPadding + half.x, rightRoom = half.x - (hi.x + kMarkerPadding);
-    glm::vec2 anchor(0.5f, 1), pivot(0.5f, 0), toward(0, -1);
-    float degrees = 0;  // the icon points down
-    if (leftRoom >= room && leftRoom >= rightRoom) {
-        anchor = {0, 0.5f}, pivot = {1, 0.5f}, toward = {1, 0}, degrees = 90;
-    } else if (rightRoom >= room) {
-        anchor = {1, 0.5f}, pivot = {0, 0.5f}, toward = {-1, 0}, degrees = -90;
-    }
-    _hintArrow->SetAnchors(anchor, anchor);
-    _hintArrow->SetPivot(pivot);
-    _hintArrow->SetLocalRotationZ(degrees);
-    _hintArrowPosition = -toward * 8.0f;
-    _hintArrowAway = -toward;
-    if (!_hintArrowTweener.IsActive()) _hintArrow->SetAnchoredPosition(_hintArrowPosition);
+    if (!_tutorialCanvas || !current || _hintFloor < 0 ||
+        _hintFloor >= static_cast<int>(current->Floors.size()))
+        return std::nullopt;
+    const Core::Floor& floor = *current->Floors[static_cast<size_t>(_hintFloor)];
+    if (floor.Parts().empty()) return std::nullopt;
+    glm::vec3 middle(0);
+    for (const Core::FloorPart* part : floor.Parts()) middle += part->GetBounds().Center;
+    middle /= static_cast<float>(floor.Parts().size());
+    const Engine::Camera* camera = _gameplayCamera ? _gameplayCamera->GetCamera() : nullptr;
+    return _tutorialCanvas->HandPositionAt(middle, camera);
 }
 
+// The hand follows its floor as the camera frames the level; set straight on the hand, since
+// applying the step again would restart its rocking.
 void UIGameplayView::LateUpdate() {
-    if (_hintFloor >= 0) PlaceHintMarker();
+    // The button waits while a tutorial's own hand shows the way.
+    if (HintsOffered()) SetActive(_hintButton.Get(), !TutorialOnShow());
+    if (_hintFloor < 0 || !_tutorialCanvas || !_tutorialCanvas->View()) return;
+    Engine::UI::RectTransform* hand = _tutorialCanvas->View()->HandLabel();
+    if (const auto at = HintHandPosition(); hand && at) hand->SetAnchoredPosition(*at);
 }
 
 void UIGameplayView::ShowDeadEnd() {
-    HideHintMarker();
+    HideHintHand();
     SetActive(_hintNotFound.Get(), false);
     SetActive(_hintDeadEnd.Get(), true);
 }
@@ -420,7 +383,7 @@ void UIGameplayView::ResetHints() {
     _boardAsked = false;
     _deadEnd = false;
     if (_hintWanted) EndHintSearch();
-    HideHintMarker();
+    HideHintHand();
     SetActive(_hintDeadEnd.Get(), false);
     SetActive(_hintNotFound.Get(), false);
     _hintNotFoundHide.Cancel();

@@ -3,11 +3,12 @@
 // move limit, otherwise the moves left in a framed counter that turns to a warning colour and pulses
 // at 2 moves or fewer, and counts back up after a revive; restart, main-menu, skip (after a rewarded
 // advertisement) and give-up buttons. On plain and bonus levels a hint button shows the next move of
-// a shortest win (the first hints free, then after a rewarded advertisement), searched off the frame
-// loop with a spinner on the button meanwhile; after every move the same search runs quietly, and
-// when no win is left the counter warns with a short line (the hint then offers the restart). It sets
-// itself up each time its node becomes active and follows the current level while active. A
-// component on the view's node, owned by that node.
+// a shortest win (the first hints free, then after a rewarded advertisement) with the tutorial
+// screen's pointing hand over the floor to tap, searched off the frame loop with a spinner on the
+// button meanwhile; after every move the same search runs quietly, and when no win is left the
+// counter warns with a short line (the hint then offers the restart). It sets itself up each time its
+// node becomes active and follows the current level while active. A component on the view's node,
+// owned by that node; the tutorial screen is a weak handle.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -16,7 +17,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
-#include "engine/tween/TweenHandle.h"
 #include "game/ui/framework/UIBaseView.h"
 #include "game/ui/screens/UIStepsCounter.h"
 
@@ -33,6 +33,7 @@ namespace Halvex::Core {
 class DataStorer;
 class Floor;
 class GameManager;
+class GameplayCamera;
 class IAdsManager;
 class HintWorker;
 class ILevelIndex;
@@ -47,6 +48,8 @@ class UIButton;
 }
 
 namespace Halvex::FrameworkUI::HyperCasual {
+
+class UITutorialCanvas;
 
 class UIGameplayView : public UIBaseView {
 public:
@@ -68,7 +71,7 @@ public:
     void ClickSkipButtonHandler();
     void ClickHintButtonHandler();
 
-    // The floor the hint points at while it is shown.
+    // The floor the hint's hand points at while it is shown.
     std::optional<int> ShownHintFloor() const;
     // The search for the board as it stands is running (the button's spinner turns).
     bool IsHintSearching() const { return _hintWanted; }
@@ -94,9 +97,12 @@ private:
     void OnBoardAnswer(const Core::HintAnswer& answer);
     void BeginHint();
     void EndHintSearch();
-    void ShowHintMarker(int floor);
-    void HideHintMarker();
-    void PlaceHintMarker();
+    // A tutorial of its own is on the tutorial screen (its hand already shows the way).
+    bool TutorialOnShow() const;
+    void ShowHintHand(int floor);
+    void HideHintHand();
+    // Where the hand's fingertip meets the middle of the hinted floor as the gameplay camera shows it.
+    std::optional<glm::vec2> HintHandPosition() const;
     void ShowDeadEnd();
     void ShowNotFound();
     void ResetHints();
@@ -117,8 +123,6 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _hintIcon;     // the light bulb
     Engine::Ref<Engine::UI::RectTransform> _hintSpinner;  // turns while the search runs
     Engine::Ref<Engine::UI::RectTransform> _hintAdIcon;   // the next hint needs an advertisement
-    Engine::Ref<Engine::UI::RectTransform> _hintMarker;   // the glowing outline over the floor to tap
-    Engine::Ref<Engine::UI::RectTransform> _hintArrow;    // bobs above the outline
     Engine::Ref<Engine::UI::RectTransform> _hintDeadEnd;  // "no win is left" with the restart
     Engine::Ref<Engine::UI::Text> _hintDeadEndText;
     Engine::Ref<UIButton> _hintRestartButton;
@@ -131,7 +135,9 @@ private:
     Core::IAdsManager* _ads = nullptr;
     Core::ILevelIndex* _levelIndex = nullptr;
     Core::RaceEventStorer* _raceEventStorer = nullptr;
-    std::weak_ptr<Core::HintWorker> _hints;  // owned by the application scope, which may end first
+    Core::GameplayCamera* _gameplayCamera = nullptr;
+    Engine::Ref<UITutorialCanvas> _tutorialCanvas;  // its hand points at the hinted floor
+    std::weak_ptr<Core::HintWorker> _hints;         // owned by the application scope, which may end first
 
     Engine::TimerHandle _reviveFxStop;
     Core::Level* _subscribedLevel = nullptr;
@@ -143,9 +149,6 @@ private:
     bool _deadEnd = false;
     int _lastSteps = 0;
     int _hintFloor = -1;
-    glm::vec2 _hintArrowPosition{0};  // the arrow's rest beside the outline
-    glm::vec2 _hintArrowAway{0};      // the way it nods back from the floor
-    Engine::TweenHandle _hintArrowTweener;
     Engine::TimerHandle _hintNotFoundHide;
 };
 
