@@ -27,6 +27,7 @@
 #include "game/flow/storage/DataStorer.h"
 #include "game/publisher/PublisherServices.h"
 #include "game/ui/screens/UIDuelCanvas.h"
+#include "game/ui/screens/UIGameplayView.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UILevelCompletedCanvas.h"
 #include "game/ui/screens/UILevelFailedCanvas.h"
@@ -131,6 +132,18 @@ void AppSession::BeginPlay() {
     _app->GetWorld().Post([ref = Engine::Ref<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(menu)] {
         if (ref) ref->ClickPlayGameButtonHandler();
     });
+}
+
+bool AppSession::PressHint() {
+    auto* view = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIGameplayView>(*_app);
+    if (!view) return false;
+    view->ClickHintButtonHandler();
+    return true;
+}
+
+bool AppSession::IsHintShown() {
+    auto* view = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIGameplayView>(*_app);
+    return view && !view->IsHintSearching() && (view->ShownHintFloor() || view->IsDeadEnd());
 }
 
 bool AppSession::OpenScreen(const std::string& name) {

@@ -10,7 +10,7 @@ const char* kDesktopUsage =
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
     "                [--frames N] [--size 1080x1920] [--gallery] [--sprites] [--tutorials-done]\n"
     "                [--screen NAME [--screen-frames N]]\n"
-    "                [--show loader|menu|play|completed|failed|revive]\n"
+    "                [--show loader|menu|play|hint|completed|failed|revive]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
@@ -42,7 +42,8 @@ const char* kDesktopUsage =
     "                     instead of 60, to catch its animations on the way\n"
     "  --show WHAT        screenshots: the loader (after --frames N frames, 30 by default), the main\n"
     "                     menu (N frames after it first shows, 60 by default) or play (the default:\n"
-    "                     the level started from the menu's play button, then --taps); completed\n"
+    "                     the level started from the menu's play button, then --taps); hint: play, then\n"
+    "                     the hint button pressed and its answer shown (N frames after, 60); completed\n"
     "                     or failed: play --taps to the level's end, then the level-completed or\n"
     "                     level-failed screen --frames N frames after it shows (120 and 60 by\n"
     "                     default); revive: the same on the first bonus level, whose first failure\n"
@@ -136,6 +137,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             static const std::set<std::string> kShows = {"loader",
                                                          "menu",
                                                          "play",
+                                                         "hint",
                                                          "completed",
                                                          "failed",
                                                          "revive",
@@ -163,7 +165,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
-                    "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
+                    "' is not a moment to show; write loader, menu, play, hint, completed, failed, revive, "
+                    "shop, "
                     "shop-backgrounds, settings, noads, tournament-welcome, tournament-play, "
                     "tournament-completed, race-welcome, race-track, race-result, duel-welcome, duel-table, "
                     "duel-search, duel-countdown, duel-match, duel-won, duel-lost, tutorial-basic, "

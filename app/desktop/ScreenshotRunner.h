@@ -29,7 +29,7 @@ class GameSession;
 // The moment a screenshot shows: the loader filling its bar, the main menu over the level, the
 // level being played, the level's end screen (completed, failed, or the revive countdown), or a
 // screen opened over the menu by name (GameSession::OpenScreen).
-enum class ScreenshotStage { Loader, Menu, Play, Completed, Failed, Revive, Screen };
+enum class ScreenshotStage { Loader, Menu, Play, Hint, Completed, Failed, Revive, Screen };
 
 struct ScreenshotRequest {
     glm::ivec2 Size{1080, 1920};

@@ -45,6 +45,7 @@ int Screenshot(const DesktopOptions& o) {
     request.Stage = o.Show == "loader"      ? ScreenshotStage::Loader
                     : o.Show == "menu"      ? ScreenshotStage::Menu
                     : o.Show == "play"      ? ScreenshotStage::Play
+                    : o.Show == "hint"      ? ScreenshotStage::Hint
                     : o.Show == "completed" ? ScreenshotStage::Completed
                     : o.Show == "failed"    ? ScreenshotStage::Failed
                     : o.Show == "revive"    ? ScreenshotStage::Revive

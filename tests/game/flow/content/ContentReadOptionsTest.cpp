@@ -103,16 +103,16 @@ TEST(ContentReadOptions, TheGamePlaysAMisspeltMemberAsAbsent) {
 }
 
 TEST(ContentReadOptions, StrictReadingAllowsTheToolsOwnLevelMembers) {
-    const auto solved = kFixtures / "tools/tiny.json";  // carries the validator's "Solution"
-    EXPECT_THROW(ContentLoader(kFixtureContent, ContentReadOptions::Strict()).LoadLevel(solved),
-                 ContentError);
-    EXPECT_NO_THROW(
-        ContentLoader(kFixtureContent, ContentReadOptions::Strict({"Solution"})).LoadLevel(solved));
     // Every member a level reader reads is one it declares (the fixture's only extras are "Prefab"
-    // and "Comment").
-    EXPECT_NO_THROW(
-        ContentLoader(kFixtureContent, ContentReadOptions::Strict({"Solution", "Prefab", "Comment"}))
-            .LoadLevel("every_field.json"));
+    // and "Comment"), and strict reading refuses those unless they are named.
+    EXPECT_THROW(ContentLoader(kFixtureContent, ContentReadOptions::Strict()).LoadLevel("every_field.json"),
+                 ContentError);
+    EXPECT_NO_THROW(ContentLoader(kFixtureContent, ContentReadOptions::Strict({"Prefab", "Comment"}))
+                        .LoadLevel("every_field.json"));
+    // "Solution", the proven shortest route, is the game's own: the hint follows it.
+    const auto solved = kFixtures / "tools/tiny.json";
+    EXPECT_EQ(ContentLoader(kFixtureContent, ContentReadOptions::Strict()).LoadLevel(solved)->Solution.empty(),
+              false);
 }
 
 }  // namespace
