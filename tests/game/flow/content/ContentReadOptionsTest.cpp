@@ -111,8 +111,9 @@ TEST(ContentReadOptions, StrictReadingAllowsTheToolsOwnLevelMembers) {
                         .LoadLevel("every_field.json"));
     // "Solution", the proven shortest route, is the game's own: the hint follows it.
     const auto solved = kFixtures / "tools/tiny.json";
-    EXPECT_EQ(ContentLoader(kFixtureContent, ContentReadOptions::Strict()).LoadLevel(solved)->Solution.empty(),
-              false);
+    EXPECT_EQ(
+        ContentLoader(kFixtureContent, ContentReadOptions::Strict()).LoadLevel(solved)->Solution.empty(),
+        false);
 }
 
 }  // namespace
