@@ -2,15 +2,7 @@
 
 #include <emscripten/html5.h>
 
-#include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
-#include "game/core/board/InputEventArgs.h"
-#include "game/core/board/InputManager.h"
-
 namespace Liftwell::Web {
-
-using Halvex::Core::InputEventArgs;
-using Halvex::Core::InputManager;
 
 namespace {
 
@@ -116,38 +108,7 @@ void PageInput::Send(Phase phase, glm::vec2 css) {
     const glm::vec2 screen =
         CanvasToScreen(css, glm::vec2(static_cast<float>(width), static_cast<float>(height)),
                        glm::ivec2(bufferWidth, bufferHeight));
-    Engine::World& world = _world;
-    world.Post([&world, phase, screen] {
-        // Looked up when the input runs: scenes come and go between frames.
-        if (Engine::UI::EventSystem* events = Engine::UI::EventSystem::Find(world)) {
-            switch (phase) {
-                case Phase::Down:
-                    events->PointerDown(0, screen);
-                    break;
-                case Phase::Drag:
-                    events->PointerMove(0, screen);
-                    break;
-                case Phase::Up:
-                    events->PointerUp(0, screen);
-                    break;
-            }
-            return;
-        }
-        InputEventArgs args;
-        args.PointerId = 0;
-        args.ScreenPosition = screen;
-        switch (phase) {
-            case Phase::Down:
-                InputManager::OnPointerDownRawHandler(args);
-                break;
-            case Phase::Drag:
-                InputManager::OnDragRawHandler(args);
-                break;
-            case Phase::Up:
-                InputManager::OnPointerUpRawHandler(args);
-                break;
-        }
-    });
+    Halvex::Core::PostPointer(_world, phase, 0, screen);
 }
 
 }  // namespace Liftwell::Web

@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/core/board/PointerDelivery.h"
+
 namespace Engine {
 class World;
 }
@@ -19,7 +21,7 @@ namespace Liftwell::Web {
 
 class PageInput {
 public:
-    enum class Phase { Down, Drag, Up };
+    using Phase = Halvex::Core::PointerPhase;
 
     // Listens on the canvas `selector` (and the window, for a mouse released outside it).
     PageInput(Engine::World& world, const char* selector);

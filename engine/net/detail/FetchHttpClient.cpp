@@ -21,6 +21,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpsUrl.h"
 
 namespace Engine {
 class FetchHttpClient;
@@ -34,14 +35,6 @@ enum FetchOutcome : int { kAnswered = 0, kUnreachable = 1, kTimedOut = 2, kTooLa
 std::map<int, Engine::FetchHttpClient*>& Requests() {
     static std::map<int, Engine::FetchHttpClient*> requests;
     return requests;
-}
-
-bool StartsWithHttps(const std::string& url) {
-    constexpr std::string_view kScheme = "https://";
-    if (url.size() <= kScheme.size()) return false;
-    for (size_t i = 0; i < kScheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-    return true;
 }
 
 }  // namespace
@@ -113,7 +106,7 @@ public:
     void Get(std::string url, Callback onDone) override {
         const int id = NextId();
         _callbacks[id] = std::move(onDone);
-        if (!StartsWithHttps(url)) {
+        if (!IsHttpsUrl(url)) {
             Deliver(id, HttpResponse{HttpError::InvalidAddress,
                                      0,
                                      {},
