@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 #include <stb_image.h>
+#ifdef __EMSCRIPTEN__
+#include <stb_image_write.h>
+#else
 #include <zlib.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -13,6 +17,7 @@
 
 namespace Liftwell::Render {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 void PutBigEndian(std::vector<unsigned char>& out, uint32_t v) {
@@ -30,6 +35,7 @@ void PutChunk(std::vector<unsigned char>& out, const char type[4], const unsigne
 }
 
 }  // namespace
+#endif
 
 void PngFile::Write(const std::filesystem::path& file, const RgbaImage& image) {
     if (image.Width <= 0 || image.Height <= 0 ||
@@ -41,6 +47,14 @@ void PngFile::Write(const std::filesystem::path& file, const RgbaImage& image) {
     if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
         throw std::runtime_error(fmt::format("cannot write '{}': the folder '{}' does not exist",
                                              file.string(), file.parent_path().string()));
+#ifdef __EMSCRIPTEN__
+    // The browser build has no zlib: stb's own encoder, slower, for the rare PNG written there.
+    errno = 0;
+    if (!stbi_write_png(file.string().c_str(), image.Width, image.Height, 4, image.Pixels.data(),
+                        image.Width * 4))
+        throw std::runtime_error(fmt::format("cannot write '{}': {}", file.string(),
+                                             errno ? std::strerror(errno) : "the PNG encoder failed"));
+#else
     // Each row stored as its difference from the row above ("up" filter), compressed at zlib's
     // fastest level: encoding a full screenshot this way takes a fraction of what a search for the
     // smallest file does, and the file is hardly larger.
@@ -83,6 +97,7 @@ void PngFile::Write(const std::filesystem::path& file, const RgbaImage& image) {
     if (!written || !closed)
         throw std::runtime_error(fmt::format("cannot write '{}': {}", file.string(),
                                              error ? std::strerror(error) : "the file could not be written"));
+#endif
 }
 
 RgbaImage PngFile::Read(const std::filesystem::path& file) {

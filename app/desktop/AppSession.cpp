@@ -24,8 +24,10 @@
 #include "game/flow/app/UIScope.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/flow/services/geoip/GeoIPService.h"
+#include "game/flow/storage/DataStorer.h"
 #include "game/publisher/PublisherServices.h"
 #include "game/ui/screens/UIDuelCanvas.h"
+#include "game/ui/screens/UIGameplayView.h"
 #include "game/ui/screens/UIIAPCanvas.h"
 #include "game/ui/screens/UILevelCompletedCanvas.h"
 #include "game/ui/screens/UILevelFailedCanvas.h"
@@ -112,6 +114,17 @@ bool AppSession::IsLevelEndShown(bool completed) {
     return canvas && !canvas->IsEveryoneHidden();
 }
 
+void AppSession::FinishTutorials() {
+    if (!Core::AppLoader::_appScopeInstance || !Core::AppLoader::_appScopeInstance->IsBuilt())
+        throw std::runtime_error("the game has no records yet, so its tutorials cannot be marked done");
+    Engine::Container& app = Core::AppLoader::_appScopeInstance->Scope();
+    auto& data = app.Resolve<Core::DataStorer>();
+    data.SetIsShowBasicTutorial(false);
+    data.SetIsShowTowerTutorial(false);
+    data.SetIsShowChestTutorial(false);
+    app.Resolve<Core::DuelStorer>().SetIsShowedTutorial(true);
+}
+
 void AppSession::BeginPlay() {
     // The menu's play button, as the player presses it: the level starts and the camera zooms in.
     auto* menu = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(*_app);
@@ -119,6 +132,18 @@ void AppSession::BeginPlay() {
     _app->GetWorld().Post([ref = Engine::Ref<Halvex::FrameworkUI::HyperCasual::UIMainMenuView>(menu)] {
         if (ref) ref->ClickPlayGameButtonHandler();
     });
+}
+
+bool AppSession::PressHint() {
+    auto* view = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIGameplayView>(*_app);
+    if (!view) return false;
+    view->ClickHintButtonHandler();
+    return true;
+}
+
+bool AppSession::IsHintShown() {
+    auto* view = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIGameplayView>(*_app);
+    return view && !view->IsHintSearching() && (view->ShownHintFloor() || view->IsDeadEnd());
 }
 
 bool AppSession::OpenScreen(const std::string& name) {

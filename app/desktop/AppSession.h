@@ -47,6 +47,11 @@ public:
     Engine::Container* ScreenScope() override;
     bool IsReady() override;
     bool IsLevelEndShown(bool completed) override;
+    // Once the records are loaded (the session is ready): the basic, tower and chest flags cleared
+    // and the duel's set, so neither the levels nor the first duel start a lesson.
+    void FinishTutorials() override;
+    bool PressHint() override;
+    bool IsHintShown() override;
 
 private:
     std::unique_ptr<Halvex::Core::GameApplication> _app;

@@ -8,9 +8,9 @@ namespace Liftwell::Desktop {
 const char* kDesktopUsage =
     "usage: liftwell [--level N] [--data-dir DIR] [--content-dir DIR] [--window WxH] [--lang NAME]\n"
     "       liftwell --screenshot OUT.png [--level N | --level-file FILE.json] [--taps 2,1]\n"
-    "                [--frames N] [--size 1080x1920] [--gallery] [--sprites]\n"
+    "                [--frames N] [--size 1080x1920] [--gallery] [--sprites] [--tutorials-done]\n"
     "                [--screen NAME [--screen-frames N]]\n"
-    "                [--show loader|menu|play|completed|failed|revive]\n"
+    "                [--show loader|menu|play|hint|completed|failed|revive]\n"
     "\n"
     "Plays Liftwell in a window. With --screenshot it renders one frame offscreen (no window, no\n"
     "display needed), writes it as a PNG and exits; it plays on fresh records in memory, so the\n"
@@ -43,7 +43,8 @@ const char* kDesktopUsage =
     "                     instead of 60, to catch its animations on the way\n"
     "  --show WHAT        screenshots: the loader (after --frames N frames, 30 by default), the main\n"
     "                     menu (N frames after it first shows, 60 by default) or play (the default:\n"
-    "                     the level started from the menu's play button, then --taps); completed\n"
+    "                     the level started from the menu's play button, then --taps); hint: play, then\n"
+    "                     the hint button pressed and its answer shown (N frames after, 60); completed\n"
     "                     or failed: play --taps to the level's end, then the level-completed or\n"
     "                     level-failed screen --frames N frames after it shows (120 and 60 by\n"
     "                     default); revive: the same on the first bonus level, whose first failure\n"
@@ -67,6 +68,8 @@ const char* kDesktopUsage =
     "                     a tutorial's first step on fresh records: tutorial-basic (LEVEL 01),\n"
     "                     tutorial-tower (LEVEL 05), tutorial-chest (LEVEL 10) as play shows them,\n"
     "                     or tutorial-duel (the first duel once its countdown is over)\n"
+    "  --tutorials-done   screenshots: play on records whose four tutorials are done, so no lesson\n"
+    "                     covers the screen (the first level, the towers, the chests, the first duel)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input, 1 when the game or the graphics could not start.\n";
@@ -104,6 +107,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             o.Gallery = true;
         } else if (a == "--sprites") {
             o.Sprites = true;
+        } else if (a == "--tutorials-done") {
+            o.TutorialsDone = true;
         } else if (a == "--level") {
             const std::string* v = value();
             int n = 0;
@@ -133,6 +138,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             static const std::set<std::string> kShows = {"loader",
                                                          "menu",
                                                          "play",
+                                                         "hint",
                                                          "completed",
                                                          "failed",
                                                          "revive",
@@ -160,7 +166,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             if (!kShows.count(*v)) {
                 error =
                     "--show: '" + *v +
-                    "' is not a moment to show; write loader, menu, play, completed, failed, revive, shop, "
+                    "' is not a moment to show; write loader, menu, play, hint, completed, failed, revive, "
+                    "shop, "
                     "shop-backgrounds, settings, noads, tournament-welcome, tournament-play, "
                     "tournament-completed, race-welcome, race-track, race-result, duel-welcome, duel-table, "
                     "duel-search, duel-countdown, duel-match, duel-won, duel-lost, tutorial-basic, "
@@ -239,12 +246,16 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         error = "--level and --level-file name two different levels; give one of them";
         return std::nullopt;
     }
-    if (o.Screenshot.empty() &&
-        (sizeGiven || tapsGiven || showGiven || o.Frames || o.Gallery || o.Sprites || !o.Screen.empty())) {
+    if (o.Screenshot.empty() && (sizeGiven || tapsGiven || showGiven || o.Frames || o.Gallery || o.Sprites ||
+                                 !o.Screen.empty() || o.TutorialsDone)) {
         error =
-            "--size, --taps, --frames, --show, --gallery, --sprites and --screen belong to a screenshot; add "
-            "--screenshot "
-            "OUT.png";
+            "--size, --taps, --frames, --show, --gallery, --sprites, --screen and --tutorials-done belong to "
+            "a "
+            "screenshot; add --screenshot OUT.png";
+        return std::nullopt;
+    }
+    if (o.Show.starts_with("tutorial-") && o.TutorialsDone) {
+        error = "--show " + o.Show + " shows a tutorial; leave out --tutorials-done";
         return std::nullopt;
     }
     if (o.Show.starts_with("tutorial-")) {
@@ -276,6 +287,10 @@ std::vector<std::string> IgnoredOptions(const DesktopOptions& o) {
                           " is ignored: --screenshot plays on fresh records in memory");
     if (!o.LevelFile.empty() && o.Lang)
         ignored.push_back("--lang is ignored: --level-file shows the level on its own, without texts");
+    if (!o.LevelFile.empty() && o.TutorialsDone)
+        ignored.push_back(
+            "--tutorials-done is ignored: --level-file shows the level on its own, without records or "
+            "lessons");
     return ignored;
 }
 

@@ -28,6 +28,7 @@ struct DesktopOptions {
     std::optional<Halvex::Lang::Language> Lang;  // switched to after the start (English without it)
     bool Gallery = false;                        // screenshots: the widget gallery over the level, no HUD
     bool Sprites = false;                        // screenshots: the sprite gallery over the level, no HUD
+    bool TutorialsDone = false;                  // screenshots: records whose tutorials are all done
     std::string Show = "play";                   // screenshots: "loader", "menu" or "play"
     bool Help = false;
 };

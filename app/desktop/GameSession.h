@@ -52,8 +52,15 @@ public:
     virtual Engine::Container* ScreenScope() { return nullptr; }
     // The session has reached the point where a player can touch it (the menu, for the whole game).
     virtual bool IsReady() { return CurrentLevel() != nullptr && Camera() != nullptr; }
+    // Presses the gameplay display's hint button; false when the session has none.
+    virtual bool PressHint() { return false; }
+    // The hint's answer is on screen (the floor to tap, or the dead end).
+    virtual bool IsHintShown() { return false; }
     // The level-completed screen (or, with false, the level-failed one) is shown.
     virtual bool IsLevelEndShown(bool /*completed*/) { return false; }
+    // Marks every tutorial done in the player's records, as if each had been played through; a
+    // session without records has none to mark.
+    virtual void FinishTutorials() {}
 
     // The HUD for this frame; empty while nothing is loaded.
     Liftwell::Render::HudModel Hud();

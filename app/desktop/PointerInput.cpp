@@ -3,15 +3,9 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
-#include "game/core/board/InputEventArgs.h"
-#include "game/core/board/InputManager.h"
+#include "game/core/board/PointerDelivery.h"
 
 namespace Liftwell::Desktop {
-
-using Halvex::Core::InputEventArgs;
-using Halvex::Core::InputManager;
 
 glm::vec2 WindowToScreen(glm::vec2 window, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     glm::vec2 scale(
@@ -26,38 +20,7 @@ glm::vec2 TouchToScreen(glm::vec2 normalised, glm::ivec2 drawableSize) {
 }
 
 void PointerInput::Send(Phase phase, int pointerId, glm::vec2 screen) {
-    Engine::World& world = _world;
-    world.Post([&world, phase, pointerId, screen] {
-        // Looked up when the input runs: scenes come and go between frames.
-        if (Engine::UI::EventSystem* events = Engine::UI::EventSystem::Find(world)) {
-            switch (phase) {
-                case Phase::Down:
-                    events->PointerDown(pointerId, screen);
-                    break;
-                case Phase::Drag:
-                    events->PointerMove(pointerId, screen);
-                    break;
-                case Phase::Up:
-                    events->PointerUp(pointerId, screen);
-                    break;
-            }
-            return;
-        }
-        InputEventArgs args;
-        args.PointerId = pointerId;
-        args.ScreenPosition = screen;
-        switch (phase) {
-            case Phase::Down:
-                InputManager::OnPointerDownRawHandler(args);
-                break;
-            case Phase::Drag:
-                InputManager::OnDragRawHandler(args);
-                break;
-            case Phase::Up:
-                InputManager::OnPointerUpRawHandler(args);
-                break;
-        }
-    });
+    Halvex::Core::PostPointer(_world, phase, pointerId, screen);
 }
 
 bool PointerInput::Handle(const SDL_Event& e, glm::ivec2 windowSize, glm::ivec2 drawableSize) {

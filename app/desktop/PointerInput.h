@@ -1,16 +1,14 @@
 #pragma once
-// PointerInput: turns SDL's mouse and touch events into pointer presses, moves and releases for the
-// World's widget EventSystem, posted to the World so they run as the next frame's queued input; the
-// EventSystem hands them to the top-most element that takes them, the gameplay's full-screen input
-// surface when no widget above it does. A World without an EventSystem (nothing on screen takes
-// the pointer yet) gets the input manager's raw notifications directly instead. Positions are
-// drawable pixels with the origin at the bottom-left. One finger at a time, as the game plays; the
-// mouse acts as finger 0 while its left button is down. Owned by the window loop; refers to the
-// World it posts to.
+// PointerInput: turns SDL's mouse and touch events into pointer presses, moves and releases posted
+// to the World (see PostPointer for where they go). Positions are drawable pixels with the origin
+// at the bottom-left. One finger at a time, as the game plays; the mouse acts as finger 0 while its
+// left button is down. Owned by the window loop; refers to the World it posts to.
 
 #include <optional>
 
 #include <glm/glm.hpp>
+
+#include "game/core/board/PointerDelivery.h"
 
 union SDL_Event;
 
@@ -33,7 +31,7 @@ public:
     bool Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 drawableSize);
 
 private:
-    enum class Phase { Down, Drag, Up };
+    using Phase = Halvex::Core::PointerPhase;
     void Send(Phase phase, int pointerId, glm::vec2 screen);
 
     Engine::World& _world;

@@ -54,6 +54,7 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
     if (!world.StepUntil([&] { return session.IsReady(); }, kMaxLoadSeconds, kStep))
         throw std::runtime_error(
             fmt::format("the game showed no level within {} s of starting", kMaxLoadSeconds));
+    if (request.TutorialsDone) session.FinishTutorials();
     if (request.Stage == ScreenshotStage::Menu) {
         world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
         return;
@@ -81,10 +82,13 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
     if (!world.StepUntil([&] { return runner.Idle(); }, kSettleSeconds, kStep))
         throw std::runtime_error("the start of the level did not settle");
 
-    const bool endScreen = request.Stage != ScreenshotStage::Play;
-    if (request.Taps.empty() && request.Frames && !endScreen) world.StepFrames(*request.Frames, kStep);
+    // A hint is asked once the taps have all ended; its frames come after the answer.
+    const bool hint = request.Stage == ScreenshotStage::Hint;
+    const bool endScreen = request.Stage != ScreenshotStage::Play && !hint;
+    if (request.Taps.empty() && request.Frames && !endScreen && !hint)
+        world.StepFrames(*request.Frames, kStep);
     for (size_t i = 0; i < request.Taps.size(); ++i) {
-        const bool last = i + 1 == request.Taps.size() && !endScreen;
+        const bool last = i + 1 == request.Taps.size() && !endScreen && !hint;
         if (last && request.Frames) {
             SendCabin(*level, request.Taps[i]);
             world.StepFrames(*request.Frames, kStep);
@@ -103,6 +107,13 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
                            : request.Stage == ScreenshotStage::Failed  ? kFailedFrames
                                                                        : kReviveFrames;
         world.StepFrames(request.Frames.value_or(frames), kStep);
+        return;
+    }
+    if (request.Stage == ScreenshotStage::Hint) {
+        if (!session.PressHint()) throw std::runtime_error("this session has no hint button to press");
+        if (!world.StepUntil([&] { return session.IsHintShown(); }, kSettleSeconds, kStep))
+            throw std::runtime_error("the hint did not answer");
+        world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
         return;
     }
     if (!request.Frames) world.StepSeconds(kTurnSeconds, kStep);

@@ -5,8 +5,9 @@
 // player starts it (the camera frames it) and settled, then each tapped floor in turn, every move but
 // the last waited out, then `Frames` frames after the last tap (or after the start without taps), or
 // the last move waited out too. Completed, failed and revive: as play with every move waited out,
-// then `Frames` frames after the level's end screen shows. Stateless; drawing needs a current GL
-// context.
+// then `Frames` frames after the level's end screen shows. With TutorialsDone the player's
+// tutorials are marked done as soon as the game is ready, before anything is played or opened.
+// Stateless; drawing needs a current GL context.
 
 #include <filesystem>
 #include <optional>
@@ -28,14 +29,15 @@ class GameSession;
 // The moment a screenshot shows: the loader filling its bar, the main menu over the level, the
 // level being played, the level's end screen (completed, failed, or the revive countdown), or a
 // screen opened over the menu by name (GameSession::OpenScreen).
-enum class ScreenshotStage { Loader, Menu, Play, Completed, Failed, Revive, Screen };
+enum class ScreenshotStage { Loader, Menu, Play, Hint, Completed, Failed, Revive, Screen };
 
 struct ScreenshotRequest {
     glm::ivec2 Size{1080, 1920};
     std::vector<int> Taps;
     std::optional<int> Frames;
     ScreenshotStage Stage = ScreenshotStage::Play;
-    std::string Screen = {};  // the screen of ScreenshotStage::Screen
+    std::string Screen = {};     // the screen of ScreenshotStage::Screen
+    bool TutorialsDone = false;  // the records' tutorials marked done once the game is ready
 };
 
 class ScreenshotRunner {

@@ -46,6 +46,7 @@ int Screenshot(const DesktopOptions& o) {
     request.Stage = o.Show == "loader"      ? ScreenshotStage::Loader
                     : o.Show == "menu"      ? ScreenshotStage::Menu
                     : o.Show == "play"      ? ScreenshotStage::Play
+                    : o.Show == "hint"      ? ScreenshotStage::Hint
                     : o.Show == "completed" ? ScreenshotStage::Completed
                     : o.Show == "failed"    ? ScreenshotStage::Failed
                     : o.Show == "revive"    ? ScreenshotStage::Revive
@@ -54,6 +55,7 @@ int Screenshot(const DesktopOptions& o) {
     request.Size = o.Size;
     request.Taps = o.Taps;
     request.Frames = o.Frames;
+    request.TutorialsDone = o.TutorialsDone;
     ScreenshotRunner::Advance(*session, request);
     if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
     if (!o.Screen.empty()) {

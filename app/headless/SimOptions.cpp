@@ -10,7 +10,7 @@ namespace Liftwell::Sim {
 
 const char* kSimUsage =
     "usage: liftwell-sim level FILE.json [--taps 2,1,0] [--start-floor N] [--seed S] [--step SECONDS]\n"
-    "                    [--autoplay] [--content-dir DIR] [--lang NAME]\n"
+    "                    [--autoplay] [--hint] [--content-dir DIR] [--lang NAME]\n"
     "       liftwell-sim game --data-dir DIR --script FILE.txt [--seed S] [--clock-now] [--content-dir DIR]\n"
     "                    [--ads ready|fail|early|off] [--purchase ok|cancel|fail] [--billing ok|fail]\n"
     "                    [--publisher Name=value]... [--lang NAME]\n"
@@ -34,6 +34,10 @@ const char* kSimUsage =
     "  --start-floor N    start as if the first touch hit floor N\n"
     "  --seed S           seed of the game's random numbers (default 1)\n"
     "  --step SECONDS     the fixed frame step (default 0.0166667)\n"
+    "  --hint             a plain or bonus level: each line adds \"hint\", the game's hint for that\n"
+    "                     board: {\"floor\": F, \"movesToWin\": M} (tap F next; a shortest win takes M\n"
+    "                     moves), {\"deadEnd\": true} (no win within the moves left), {\"unknown\":\n"
+    "                     true} (the search gave up), or null once the level has ended\n"
     "  --autoplay         a duel: after the taps the player's cabin plays on by the opponent's own\n"
     "                     rule (its own random choices, also from --seed)\n"
     "  --content-dir DIR  the game's content (default: <prefix>/share/liftwell when installed, the\n"
@@ -201,6 +205,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (a == "--autoplay") {
             levelOnly.push_back(a);
             o.Autoplay = true;
+        } else if (a == "--hint") {
+            levelOnly.push_back(a);
+            o.Hint = true;
         } else if (a == "--step") {
             levelOnly.push_back(a);
             const std::string* v = value("--step");

@@ -19,6 +19,7 @@ struct SimOptions {
     std::optional<Halvex::Lang::Language> Lang;  // switched to after the start; English without it
     unsigned long long Seed = 1;
     float Step = 1.0f / 60.0f;
+    bool Hint = false;      // level, plain or bonus: each line adds the hint for that board
     bool Autoplay = false;  // level, a duel: the player's cabin plays on by the opponent's rule
     // game: the data folder, the script, the wall clock's start (now, or the fixed start), and
     // the publisher switches as "Name=value", in the order given.

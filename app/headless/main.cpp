@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/resources/TextResources.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/core/board/Level.h"
+#include "game/core/board/SimpleElevator.h"
 #include "game/events/DuelLevel.h"
 #include "game/flow/app/BoardState.h"
 #include "game/flow/app/GameApplication.h"
@@ -25,6 +27,7 @@
 #include "game/flow/content/ContentLocation.h"
 #include "game/flow/content/LevelSettings.h"
 #include "game/flow/services/analytics/Analytics.h"
+#include "game/flow/services/hint/HintSolver.h"
 #include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/services/time/ManualClock.h"
@@ -42,9 +45,25 @@ void Print(const BoardState::Json& line) {
     std::cout << line.dump() << "\n" << std::flush;
 }
 
+// The hint the game would give for the board as it stands; null once the level has ended.
+BoardState::Json HintLine(HintSolver& hints, Level& level, Engine::World& world, const std::string& result) {
+    if (result != "playing") return nullptr;
+    const HintAnswer answer = hints.Answer(HintQuestion::Read(level, world));
+    switch (answer.Result) {
+        case HintAnswer::Kind::Move:
+            return {{"floor", answer.Floor}, {"movesToWin", answer.MovesToWin}};
+        case HintAnswer::Kind::DeadEnd:
+            return {{"deadEnd", true}};
+        case HintAnswer::Kind::Unknown:
+            break;
+    }
+    return {{"unknown", true}};
+}
+
 int RunLevel(const Liftwell::Sim::SimOptions& options) {
     std::shared_ptr<LevelSettings> settings;
     std::unique_ptr<LevelStage> stage;
+    std::optional<AppContent> content;
     Level* level = nullptr;
     std::string error;
     auto contentDir = ContentLocation::Choose(options.ContentDir, ContentLocation::ForThisProgram(), error);
@@ -52,7 +71,8 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
     try {
         ContentLoader loader(*contentDir);
         settings = loader.LoadLevel(std::filesystem::absolute(options.File));
-        stage = std::make_unique<LevelStage>(AppContent::Load(loader.ContentDir()), options.Seed);
+        content = AppContent::Load(loader.ContentDir());
+        stage = std::make_unique<LevelStage>(*content, options.Seed);
         level = &stage->Build(*settings);
     } catch (const ContentError& e) {
         return Fail(e.what());
@@ -69,6 +89,13 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
             return Fail("tap " + std::to_string(tap) + " is outside the level's floors 0.." +
                         std::to_string(floors - 1));
 
+    std::unique_ptr<HintSolver> hints;
+    if (options.Hint) {
+        if (level->Elevators.size() != 1 || !dynamic_cast<SimpleElevator*>(level->Elevators[0]))
+            return Fail("--hint is for plain and bonus levels (one plain cabin); this level has none");
+        hints = std::make_unique<HintSolver>(*content, *settings);
+    }
+
     // The game's texts start in English; --lang switches them after the start.
     Engine::TextResources resources;
     Halvex::Lang::Localizer::MountContent(resources, *contentDir);
@@ -79,6 +106,7 @@ int RunLevel(const Liftwell::Sim::SimOptions& options) {
     auto emit = [&](const std::string& after, bool settled) {
         auto line = BoardState::Line(*level, after, runner.TakeEvents());
         if (!settled) line["timeout"] = true;
+        if (hints) line["hint"] = HintLine(*hints, *level, stage->GetWorld(), runner.Result());
         Print(line);
     };
     emit("start", runner.Start(options.StartFloor));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace Engine {
 
@@ -12,7 +13,9 @@ struct LogState {
     int captures = 0;
     int nextId = 1;
     std::map<int, Log::Sink> sinks;
+    std::recursive_mutex mutex;  // a sink may itself write a line
 };
+thread_local LogLevel t_threadFloor = LogLevel::Debug;
 LogState& State() {
     static LogState state;
     return state;
@@ -34,7 +37,9 @@ const char* ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (level < t_threadFloor) return;
     auto& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.captures == 0 && level >= s.consoleLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()),
                      message.data());
@@ -45,27 +50,40 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-    State().consoleLevel = level;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.consoleLevel = level;
+}
+
+void Log::SetThreadFloor(LogLevel level) {
+    t_threadFloor = level;
 }
 
 int Log::AddSink(Sink sink) {
     auto& s = State();
+    std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.sinks.emplace(id, std::move(sink));
     return id;
 }
 
 void Log::RemoveSink(int id) {
-    State().sinks.erase(id);
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.erase(id);
 }
 
 CaptureLog::CaptureLog() {
-    ++State().captures;
+    {
+        std::lock_guard lock(State().mutex);
+        ++State().captures;
+    }
     _sinkId = Log::AddSink([this](const LogRecord& r) { _records.push_back(r); });
 }
 
 CaptureLog::~CaptureLog() {
     Log::RemoveSink(_sinkId);
+    std::lock_guard lock(State().mutex);
     --State().captures;
 }
 

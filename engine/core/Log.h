@@ -1,6 +1,8 @@
 #pragma once
 // Log: levelled debug log with replaceable sinks. One Log per process (the game names a few fixed
 // log lines, and tests capture them with CaptureLog). Owned by nobody: a function-local static.
+// Any thread may write; a background thread whose work only tries things out (the hint's search
+// replays thousands of exchanges) raises its own floor so its lines never mix with the game's.
 
 #include <fmt/format.h>
 
@@ -45,6 +47,8 @@ public:
 
     // Records below this level are dropped by the console sink (captures still see everything).
     static void SetConsoleLevel(LogLevel level);
+    // Records of the calling thread below this level are dropped everywhere (console and sinks).
+    static void SetThreadFloor(LogLevel level);
 
     // Adds a sink; returns its id for RemoveSink.
     static int AddSink(Sink sink);

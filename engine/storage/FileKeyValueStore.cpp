@@ -67,7 +67,17 @@ bool FileKeyValueStore::Flush() {
                       _file.string(), error);
         return false;
     }
+    if (FlushListener()) FlushListener()(_file);
     return true;
+}
+
+std::function<void(const std::filesystem::path&)>& FileKeyValueStore::FlushListener() {
+    static std::function<void(const std::filesystem::path&)> listener;
+    return listener;
+}
+
+void FileKeyValueStore::SetFlushListener(std::function<void(const std::filesystem::path&)> listener) {
+    FlushListener() = std::move(listener);
 }
 
 std::string FileKeyValueStore::ToJson() const {

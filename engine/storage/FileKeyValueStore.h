@@ -39,6 +39,10 @@ public:
 
     bool Flush() override;
 
+    // Called with the file after every flush that wrote it, by every store of the process. The
+    // browser build copies its data folder to the page's lasting storage then; nothing else sets it.
+    static void SetFlushListener(std::function<void(const std::filesystem::path&)> listener);
+
 protected:
     FileKeyValueStore(std::filesystem::path file, Clock clock, std::string kind);
 
@@ -57,6 +61,7 @@ protected:
     virtual bool Decode(const std::string& bytes, std::string& json, std::string& error) = 0;
 
 private:
+    static std::function<void(const std::filesystem::path&)>& FlushListener();
     std::string ToJson() const;
     bool FromJson(const std::string& json, std::string& error);
 

@@ -8,7 +8,8 @@
 // document's encoding, a file that cannot be opened) ends the reading: Read() returns false and
 // Error() names the source and the line. The opener owns the reader; one thread only. The
 // implementation behind this interface is libxml2's xmlTextReader on the desktop; no caller names
-// a libxml2 type.
+// a libxml2 type. A text that is a compiled XmlNodeTable (the browser build ships its XML that way,
+// having no parser) is replayed node for node as the desktop's reader recorded it.
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,9 @@
 #include "game/publisher/PublisherSettings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -201,9 +203,15 @@ std::optional<Json> FromText(TextKind kind, std::string_view text, std::string& 
             int64_t whole = 0;
             auto [wEnd, wErr] = std::from_chars(text.data(), text.data() + text.size(), whole);
             if (wErr == std::errc() && wEnd == text.data() + text.size() && !text.empty()) return Json(whole);
-            double number = 0;
-            auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (err == std::errc() && end == text.data() + text.size() && !text.empty()) return Json(number);
+            // strtod reads the "C" locale's numbers (the game never changes the locale); the web
+            // build's libc++ has no floating-point from_chars.
+            const std::string digits(text);
+            errno = 0;
+            char* end = nullptr;
+            const double number = std::strtod(digits.c_str(), &end);
+            if (!digits.empty() && end == digits.c_str() + digits.size() && errno != ERANGE &&
+                std::isfinite(number))
+                return Json(number);
             fault = fmt::format("expected a number, found \"{}\"", text);
             return std::nullopt;
         }

@@ -125,6 +125,24 @@ TEST(Sim, ShippedFirstLevelRunsFromTheRepositoryRoot) {
     EXPECT_GE(run.Lines.size(), 2u);
 }
 
+// --hint adds the game's hint to every line: followed on level 2 it names floor 1, then floor 0 with
+// one move to go, then nothing once the level is won; level 3 played back and forth ends at a dead end.
+TEST(Sim, HintNamesTheNextMoveOfAShortestWinOrADeadEnd) {
+    const std::string levels = std::string(LIFTWELL_SOURCE_DIR) + "/content/levels/default/";
+    SimRun won = Sim("level " + levels + "002.json --hint --taps 1,0");
+    ASSERT_EQ(won.Exit, 0) << won.Err;
+    ASSERT_GE(won.Lines.size(), 3u);
+    EXPECT_EQ(Parse(won.Lines[0])["hint"], Parse(R"({"floor":1,"movesToWin":2})"));
+    EXPECT_EQ(Parse(won.Lines[1])["hint"], Parse(R"({"floor":0,"movesToWin":1})"));
+    EXPECT_TRUE(Parse(won.Lines[2])["hint"].is_null());
+
+    SimRun lost = Sim("level " + levels + "003.json --hint --taps 1,0,1,0,1,0");
+    ASSERT_EQ(lost.Exit, 0) << lost.Err;
+    ASSERT_GE(lost.Lines.size(), 7u);
+    EXPECT_EQ(Parse(lost.Lines[0])["hint"]["movesToWin"], 3);
+    EXPECT_EQ(Parse(lost.Lines[6])["hint"], Parse(R"({"deadEnd":true})"));
+}
+
 struct BadInput {
     const char* Name;
     std::string Args;
@@ -164,6 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "wide_part.json at /Template/floors/1/parts/0/width"},
         BadInput{"NegativeCount", "level " + Broken("negative_count.json"),
                  "negative_count.json at /TotalCharacters"},
+        BadInput{"HintOnATowerLevel",
+                 "level " + std::string(LIFTWELL_SOURCE_DIR) + "/content/levels/default/005.json --hint",
+                 "--hint is for plain and bonus levels"},
         BadInput{"LevelWithAGameFlag", "level " + Fixture("boarding-only.json") + " --data-dir /tmp/x",
                  "level: --data-dir belongs to the game mode"},
         BadInput{"GameWithoutDataDir", "game --script " + Fixture("one-dump.txt"),

@@ -18,4 +18,6 @@ foreach(script ${GAME_SCRIPTS})
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:liftwell-sim> -DSCRIPT=${script}
                    -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/game-scripts/${script_name}
                    -P ${CMAKE_CURRENT_LIST_DIR}/RunGameScript.cmake)
+  # Each plays whole levels: started early, they do not leave one core busy at the end of a run.
+  set_tests_properties(game_script.${script_name} PROPERTIES COST 100)
 endforeach()

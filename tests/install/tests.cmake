@@ -6,4 +6,4 @@ add_test(NAME InstalledTree.RunsOnItsOwnContent
     -DBUILD_DIR=${PROJECT_BINARY_DIR}
     -DSOURCE_CONTENT=${PROJECT_SOURCE_DIR}/content
     -P ${CMAKE_CURRENT_LIST_DIR}/InstalledTree.cmake)
-set_tests_properties(InstalledTree.RunsOnItsOwnContent PROPERTIES TIMEOUT 300)
+set_tests_properties(InstalledTree.RunsOnItsOwnContent PROPERTIES TIMEOUT 300 COST 1000)

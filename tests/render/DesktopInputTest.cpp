@@ -43,6 +43,15 @@ TEST(DesktopOptions, AScreenshotSaysThatItIgnoresTheDataFolder) {
     ASSERT_TRUE(play) << error;
     EXPECT_TRUE(IgnoredOptions(*play).empty());
     EXPECT_EQ(play->Level, 0);  // the index: "LEVEL 01"
+
+    auto done = Parse({"--screenshot", "out.png", "--tutorials-done", "--show", "duel-match"}, error);
+    ASSERT_TRUE(done) << error;
+    EXPECT_TRUE(done->TutorialsDone);
+    EXPECT_TRUE(IgnoredOptions(*done).empty());
+    auto alone = Parse({"--screenshot", "out.png", "--level-file", "x.json", "--tutorials-done"}, error);
+    ASSERT_TRUE(alone) << error;
+    ASSERT_EQ(IgnoredOptions(*alone).size(), 1u);
+    EXPECT_NE(IgnoredOptions(*alone)[0].find("--tutorials-done is ignored"), std::string::npos);
 }
 
 TEST(DesktopOptions, RefusesBadInputSayingWhatIsWrong) {
@@ -61,6 +70,9 @@ TEST(DesktopOptions, RefusesBadInputSayingWhatIsWrong) {
              Case{{"--screenshot", "a.png", "--size", "1080"}, "'1080' is not a size"},
              Case{{"--screenshot", "a.png", "--size", "4x99999"}, "16 … 8192"},
              Case{{"--taps", "1"}, "add --screenshot"},
+             Case{{"--tutorials-done"}, "add --screenshot"},
+             Case{{"--screenshot", "a.png", "--show", "tutorial-duel", "--tutorials-done"},
+                  "leave out --tutorials-done"},
              Case{{"--level", "2", "--level-file", "x.json"}, "give one of them"},
              Case{{"--fullscreen"}, "unknown argument '--fullscreen'"},
          }) {

@@ -37,7 +37,7 @@ using Halvex::Core::Character;
 
 constexpr glm::ivec2 kSize{540, 960};
 
-constexpr float kTolerance = 28;  // per channel, out of 255, once the light's dimming is taken out
+constexpr float kLevelTolerance = 28;  // per channel, out of 255, once the light's dimming is taken out
 
 class RenderedLevelTest : public ::testing::Test {
 protected:
@@ -92,12 +92,13 @@ protected:
         glm::vec3 g(got), w(want);
         float k = glm::dot(g, w) / std::max(glm::dot(w, w), 1.0f);
         glm::vec3 d = glm::abs(g - k * w);
-        return k > 0.55f && k < 1.1f && d.x <= kTolerance && d.y <= kTolerance && d.z <= kTolerance;
+        return k > 0.55f && k < 1.1f && d.x <= kLevelTolerance && d.y <= kLevelTolerance &&
+               d.z <= kLevelTolerance;
     }
     // For what is drawn without light, such as badges.
     static bool Close(const glm::ivec3& got, const glm::ivec3& want) {
         glm::vec3 d = glm::abs(glm::vec3(got - want));
-        return d.x <= kTolerance && d.y <= kTolerance && d.z <= kTolerance;
+        return d.x <= kLevelTolerance && d.y <= kLevelTolerance && d.z <= kLevelTolerance;
     }
     static const Halvex::Core::CharacterLook& LookOf(const Character& c) {
         const Engine::Node* view = c.GetNode().FindChild("View");

@@ -31,7 +31,7 @@ namespace {
 
 using namespace Liftwell;
 
-constexpr int kTolerance = 24;  // per channel, out of 255
+constexpr int kGalleryTolerance = 24;  // per channel, out of 255
 constexpr const char* kCard = "GalleryPopup/CardHolder/Card";
 
 glm::ivec3 Hex(uint32_t rgb) {
@@ -41,7 +41,7 @@ glm::ivec3 Hex(uint32_t rgb) {
 
 bool Near(glm::ivec3 got, glm::ivec3 want) {
     glm::ivec3 d = glm::abs(got - want);
-    return d.x <= kTolerance && d.y <= kTolerance && d.z <= kTolerance;
+    return d.x <= kGalleryTolerance && d.y <= kGalleryTolerance && d.z <= kGalleryTolerance;
 }
 
 // One drawn gallery: the session, its picture (through a PNG file, as reviewers get it) and what

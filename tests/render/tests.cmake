@@ -11,5 +11,6 @@ if(TARGET desktop)
   # The start-up test runs the program itself.
   add_dependencies(render_tests liftwell)
   liftwell_warnings(render_tests)
+  liftwell_test_program(render_tests)
   gtest_discover_tests(render_tests DISCOVERY_TIMEOUT 60)
 endif()

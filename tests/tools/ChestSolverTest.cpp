@@ -18,6 +18,7 @@ namespace {
 
 using Core::Category;
 using Liftwell::Testing::Content;
+using Liftwell::Testing::ReadText;
 
 TEST(ChestGenerator, EveryChestRecipeGivesAProvenPuzzle) {
     const LevelGenerator generator(Content(), SolveOptions::kDefaultNodeLimit);
@@ -38,7 +39,36 @@ TEST(ChestGenerator, EveryChestRecipeGivesAProvenPuzzle) {
         for (int f = 1; f < r.Floors; ++f) climb.push_back(f);
         EXPECT_FALSE(solver.Wins(climb));                      // the plain climb meets a wrong lock
         EXPECT_EQ(generator.Generate(r, 1).Text, level.Text);  // the same seed, the same level
+        // The shipped file is what the recipe makes, so generating again leaves it as it is.
+        EXPECT_EQ(ReadText(Core::ContentLoader::DefaultContentDir() / "levels" / r.Folder() / r.FileName()),
+                  level.Text);
     }
+}
+
+// The first chest level's keys come in the first colours, in the order they are used: the bearer
+// holds Group1, and each chest's next key is the lowest group not used before along the route.
+TEST(ChestGenerator, KeysInOrderRenameTheKeysAlongTheRoute) {
+    const LevelRecipe& r = RecipeTable::Default()[9];  // default-010
+    ASSERT_TRUE(r.KeysInOrder);
+    const GeneratedLevel level = LevelGenerator(Content(), SolveOptions::kDefaultNodeLimit).Generate(r, 1);
+    Core::LevelSettings settings = level.Settings;
+    auto stage = Content().NewStage();
+    const ChestSolver solver(stage->Build(settings));
+    EXPECT_EQ(solver.Key(), Category::Group1);
+    int next = static_cast<int>(Category::Group2);
+    for (int floor : level.Solution)
+        for (const auto& chest : solver.Chests()[static_cast<size_t>(floor)]) {
+            if (chest.Next == Category::Unknown) continue;
+            EXPECT_EQ(static_cast<int>(chest.Next), next++) << floor;
+        }
+
+    // The same draw without the renaming: the same puzzle in other colours.
+    LevelRecipe drawn = r;
+    drawn.KeysInOrder = false;
+    const GeneratedLevel plain =
+        LevelGenerator(Content(), SolveOptions::kDefaultNodeLimit).Generate(drawn, 1);
+    EXPECT_EQ(plain.Solution, level.Solution);
+    EXPECT_NE(plain.Text, level.Text);
 }
 
 // The key rule on a generated board: the route's first floor opens for the bearer's key, one

@@ -123,6 +123,7 @@ TEST(Generator, RefusesRecipesItCannotMake) {
         Named(Plain(3, 3, 2).Closed(2), "cabin-all-closed"),
         Named(Plain(3, 1, 2).Fat(1), "fat-in-one-place"),
         Named(Plain(3, 3, 3).Moves(5, 4), "empty-range"),
+        Named(Plain(3, 3, 3).FirstKeysInOrder(), "keys-without-chests"),
     };
     for (const LevelRecipe& r : bad) EXPECT_THROW(LevelGenerator::Check(r), std::invalid_argument) << r.Name;
     EXPECT_THROW(LevelGenerator(Content(), 1000).Generate(Named(Plain(2, 2, 2).Fat(3), "fat-overflow"), 1),

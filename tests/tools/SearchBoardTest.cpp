@@ -9,10 +9,10 @@
 #include "ToolsTestSupport.h"
 #include "engine/core/World.h"
 #include "game/core/board/Level.h"
+#include "game/core/solver/SearchBoard.h"
 #include "game/flow/app/LevelStage.h"
 #include "tools/content/LevelGenerator.h"
 #include "tools/content/LevelSolver.h"
-#include "tools/content/SearchBoard.h"
 
 namespace Halvex::ContentTool {
 namespace {

@@ -3,6 +3,8 @@
 // tests/fixtures/tools.
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "game/flow/content/ContentLoader.h"
@@ -19,6 +21,14 @@ inline const Halvex::ContentTool::ToolContent& Content() {
 
 inline std::string ToolFixture(const std::string& name) {
     return std::string(LIFTWELL_TOOLS_FIXTURES_DIR) + "/" + name;
+}
+
+// A file's whole text; empty when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 inline Halvex::Core::LevelSettings LoadToolFixture(const std::string& name) {

@@ -7,6 +7,7 @@ if(TARGET content_tool)
   target_include_directories(tools_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   target_compile_definitions(tools_tests PRIVATE LIFTWELL_TOOLS_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools")
   liftwell_warnings(tools_tests)
+  liftwell_test_program(tools_tests)
   gtest_discover_tests(tools_tests DISCOVERY_TIMEOUT 60)
 
   # Every shipped level, both catalogues: it loads, its solution wins, its summary is true. The

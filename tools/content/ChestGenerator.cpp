@@ -1,5 +1,7 @@
 #include "tools/content/ChestGenerator.h"
 
+#include <map>
+
 #include "tools/content/ChestSolver.h"
 #include "tools/content/RouteLevelGenerator.h"
 #include "tools/content/detail/Rng.h"
@@ -43,6 +45,25 @@ std::vector<std::vector<Drawn>> DrawChests(const LevelRecipe& r, const std::vect
     return chests;
 }
 
+// The keys renamed Group1, Group2, … in the order the bearer meets them along the route, his own
+// first. Renaming keys alike changes no lock's fit, so the level stays the same puzzle.
+void RenameKeysInOrder(Category& key, std::vector<std::vector<Drawn>>& chests,
+                       const std::vector<int>& route) {
+    std::map<Category, Category> renamed;
+    auto rename = [&renamed](Category c) {
+        if (c == Category::Unknown) return c;
+        const auto [it, added] =
+            renamed.try_emplace(c, RouteLevelGenerator::Group(static_cast<int>(renamed.size())));
+        return it->second;
+    };
+    key = rename(key);
+    for (int floor : route)
+        for (Drawn& d : chests[static_cast<size_t>(floor)]) {
+            d.Lock = rename(d.Lock);
+            d.Next = rename(d.Next);
+        }
+}
+
 // The board of one draw: the bearer with the first key; each other floor's chests, in the order
 // they are opened, with their drawn locks, next keys and coins.
 LevelTemplate MakeBoard(const LevelRecipe& r, const LevelLayout& layout, Category key,
@@ -70,8 +91,9 @@ GeneratedLevel ChestGenerator::Generate(const LevelRecipe& r, uint64_t seed) con
         .Generate(
             r, seed,
             [&r](const LevelLayout& layout, const std::vector<int>& route, detail::Rng& rng) {
-                const Category key = RouteLevelGenerator::Group(rng.Below(12));
-                const auto chests = DrawChests(r, route, key, rng);
+                Category key = RouteLevelGenerator::Group(rng.Below(12));
+                auto chests = DrawChests(r, route, key, rng);
+                if (r.KeysInOrder) RenameKeysInOrder(key, chests, route);
                 return MakeBoard(r, layout, key, chests);
             },
             &RouteLevelGenerator::ProveWith<ChestSolver>);

@@ -181,6 +181,8 @@ int ContentCli::Solve(const CliOptions& o) {
                 "no win found within the limit of {} states ({}); raise --limit to search further\n",
                 solveOptions.NodeLimit, searched);
             return 1;
+        case SolveResult::Outcome::Cancelled:  // the command sets no cancel flag
+            break;
     }
     return 1;
 }

@@ -82,6 +82,7 @@ void LevelGenerator::Check(const LevelRecipe& r) {
         refuse(
             "a chest level needs 1 or more chests a floor within its places, the shaft on one side and no "
             "closed cabin place");
+    if (r.KeysInOrder && !r.Chest) refuse("keys in order belong to a chest level; only its chests take keys");
     if (r.FatCharacters > 0 && r.PlacesPerPart < 2)
         refuse("a fat character needs parts of at least two places");
     if (r.Duel && (r.Side != Core::ElevatorSide::Left || r.FatCharacters > 0 || r.HiddenCharacters > 0 ||

@@ -42,7 +42,8 @@ struct LevelRecipe {
     // then that many places.
     bool Chest = false;
     int ChestsPerFloor = 1;
-    std::string Teaches;  // one line for the level table in content/README.md
+    bool KeysInOrder = false;  // the keys are Group1, Group2, … in the order the route uses them
+    std::string Teaches;       // one line for the level table in content/README.md
 
     LevelRecipe& Moves(int min, int max) {
         MinMoves = min;
@@ -89,6 +90,12 @@ struct LevelRecipe {
     // player's cabin, then the opponent's cabin is added on the floors' other side.
     LevelRecipe& AgainstOpponent() {
         Duel = true;
+        return *this;
+    }
+    // A chest level whose keys take the first colours in the order they are used along the route,
+    // the bearer's own first: the first chest level, whose tutorial shows the first two keys.
+    LevelRecipe& FirstKeysInOrder() {
+        KeysInOrder = true;
         return *this;
     }
     LevelRecipe& Teach(std::string what) {

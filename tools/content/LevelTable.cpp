@@ -44,6 +44,7 @@ std::string LevelTable::Describe(const LevelRecipe& r) {
                                        r.EnemiesPerFloor, r.EnemiesPerFloor == 1 ? "enemy" : "enemies",
                                        r.PlayerLevel));
     if (r.Chest) features.push_back(fmt::format("chests: up to {} a floor", r.ChestsPerFloor));
+    if (r.KeysInOrder) features.push_back("keys in order");
     return fmt::format("{:<12} {:>2} floors, places {:<4} cabin {}  moves {:<6} slack {}  {}{}{}", r.Name,
                        r.Floors, Shape(r), r.CabinPlaces, Range(r.MinMoves, r.MaxMoves), r.Slack,
                        fmt::join(features, ", "), r.Teaches.empty() ? "" : "  — ", r.Teaches);

@@ -36,7 +36,8 @@ std::vector<LevelRecipe> DefaultRows() {
         Plain(3, 3, 3).Hidden(2).Moves(3, 6).WithSlack(4).Teach(
             "hidden characters (\"?\") show their kind when they move"),
         Plain(4, 3, 3).Moves(5, 7).WithSlack(4),
-        ChestOf(4, 1).Teach("a chest level: open each lock with its key; a chest may hand over the next key"),
+        ChestOf(4, 1).FirstKeysInOrder().Teach(
+            "a chest level: open each lock with its key; a chest may hand over the next key"),
         // 011–020: a locked cabin place, a clock, the other side, wider floors.
         Plain(3, 3, 3).Closed(1).Moves(3, 6).WithSlack(4).Teach(
             "a locked cabin place; the level is won without unlocking it"),

@@ -9,8 +9,8 @@ ToolContent::ToolContent(const std::filesystem::path& contentDir, const Core::Co
     : _content(Core::AppContent::Load(contentDir, options)), _loader(contentDir, options) {}
 
 const std::vector<std::string>& ToolContent::ToolLevelMembers() {
-    // "Solution": the taps that win the level, written by generate and replayed by validate.
-    static const std::vector<std::string> members{"Solution"};
+    // None today: "Solution" (written by generate, replayed by validate) is read by the game too.
+    static const std::vector<std::string> members;
     return members;
 }
 

@@ -20,6 +20,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpsUrl.h"
 
 namespace Engine {
 
@@ -27,14 +28,6 @@ namespace {
 
 // The longest the worker sleeps with nothing to do; a wake-up or a transfer's timer ends it sooner.
 constexpr int kIdlePollMs = 1000;
-
-bool StartsWithHttps(const std::string& url) {
-    constexpr std::string_view kScheme = "https://";
-    if (url.size() <= kScheme.size()) return false;
-    for (size_t i = 0; i < kScheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-    return true;
-}
 
 // libcurl is set up once per process, before the first client's thread starts.
 bool GlobalInit() {
@@ -99,7 +92,7 @@ public:
     void Get(std::string url, Callback onDone) override {
         const uint64_t id = _nextId++;
         (*_callbacks)[id] = std::move(onDone);
-        if (!StartsWithHttps(url)) {
+        if (!IsHttpsUrl(url)) {
             Fail(id, HttpError::InvalidAddress,
                  fmt::format("GET {}: only https addresses are requested", url));
             return;

@@ -5,10 +5,9 @@
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/xml/XmlReader.h"
+#include "engine/xml/detail/XmlParser.h"
 
 namespace Engine {
 
@@ -33,10 +32,6 @@ public:
             return;
         }
         xmlTextReaderSetErrorHandler(_reader, &LibXml2Reader::OnError, this);
-    }
-    // A reader that only reports a fault (a file that cannot be read).
-    LibXml2Reader(std::string source, int line, std::string message) : _source(std::move(source)) {
-        Fail(line, std::move(message));
     }
     ~LibXml2Reader() override { Close(); }
 
@@ -147,21 +142,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<XmlReader> XmlReader::OpenText(std::string text, std::string source) {
+std::unique_ptr<XmlReader> detail::ParseXml(std::string text, std::string source) {
     return std::make_unique<LibXml2Reader>(std::move(text), std::move(source));
-}
-
-std::unique_ptr<XmlReader> XmlReader::OpenFile(const std::filesystem::path& file) {
-    // Read here rather than by libxml2, whose own file errors go to stderr.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return std::make_unique<LibXml2Reader>(file.string(), 0, "there is no such file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::make_unique<LibXml2Reader>(file.string(), 0, "the file cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::make_unique<LibXml2Reader>(file.string(), 0, "the file cannot be read");
-    return OpenText(std::move(text).str(), file.string());
 }
 
 }  // namespace Engine

@@ -21,7 +21,6 @@ public:
 
 private:
     ChestElevator* _chestElevator = nullptr;
-    bool _isSpawningGang = false;
 };
 
 }  // namespace Halvex::Core

@@ -1,6 +1,8 @@
 #include "game/flow/app/AppEnvironment.h"
 
+#ifndef __EMSCRIPTEN__
 #include "engine/storage/EncryptedKeyValueStore.h"
+#endif
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlainKeyValueStore.h"
 #include "game/flow/services/time/ManualClock.h"
@@ -23,11 +25,21 @@ AppEnvironment AppEnvironment::InMemory(std::shared_ptr<Tools::IClock> clock) {
 }
 
 AppEnvironment AppEnvironment::OnDisk(const std::filesystem::path& dataDir,
-                                      std::shared_ptr<Tools::IClock> clock) {
+                                      std::shared_ptr<Tools::IClock> clock, RecordsSealing sealing) {
     AppEnvironment env;
     env.DataDir = dataDir;
-    env.Records =
-        std::make_unique<Engine::EncryptedKeyValueStore>(dataDir / "records.dat", dataDir / "records.key");
+#ifdef __EMSCRIPTEN__
+    // The browser build has no sealed store (libsodium is not built for it); its front end asks
+    // for plain records.
+    (void)sealing;
+    env.Records = std::make_unique<Engine::PlainKeyValueStore>(dataDir / kPlainRecordsFile);
+#else
+    if (sealing == RecordsSealing::Plain)
+        env.Records = std::make_unique<Engine::PlainKeyValueStore>(dataDir / kPlainRecordsFile);
+    else
+        env.Records = std::make_unique<Engine::EncryptedKeyValueStore>(dataDir / "records.dat",
+                                                                       dataDir / "records.key");
+#endif
     env.Options = std::make_unique<Engine::PlainKeyValueStore>(dataDir / "options.dat");
     env.Clock = clock ? std::move(clock) : std::make_shared<Tools::SystemClock>();
     env.Time = std::make_unique<Tools::DateTimeExt>(*env.Clock);

@@ -18,7 +18,7 @@
 namespace Halvex::Core {
 
 struct AppEnvironment {
-    std::unique_ptr<Engine::IKeyValueStore> Records;  // encrypted: the five records and "NoAds"
+    std::unique_ptr<Engine::IKeyValueStore> Records;  // the five records and "NoAds" (encrypted on disk)
     std::unique_ptr<Engine::IKeyValueStore> Options;  // plain: "VIBRO_UPDATED", "currentLang"
     std::shared_ptr<Tools::IClock> Clock;             // shared with a runner that moves it
     std::unique_ptr<Tools::DateTimeExt> Time;         // over Clock
@@ -35,9 +35,15 @@ struct AppEnvironment {
     static AppEnvironment InMemory(std::chrono::system_clock::time_point now = {});
     // Memory stores and `clock`.
     static AppEnvironment InMemory(std::shared_ptr<Tools::IClock> clock);
-    // The encrypted and plain stores of `dataDir`, and `clock` (null: the system clock).
+    // How the records are kept on disk: sealed (the desktop), or in the plain store's readable
+    // format where a key could only sit beside them and so would protect nothing (the browser).
+    enum class RecordsSealing { Encrypted, Plain };
+    static constexpr const char* kPlainRecordsFile = "records.store";
+
+    // The records' and the options' stores of `dataDir`, and `clock` (null: the system clock).
     static AppEnvironment OnDisk(const std::filesystem::path& dataDir,
-                                 std::shared_ptr<Tools::IClock> clock = nullptr);
+                                 std::shared_ptr<Tools::IClock> clock = nullptr,
+                                 RecordsSealing sealing = RecordsSealing::Encrypted);
 };
 
 }  // namespace Halvex::Core

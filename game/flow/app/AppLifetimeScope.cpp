@@ -19,6 +19,7 @@
 #include "game/flow/services/effects/EffectLibrary.h"
 #include "game/flow/services/effects/EffectPool.h"
 #include "game/flow/services/geoip/GeoIPService.h"
+#include "game/flow/services/hint/HintWorker.h"
 #include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/shop/ShopSettings.h"
 #include "game/flow/services/shop/ShopStorer.h"
@@ -121,6 +122,11 @@ void AppLifetimeScope::Configure(Engine::Container& scope) {
         auto& sound = node.AddComponent<SoundManager>();
         c.InjectNode(node);
         return Unowned(sound);
+    });
+
+    // The hint's search runs on a thread of its own, on a board of its own per level record.
+    scope.RegisterSingleton<HintWorker>([&content](Engine::Container& c) {
+        return std::make_shared<HintWorker>(content, c.Resolve<Engine::World>().MainThread());
     });
 
     // The country is asked for at start-up, so the answer is in by the time a duel needs it.

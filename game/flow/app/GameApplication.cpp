@@ -79,7 +79,10 @@ GameApplication::GameApplication(Options options) : _state(std::make_unique<Stat
                 "another --data-dir",
                 problem);
         }
-        s.Environment = AppEnvironment::OnDisk(dataDir, s.Opts.Clock);
+        s.Environment =
+            AppEnvironment::OnDisk(dataDir, s.Opts.Clock,
+                                   s.Opts.PlainRecords ? AppEnvironment::RecordsSealing::Plain
+                                                       : AppEnvironment::RecordsSealing::Encrypted);
         if (!writable) s.Environment.StorageProblem = problem;
     }
     if (s.Opts.CountryLookup) s.Environment.CountryLookup = *s.Opts.CountryLookup;

@@ -45,7 +45,10 @@ public:
         std::filesystem::path ContentDir;  // empty: the source tree's content/
         std::filesystem::path DataDir;     // empty: $XDG_DATA_HOME/liftwell or ~/.local/share/liftwell
         bool InMemory = false;             // stores in memory only (tests, screenshots)
-        std::optional<int> StartLevel;     // start the Default sequence at this index (for reviewers)
+        // Keep the records in the plain store's format instead of the sealed one (the browser,
+        // where the key would sit in the same origin's storage as the records).
+        bool PlainRecords = false;
+        std::optional<int> StartLevel;  // start the Default sequence at this index (for reviewers)
         uint64_t Seed = 1;
         int ScreenWidth = 1080;
         int ScreenHeight = 1920;

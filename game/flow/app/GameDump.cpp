@@ -18,6 +18,7 @@
 #include "game/flow/content/LevelSettings.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/screens/LevelTitle.h"
+#include "game/ui/screens/UIGameplayView.h"
 
 namespace Halvex::Core {
 
@@ -63,6 +64,12 @@ Json GameDump::Line(GameApplication& app) {
         line["money"] = nullptr;
     UIScope* screens = app.Screens();
     line["shown"] = ScreenProbe(screens ? &screens->Loaded() : nullptr).Shown();
+    // The hint on screen, only while one is shown: the floor it points at (0 is the bottom floor).
+    if (screens)
+        for (const auto& loaded : screens->Loaded())
+            if (auto* view = dynamic_cast<FrameworkUI::HyperCasual::UIGameplayView*>(loaded.Component.Get()))
+                if (auto floor = view->ShownHintFloor(); floor && view->GetNode().ActiveInHierarchy())
+                    line["hint"] = {{"floor", *floor}};
     Json records = Json::object();
     Engine::IKeyValueStore& store = app.Records();
     for (const char* key : kRecordKeys) {

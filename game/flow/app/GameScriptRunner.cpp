@@ -19,12 +19,15 @@
 #include "game/core/board/InputManager.h"
 #include "game/core/board/Level.h"
 #include "game/core/camera/GameplayCamera.h"
+#include "game/flow/app/AppLifetimeScope.h"
+#include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameApplication.h"
 #include "game/flow/app/GameDump.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/app/ScreenProbe.h"
 #include "game/flow/app/UIScope.h"
+#include "game/flow/services/hint/HintWorker.h"
 #include "game/flow/services/time/ManualClock.h"
 
 namespace Halvex::Core {
@@ -40,7 +43,12 @@ GameScriptRunner::GameScriptRunner(GameApplication& app, Tools::ManualClock& clo
 
 void GameScriptRunner::StepFrames(int count) {
     Engine::World& world = _app->GetWorld();
+    HintWorker* hints = AppLoader::_appScopeInstance && AppLoader::_appScopeInstance->IsBuilt()
+                            ? AppLoader::_appScopeInstance->Scope().TryResolve<HintWorker>()
+                            : nullptr;
     for (int i = 0; i < count; ++i) {
+        // The hint's answers arrive on the frame after their question, however fast this machine.
+        if (hints) hints->WaitUntilIdle();
         world.Step(_step);
         ++_frames;
         SyncClock();

@@ -12,6 +12,7 @@
 #include "game/flow/content/GameSettings.h"
 #include "game/flow/content/LevelFactory.h"
 #include "game/flow/content/LevelSettings.h"
+#include "game/flow/services/lang/Localizer.h"
 #include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/publisher/PublisherServices.h"
@@ -61,7 +62,11 @@ LevelStage::LevelStage(AppContent content, uint64_t seed)
     appNode.SetKeepAcrossLoads(true);
     _appScope = &appNode.AddComponent<AppLifetimeScope>();
     _appScope->Provide(_content, _services->Environment, *_services->Publisher);
+    // A stage may be built inside the running game (the hint's search board): the game's texts stay
+    // with the game's localiser.
+    Lang::Localizer* current = Lang::Localizer::Current();
     _appScope->Build(nullptr);
+    if (current) current->MakeCurrent();
 
     Engine::Node& cameraNode = _world->CreateNode("Main Camera");
     cameraNode.AddComponent<Engine::Camera>();

@@ -44,6 +44,9 @@ public:
     int32_t MaxSteps = 0;   // moves allowed; -1 means no limit
     int32_t Duration = -1;  // whole seconds; -1 means no time limit
     int32_t StepsToSolve = 0;
+    // The taps of a shortest win from the start, free taps included (the content tool proves it);
+    // the hint follows it while the player does. Empty when the file has none.
+    std::vector<int32_t> Solution;
     Core::Reward Reward;
     bool UseCustomMaterials = false;
     std::vector<glm::vec4> ColorsForMaterials;  // RGBA

@@ -23,6 +23,7 @@ int DataStorer::RepairStoredValues() {
     repair.Clamp("_money", _money, 0, RecordRepair::kMaxInt);
     repair.Clamp("_currentGangSize", _currentGangSize, 0, RecordRepair::kMaxInt);
     repair.Clamp("_noAdsDisplayedCount", _noAdsDisplayedCount, 0, RecordRepair::kMaxInt);
+    repair.Clamp("_hintsUsed", _hintsUsed, 0, RecordRepair::kMaxInt);
     return repair.Count();
 }
 

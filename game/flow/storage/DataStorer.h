@@ -1,7 +1,7 @@
 #pragma once
 // DataStorer: the player's main persisted record: level progress, coins, tutorial flags and the
-// sound, music and vibration options. Stored under "dataStorer" as compact JSON of its fields in
-// the order declared in VisitFields. An application-wide singleton owned by the application scope.
+// sound, music and vibration options, and the hints used. Stored under "dataStorer" as compact JSON of its
+// fields in the order declared in VisitFields. An application-wide singleton owned by the application scope.
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +63,9 @@ public:
     void SetCurrentGangSize(int32_t value) { _currentGangSize = value; }
     int32_t NoAdsDisplayedCount() const { return _noAdsDisplayedCount; }
     void SetNoAdsDisplayedCount(int32_t value) { _noAdsDisplayedCount = value; }
+    // Hints the player has been shown; the first few are free (UIGameplayView::kFreeHints).
+    int32_t HintsUsed() const { return _hintsUsed; }
+    void SetHintsUsed(int32_t value) { _hintsUsed = value; }
 
     // The persisted fields, in stored order (see RecordJson).
     template <class Self, class Visitor>
@@ -80,6 +83,7 @@ public:
         field("_money", self._money);
         field("_currentGangSize", self._currentGangSize);
         field("_noAdsDisplayedCount", self._noAdsDisplayedCount);
+        field("_hintsUsed", self._hintsUsed);  // absent from records written before hints: 0
     }
 
 private:
@@ -96,6 +100,7 @@ private:
     int32_t _money = 0;
     int32_t _currentGangSize = 0;  // kept in the record; nothing depends on it
     int32_t _noAdsDisplayedCount = 1;
+    int32_t _hintsUsed = 0;
 };
 
 }  // namespace Halvex::Core

@@ -57,6 +57,7 @@ void UIBasicGameplayTutorialManager::OnMoveStarted(Core::Elevator* elevator) {
     } else if (_tutorialStep == 1 && floor == 0) {
         _tutorialStep = 2;
         _dataStorer->SetIsShowBasicTutorial(false);
+        SaveRecords();
         Forget();
         HideTutorial();
     }

@@ -79,6 +79,7 @@ void UIChestGameplayTutorialManager::OnFightCompleted() {
         return;
     }
     _dataStorer->SetIsShowChestTutorial(false);
+    SaveRecords();
     Forget();
     HideTutorial();
 }

@@ -44,7 +44,10 @@ void UIDuelGameplayTutorialManager::OnDisable() {
     // Its host is the duel's score bar: going away means the first duel is over or left (a give-up
     // switches the sequence back before the scene reloads).
     if (!_duelStorer) return;
-    _duelStorer->SetIsShowedTutorial(true);
+    if (!_duelStorer->IsShowedTutorial()) {
+        _duelStorer->SetIsShowedTutorial(true);
+        SaveRecords();
+    }
     HideTutorial();
 }
 
@@ -60,6 +63,7 @@ void UIDuelGameplayTutorialManager::OnMoveCompleted(Core::Elevator* elevator) {
     if (_tutorialStep != 1 || elevator->CurrentFloorIndex() != 0) return;
     _tutorialStep = 2;
     _duelStorer->SetIsShowedTutorial(true);
+    SaveRecords();
     Forget();
     HideTutorial();
 }

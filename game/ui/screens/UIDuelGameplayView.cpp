@@ -123,7 +123,7 @@ void UIDuelGameplayView::OnMoveCompleted(Side& side, const Core::ElevatorMoveEve
     side.Landing.Cancel();
     Side* landing = &side;
     side.Landing = GetWorld().Timers().Register(kStarFlight,
-                                                [this, landing, sorted] {
+                                                [landing, sorted] {
                                                     if (landing->Star)
                                                         landing->Star->GetNode().SetActive(false);
                                                     if (landing->ScoreText) {

@@ -24,9 +24,9 @@ void UIStepsCounter::TakeDefaultScale() {
     if (Label) _defaultScale = Label->GetNode().LocalScale();
 }
 
-void UIStepsCounter::Show(Engine::World& world, int steps) {
+void UIStepsCounter::Show(Engine::World& world, int steps, bool warn) {
     if (Value) Value->SetText(fmt::format("{}", steps));
-    if (steps > kWarningSteps) {
+    if (steps > kWarningSteps && !warn) {
         ResetLook();
         return;
     }

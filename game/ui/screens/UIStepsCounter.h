@@ -33,9 +33,9 @@ public:
 
     // The label's scale as laid out: the pulses start from it and come back to it.
     void TakeDefaultScale();
-    // Shows `steps`; at kWarningSteps or fewer in the warning colour with a pulse that runs until
-    // the look is reset.
-    void Show(Engine::World& world, int steps);
+    // Shows `steps`; at kWarningSteps or fewer, or with `warn` (no win is left), in the warning
+    // colour with a pulse that runs until the look is reset.
+    void Show(Engine::World& world, int steps, bool warn = false);
     // The plain colour; a running warning pulse stops and the label gets its scale back.
     void ResetLook();
     // Pops the label and counts 0 up to kReviveSteps; the sequence belongs to `owner`.

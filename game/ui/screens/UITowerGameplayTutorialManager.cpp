@@ -69,6 +69,7 @@ void UITowerGameplayTutorialManager::OnDisable() {
     if (!_started) return;
     _started = false;
     if (_dataStorer) _dataStorer->SetIsShowTowerTutorial(false);
+    SaveRecords();
     HideTutorial();
 }
 
@@ -89,6 +90,7 @@ void UITowerGameplayTutorialManager::OnFightCompleted() {
     }
     _started = false;
     _dataStorer->SetIsShowTowerTutorial(false);
+    SaveRecords();
     Forget();
     HideTutorial();
 }

@@ -6,6 +6,8 @@
 #include "game/core/board/FloorPart.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/events/DuelStorer.h"
+#include "game/flow/app/AppLifetimeScope.h"
+#include "game/flow/app/AppLoader.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/flow/services/lang/Localizer.h"
@@ -91,6 +93,13 @@ void UITutorialManager::Apply(const UITutorialArgs& step) {
 void UITutorialManager::HideTutorial() {
     _pointedFloor = nullptr;
     if (_tutorialCanvas) _tutorialCanvas->Hide();
+}
+
+void UITutorialManager::SaveRecords() {
+    // At the application's end the records' scope goes before the screens (the quit has written
+    // the records already): there is nothing left to write to.
+    if (!Core::AppLoader::_appScopeInstance || !_gameManager) return;
+    _gameManager->SaveDataToStore();
 }
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

@@ -59,6 +59,9 @@ protected:
     void ShowTutorial(const UITutorialArgs& step);
     void Apply(const UITutorialArgs& step);
     void HideTutorial();
+    // Writes the records through the game session once a lesson's flag has changed, as the other
+    // record changes are written, so a player who quits straight after does not meet it again.
+    void SaveRecords();
 
     int32_t _tutorialStep = 0;
     Core::GameManager* _gameManager = nullptr;

@@ -283,3 +283,24 @@ TEST(FileKeyValueStoreAside, OnlyTheNewestDamagedCopiesAreKept) {
 }
 
 }  // namespace
+
+// The browser build copies the data folder to lasting storage when a store has written its file:
+// the listener hears each flush that wrote, with the file, and never one that failed.
+TEST(FileKeyValueStoreFlushListener, HearsOnlyTheFlushesThatWrote) {
+    TempFolder dir;
+    std::vector<std::filesystem::path> heard;
+    FileKeyValueStore::SetFlushListener([&](const std::filesystem::path& file) { heard.push_back(file); });
+    {
+        Engine::PlainKeyValueStore store(dir / "options.dat");
+        store.WriteInt("a", 1);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(heard, std::vector<std::filesystem::path>{dir / "options.dat"});
+
+        CaptureLog log;
+        Engine::PlainKeyValueStore unwritable(dir / "no-such-folder" / "options.dat");
+        unwritable.WriteInt("a", 1);
+        EXPECT_FALSE(unwritable.Flush());
+        EXPECT_EQ(heard.size(), 1u);
+    }
+    FileKeyValueStore::SetFlushListener({});
+}

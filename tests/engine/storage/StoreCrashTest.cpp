@@ -36,12 +36,12 @@ std::string PayloadFor(int generation) {
     return payload;
 }
 
-struct PlainKind {
+struct CrashPlainKind {
     static std::unique_ptr<FileKeyValueStore> Open(const TempFolder& dir) {
         return std::make_unique<Engine::PlainKeyValueStore>(dir / "store.dat");
     }
 };
-struct EncryptedKind {
+struct CrashEncryptedKind {
     static std::unique_ptr<FileKeyValueStore> Open(const TempFolder& dir) {
         return std::make_unique<Engine::EncryptedKeyValueStore>(dir / "store.dat", dir / "store.key");
     }
@@ -67,8 +67,8 @@ template <class Kind>
 template <class Kind>
 class StoreCrashTest : public ::testing::Test {};
 
-using Kinds = ::testing::Types<PlainKind, EncryptedKind>;
-TYPED_TEST_SUITE(StoreCrashTest, Kinds);
+using CrashKinds = ::testing::Types<CrashPlainKind, CrashEncryptedKind>;
+TYPED_TEST_SUITE(StoreCrashTest, CrashKinds);
 
 TYPED_TEST(StoreCrashTest, KilledWhileSavingLeavesAWholeOldOrNewState) {
     TempFolder dir;

@@ -11,7 +11,7 @@ namespace {
 
 using TweenTest = Testing::TweenFixture;
 
-auto Setter(float& into) {
+auto ServiceSetter(float& into) {
     return [&into](float v) { into = v; };
 }
 
@@ -19,11 +19,12 @@ TEST_F(TweenTest, EasesWithOutQuadByDefaultAndCompletesOnceOnTheTarget) {
     float x = 0;
     int updates = 0, completions = 0;
     float atCompletion = -1;
-    TweenHandle t =
-        Tweens.To([&] { return x; }, Setter(x), 10.0f, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] {
-            ++completions;
-            atCompletion = x;
-        });
+    TweenHandle t = Tweens.To([&] { return x; }, ServiceSetter(x), 10.0f, 1.0f)
+                        .OnUpdate([&] { ++updates; })
+                        .OnComplete([&] {
+                            ++completions;
+                            atCompletion = x;
+                        });
     Step(0.25f);
     EXPECT_FLOAT_EQ(x, 4.375f);  // 10 * OutQuad(0.25)
     Steps(3, 0.25f);
@@ -60,7 +61,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
 TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstUpdate) {
     float x = 0;
     int completions = 0;
-    Tweens.To([&] { return x; }, Setter(x), 3.0f, 0.0f).OnComplete([&] { ++completions; });
+    Tweens.To([&] { return x; }, ServiceSetter(x), 3.0f, 0.0f).OnComplete([&] { ++completions; });
     EXPECT_EQ(completions, 0);  // nothing happens at creation
     Step(0.0f);
     EXPECT_EQ(x, 3.0f);
@@ -81,10 +82,10 @@ TEST_P(TweenLoops, EachLoopTypeEndsWhereItShould) {
     const LoopCase& c = GetParam();
     float x = -1;
     int completions = 0;
-    TweenHandle t =
-        Tweens.Float(0, 10, 1, Setter(x)).SetEase(Ease::Linear).SetLoops(c.Loops, c.Type).OnComplete([&] {
-            ++completions;
-        });
+    TweenHandle t = Tweens.Float(0, 10, 1, ServiceSetter(x))
+                        .SetEase(Ease::Linear)
+                        .SetLoops(c.Loops, c.Type)
+                        .OnComplete([&] { ++completions; });
     Steps(5, 0.25f);
     EXPECT_FLOAT_EQ(x, c.At1_25);
     EXPECT_EQ(t.CompletedLoops(), 1);
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
 
 TEST_F(TweenTest, LoopOvershootCarriesOverWithoutDrift) {
     float x = -1;
-    TweenHandle t = Tweens.Float(0, 10, 1, Setter(x)).SetEase(Ease::Linear).SetLoops(-1);
+    TweenHandle t = Tweens.Float(0, 10, 1, ServiceSetter(x)).SetEase(Ease::Linear).SetLoops(-1);
     Steps(3, 0.375f);  // 1.125 s: 0.125 s into the second loop
     EXPECT_FLOAT_EQ(x, 1.25f);
     EXPECT_EQ(t.CompletedLoops(), 1);
@@ -151,8 +152,8 @@ TEST_F(TweenTest, QuaternionsSlerpAndIncrementalLoopsRestart) {
 
 TEST_F(TweenTest, RealTimeTweensIgnoreTheGameClock) {
     float game = -1, real = -1;
-    Tweens.Float(0, 1, 1, Setter(game)).SetEase(Ease::Linear);
-    Tweens.Float(0, 1, 1, Setter(real)).SetEase(Ease::Linear).SetTimeKind(TimeKind::Real);
+    Tweens.Float(0, 1, 1, ServiceSetter(game)).SetEase(Ease::Linear);
+    Tweens.Float(0, 1, 1, ServiceSetter(real)).SetEase(Ease::Linear).SetTimeKind(TimeKind::Real);
     Step(0.0f, 0.5f);  // the game is paused (time scale 0); real time runs on
     EXPECT_EQ(game, 0.0f);
     EXPECT_FLOAT_EQ(real, 0.5f);
@@ -160,7 +161,7 @@ TEST_F(TweenTest, RealTimeTweensIgnoreTheGameClock) {
 
 TEST_F(TweenTest, PausedTweenKeepsItsPlaceUntilPlayed) {
     float x = -1;
-    TweenHandle t = Tweens.Float(0, 10, 1, Setter(x)).SetEase(Ease::Linear);
+    TweenHandle t = Tweens.Float(0, 10, 1, ServiceSetter(x)).SetEase(Ease::Linear);
     Step(0.25f);
     t.Pause();
     Steps(4, 0.25f);
@@ -177,8 +178,8 @@ TEST_F(TweenTest, PausedTweenKeepsItsPlaceUntilPlayed) {
 TEST_F(TweenTest, SettingsGivenToARunningTweenTakeEffectNextFrame) {
     float x = -1, y = -1;
     int updates = 0;
-    TweenHandle t = Tweens.Float(0, 10, 1, Setter(x)).SetEase(Ease::Linear);
-    TweenHandle u = Tweens.Float(0, 10, 1, Setter(y)).SetEase(Ease::Linear);
+    TweenHandle t = Tweens.Float(0, 10, 1, ServiceSetter(x)).SetEase(Ease::Linear);
+    TweenHandle u = Tweens.Float(0, 10, 1, ServiceSetter(y)).SetEase(Ease::Linear);
     Step(0.25f);
     t.OnUpdate([&] { ++updates; }).SetEase(Ease::InQuad);
     u.SetLoops(2, LoopType::Yoyo);
@@ -195,7 +196,7 @@ TEST_F(TweenTest, KilledTweenNeverCompletes) {
     float x = -1;
     int completions = 0;
     TweenHandle t =
-        Tweens.Float(0, 10, 1, Setter(x)).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+        Tweens.Float(0, 10, 1, ServiceSetter(x)).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
     Step(0.5f);
     t.Kill();
     EXPECT_FALSE(t.IsActive());
@@ -210,12 +211,12 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCompletesOnce) {
     float running = -1, waiting = 1, yoyo = -1, endless = -1;
     int completions = 0;
     auto count = [&] { ++completions; };
-    TweenHandle a = Tweens.Float(0, 10, 2, Setter(running)).OnComplete(count);
+    TweenHandle a = Tweens.Float(0, 10, 2, ServiceSetter(running)).OnComplete(count);
     TweenHandle b =
-        Tweens.To([&] { return waiting; }, Setter(waiting), 5.0f, 1).SetDelay(3).OnComplete(count);
-    TweenHandle c = Tweens.Float(0, 10, 1, Setter(yoyo)).SetLoops(2, LoopType::Yoyo).OnComplete(count);
+        Tweens.To([&] { return waiting; }, ServiceSetter(waiting), 5.0f, 1).SetDelay(3).OnComplete(count);
+    TweenHandle c = Tweens.Float(0, 10, 1, ServiceSetter(yoyo)).SetLoops(2, LoopType::Yoyo).OnComplete(count);
     TweenHandle d =
-        Tweens.Float(0, 10, 1, Setter(endless)).SetLoops(-1, LoopType::Incremental).OnComplete(count);
+        Tweens.Float(0, 10, 1, ServiceSetter(endless)).SetLoops(-1, LoopType::Incremental).OnComplete(count);
     Step(1.25f);
     for (TweenHandle h : {a, b, c, d}) h.Kill(true);
     EXPECT_EQ(running, 10.0f);
@@ -231,7 +232,7 @@ TEST_F(TweenTest, ATweenCanKillItselfFromItsOwnUpdate) {
     float x = -1;
     int completions = 0;
     TweenHandle self;
-    self = Tweens.Float(0, 10, 1, Setter(x))
+    self = Tweens.Float(0, 10, 1, ServiceSetter(x))
                .SetEase(Ease::Linear)
                .OnUpdate([&] {
                    if (x >= 5) self.Kill();
@@ -253,7 +254,7 @@ TEST_F(TweenTest, ATweenReplacedFromItsOwnCallbackLeavesItsReplacementAlone) {
               .OnUpdate([&] {
                   ++oldUpdates;
                   old.Kill(true);
-                  replacement = Tweens.Float(0, 10, 1, Setter(y)).SetEase(Ease::Linear);
+                  replacement = Tweens.Float(0, 10, 1, ServiceSetter(y)).SetEase(Ease::Linear);
               })
               .OnComplete([&] { ++oldCompletions; });
     Step(0.25f);
@@ -276,8 +277,8 @@ TEST_F(TweenTest, ACallbackCanKillOrCompleteTweensLaterInTheSameFrame) {
         victim.Kill();
         hurried.Kill(true);
     });
-    victim = Tweens.Float(0, 10, 2, Setter(killed)).OnComplete([&] { ++completions; });
-    hurried = Tweens.Float(0, 10, 2, Setter(completed)).OnComplete([&] { ++completions; });
+    victim = Tweens.Float(0, 10, 2, ServiceSetter(killed)).OnComplete([&] { ++completions; });
+    hurried = Tweens.Float(0, 10, 2, ServiceSetter(completed)).OnComplete([&] { ++completions; });
     Step(0.5f);
     EXPECT_EQ(killed, -1.0f);  // killed before its turn in this frame: never written
     EXPECT_EQ(completed, 10.0f);
@@ -290,7 +291,8 @@ TEST_F(TweenTest, ACallbackCanKillOrCompleteTweensLaterInTheSameFrame) {
 TEST_F(TweenTest, TweensCreatedInACallbackStartNextFrame) {
     float x = -1;
     TweenHandle late;
-    Tweens.Delay(0.25f).OnComplete([&] { late = Tweens.Float(0, 10, 1, Setter(x)).SetEase(Ease::Linear); });
+    Tweens.Delay(0.25f).OnComplete(
+        [&] { late = Tweens.Float(0, 10, 1, ServiceSetter(x)).SetEase(Ease::Linear); });
     Step(0.25f);
     EXPECT_TRUE(late.IsActive());
     EXPECT_EQ(x, -1.0f);
@@ -301,9 +303,9 @@ TEST_F(TweenTest, TweensCreatedInACallbackStartNextFrame) {
 TEST_F(TweenTest, ADeadHandleStaysDeadWhenItsSlotIsReused) {
     float a = -1, b = -1;
     int completions = 0;
-    TweenHandle old = Tweens.Float(0, 1, 1, Setter(a));
+    TweenHandle old = Tweens.Float(0, 1, 1, ServiceSetter(a));
     old.Kill();
-    TweenHandle fresh = Tweens.Float(0, 1, 1, Setter(b)).OnComplete([&] { ++completions; });
+    TweenHandle fresh = Tweens.Float(0, 1, 1, ServiceSetter(b)).OnComplete([&] { ++completions; });
     ASSERT_EQ(fresh.Index(), old.Index());  // the pool hands out the freed slot again
     old.SetDelay(5).SetEase(Ease::InQuad).OnComplete([&] { completions += 100; });
     old.Pause();
@@ -323,9 +325,9 @@ TEST_F(TweenTest, ADeadHandleStaysDeadWhenItsSlotIsReused) {
 TEST_F(TweenTest, KillByTargetKillsOnlyThatTargetsTweens) {
     Object ship, crate;
     float s1 = -1, s2 = -1, c = -1;
-    Tweens.Float(0, 1, 1, Setter(s1)).SetTarget(&ship);
-    Tweens.Float(0, 1, 1, Setter(s2)).SetTarget(&ship).SetDelay(0.5f);
-    Tweens.Float(0, 1, 1, Setter(c)).SetTarget(&crate).SetEase(Ease::Linear);
+    Tweens.Float(0, 1, 1, ServiceSetter(s1)).SetTarget(&ship);
+    Tweens.Float(0, 1, 1, ServiceSetter(s2)).SetTarget(&ship).SetDelay(0.5f);
+    Tweens.Float(0, 1, 1, ServiceSetter(c)).SetTarget(&crate).SetEase(Ease::Linear);
     EXPECT_EQ(Tweens.Kill(&ship), 2);
     EXPECT_EQ(Tweens.Kill(&ship), 0);
     EXPECT_EQ(Tweens.ActiveCount(), 1);
@@ -340,7 +342,7 @@ TEST_F(TweenTest, TweenDiesWithoutCompletingWhenItsTargetIsFreed) {
     float x = -1;
     int completions = 0;
     TweenHandle t =
-        Tweens.Float(0, 1, 1, Setter(x)).SetEase(Ease::Linear).SetTarget(owner.get()).OnComplete([&] {
+        Tweens.Float(0, 1, 1, ServiceSetter(x)).SetEase(Ease::Linear).SetTarget(owner.get()).OnComplete([&] {
             ++completions;
         });
     Step(0.25f);
@@ -355,10 +357,10 @@ TEST_F(TweenTest, KillAllStopsEverythingWithoutCompleting) {
     float x = -1, y = -1;
     int completions = 0;
     auto count = [&] { ++completions; };
-    Tweens.Float(0, 1, 1, Setter(x)).OnComplete(count);
+    Tweens.Float(0, 1, 1, ServiceSetter(x)).OnComplete(count);
     Tweens.Delay(1).SetDelay(2).OnComplete(count);
     SequenceHandle seq = Tweens.Sequence();
-    seq.Append(Tweens.Float(0, 1, 1, Setter(y)).OnComplete(count)).AppendCallback(count);
+    seq.Append(Tweens.Float(0, 1, 1, ServiceSetter(y)).OnComplete(count)).AppendCallback(count);
     seq.OnComplete(count);
     Step(0.25f);
     EXPECT_EQ(Tweens.ActiveCount(), 4);  // tweens inside a sequence count on their own
@@ -374,7 +376,7 @@ TEST_F(TweenTest, KillAllStopsEverythingWithoutCompleting) {
 TEST_F(TweenTest, KillAllWithCompleteFinishesEachOnce) {
     float x = -1;
     int completions = 0;
-    Tweens.Float(0, 1, 1, Setter(x)).OnComplete([&] { ++completions; });
+    Tweens.Float(0, 1, 1, ServiceSetter(x)).OnComplete([&] { ++completions; });
     Tweens.Delay(1).OnComplete([&] { ++completions; });
     EXPECT_EQ(Tweens.KillAll(true), 2);
     EXPECT_EQ(x, 1.0f);

@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/board/Level.h"
+#include "game/core/solver/SearchBoard.h"
 #include "game/flow/app/LevelStage.h"
 #include "game/flow/content/ContentLoader.h"
 #include "tools/content/LevelSolver.h"
 #include "tools/content/LevelValidator.h"
-#include "tools/content/SearchBoard.h"
 #include "tools/content/ToolContent.h"
 
 using namespace Halvex;

@@ -385,6 +385,7 @@ LevelSettings ReadLevel(const JsonCursor& root) {
                        "MaxSteps",
                        "Duration",
                        "StepsToSolve",
+                       "Solution",
                        "Reward",
                        "UseCustomMaterials",
                        "ColorsForMaterials",
@@ -415,6 +416,7 @@ LevelSettings ReadLevel(const JsonCursor& root) {
     ReadRequired(root, "MaxSteps", s.MaxSteps);
     Read(root, "Duration", s.Duration);
     Read(root, "StepsToSolve", s.StepsToSolve);
+    Read(root, "Solution", s.Solution);
     Read(root, "Reward", s.Reward);
     Read(root, "UseCustomMaterials", s.UseCustomMaterials);
     Read(root, "ColorsForMaterials", s.ColorsForMaterials);
@@ -447,6 +449,12 @@ LevelSettings ReadLevel(const JsonCursor& root) {
                                                       {"StepsToSolve", s.StepsToSolve}};
     for (const auto& [key, value] : counts)
         if (value < 0) root.Member(key).Fail(fmt::format("{} is {}; a count is 0 or more", key, value));
+    for (size_t i = 0; i < s.Solution.size(); ++i)
+        if (s.Solution[i] < 0 || s.Solution[i] >= s.Floors)
+            root.Member("Solution")
+                .Element(i)
+                .Fail(fmt::format("tap {} is not a floor; the floors are 0 to {}", s.Solution[i],
+                                  s.Floors - 1));
     for (size_t i = 0; i < s.FloorsTemplate.size(); ++i)
         if (s.FloorsTemplate[i] < 0)
             root.Member("FloorsTemplate")

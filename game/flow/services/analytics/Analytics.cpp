@@ -128,6 +128,11 @@ void Analytics::TrackOptionalLevelFailed(int bonusLevelIndex, int defaultLevelIn
     LogEvent("optionalLevelFailed", params);
 }
 
+void Analytics::TrackHintUsed(int levelIndex, const std::string& missionType, int movesLeft) {
+    LogEvent("hintUsed",
+             {{"missionID", levelIndex + 1}, {"missionType", missionType}, {"moves_left", movesLeft}});
+}
+
 void Analytics::TrackJoinRaceEvent() {
     LogEvent("joinRaceEvent", {});
 }

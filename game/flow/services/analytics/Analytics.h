@@ -47,6 +47,10 @@ public:
     static void TrackOptionalLevelCompleted(int bonusLevelIndex, int defaultLevelIndex);
     static void TrackOptionalLevelFailed(int bonusLevelIndex, int defaultLevelIndex);
 
+    // A hint shown on a plain ("default") or bonus ("bonus") level: its zero-based index in its
+    // catalogue and the moves the player had left (-1 without a move limit).
+    static void TrackHintUsed(int levelIndex, const std::string& missionType, int movesLeft);
+
     // Race and tournament events.
     static void TrackJoinRaceEvent();
     static void TrackRaceEventFinished(int place);

@@ -244,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "width is 1000000; a part is wider than 0 and at most 20 units"},
         BrokenCase{"broken/negative_count.json", "/TotalCharacters",
                    "TotalCharacters is -5; a count is 0 or more"},
+        BrokenCase{"broken/solution_floor.json", "/Solution/1",
+                   "tap 2 is not a floor; the floors are 0 to 1"},
         BrokenCase{
             "broken/long_name.json", "/Template/characters/0/category",
             "unknown Category name \"Groupxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"; expected one of"}));

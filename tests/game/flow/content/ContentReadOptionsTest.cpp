@@ -19,7 +19,7 @@ namespace Halvex::Core {
 namespace {
 
 const std::filesystem::path kFixtures = LIFTWELL_FIXTURES_DIR;
-const std::filesystem::path kContent = kFixtures / "content";
+const std::filesystem::path kFixtureContent = kFixtures / "content";
 
 std::string ShopWith(const char* pointer, const nlohmann::json& value) {
     std::ifstream in(kFixtures / "shop/shop.json");
@@ -56,7 +56,7 @@ TEST_P(UnknownMember, IsIgnoredByTheGameAndRefusedWhenStrict) {
 }
 
 void LoadLevel(const char* file, const ContentReadOptions& options) {
-    ContentLoader(kContent, options).LoadLevel(file);
+    ContentLoader(kFixtureContent, options).LoadLevel(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "/Template/elevators/0/places/1/closd", "did you mean \"closed\"?"},
         UnknownMemberCase{
             "GameSettings",
-            [](auto& o) { ContentLoader(kContent, o).LoadGameSettings("misspelt/settings.json"); },
+            [](auto& o) { ContentLoader(kFixtureContent, o).LoadGameSettings("misspelt/settings.json"); },
             "/ElevatorSped", "did you mean \"ElevatorSpeed\"?"},
         UnknownMemberCase{"Shop",
                           [](auto& o) {
@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "/Zzz", "the members read here are Duration, StartLevelStage1,"},
         UnknownMemberCase{"Tournament",
                           [](auto& o) {
-                              ContentLoader content(kContent, o);
+                              ContentLoader content(kFixtureContent, o);
                               EventSettingsLoader(content).ParseTournament(R"({"StartLevl": 3})", "t.json");
                           },
                           "/StartLevl", "did you mean \"StartLevel\"?"},
         UnknownMemberCase{"DuelOpponent",
                           [](auto& o) {
-                              ContentLoader content(kContent, o);
+                              ContentLoader content(kFixtureContent, o);
                               EventSettingsLoader(content).ParseDuel(
                                   R"({"Player": {"_id": 0, "_name": "You"},
                                       "Opponents": [{"_id": 1, "_name": "Mira", "_country": "SE",
@@ -98,18 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ContentReadOptions, TheGamePlaysAMisspeltMemberAsAbsent) {
-    const auto level = ContentLoader(kContent).LoadLevel("misspelt/duration.json");
+    const auto level = ContentLoader(kFixtureContent).LoadLevel("misspelt/duration.json");
     EXPECT_EQ(level->Duration, -1) << "the misspelt time limit is not read";
 }
 
 TEST(ContentReadOptions, StrictReadingAllowsTheToolsOwnLevelMembers) {
-    const auto solved = kFixtures / "tools/tiny.json";  // carries the validator's "Solution"
-    EXPECT_THROW(ContentLoader(kContent, ContentReadOptions::Strict()).LoadLevel(solved), ContentError);
-    EXPECT_NO_THROW(ContentLoader(kContent, ContentReadOptions::Strict({"Solution"})).LoadLevel(solved));
     // Every member a level reader reads is one it declares (the fixture's only extras are "Prefab"
-    // and "Comment").
-    EXPECT_NO_THROW(ContentLoader(kContent, ContentReadOptions::Strict({"Solution", "Prefab", "Comment"}))
+    // and "Comment"), and strict reading refuses those unless they are named.
+    EXPECT_THROW(ContentLoader(kFixtureContent, ContentReadOptions::Strict()).LoadLevel("every_field.json"),
+                 ContentError);
+    EXPECT_NO_THROW(ContentLoader(kFixtureContent, ContentReadOptions::Strict({"Prefab", "Comment"}))
                         .LoadLevel("every_field.json"));
+    // "Solution", the proven shortest route, is the game's own: the hint follows it.
+    const auto solved = kFixtures / "tools/tiny.json";
+    EXPECT_EQ(
+        ContentLoader(kFixtureContent, ContentReadOptions::Strict()).LoadLevel(solved)->Solution.empty(),
+        false);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace Halvex::Core {
 namespace {
 
-std::shared_ptr<LevelSettings> Level(int id) {
+std::shared_ptr<LevelSettings> LevelWithId(int id) {
     auto level = std::make_shared<LevelSettings>();
     level->Id = id;
     return level;
@@ -17,7 +17,7 @@ std::shared_ptr<LevelSettings> Level(int id) {
 
 std::shared_ptr<LevelDatabase> Catalogue(std::initializer_list<int> ids) {
     LevelDatabase::LevelList levels;
-    for (int id : ids) levels.push_back(Level(id));
+    for (int id : ids) levels.push_back(LevelWithId(id));
     return std::make_shared<LevelDatabase>(std::move(levels));
 }
 
@@ -50,11 +50,11 @@ TEST(LevelDatabase, RefusesNegativeIndexAndEmptyCatalogue) {
 }
 
 TEST(LevelDatabase, RefusesAnEmptyEntry) {
-    EXPECT_THROW(LevelDatabase({Level(1), nullptr}), std::invalid_argument);
-    LevelDatabase db({Level(1)});
+    EXPECT_THROW(LevelDatabase({LevelWithId(1), nullptr}), std::invalid_argument);
+    LevelDatabase db({LevelWithId(1)});
     EXPECT_THROW(db.SetLevels({nullptr}), std::invalid_argument);
     EXPECT_EQ(db.Count(), 1) << "a refused list leaves the catalogue as it was";
-    db.SetLevels({Level(5), Level(6), Level(7)});
+    db.SetLevels({LevelWithId(5), LevelWithId(6), LevelWithId(7)});
     EXPECT_EQ(db.Count(), 3);
     EXPECT_EQ(db.GetLevelByIndex(4).Id, 6);
 }

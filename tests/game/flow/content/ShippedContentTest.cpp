@@ -17,11 +17,11 @@
 namespace Halvex::Core {
 namespace {
 
-const std::filesystem::path kContent = LIFTWELL_CONTENT_DIR;
+const std::filesystem::path kShippedContent = LIFTWELL_CONTENT_DIR;
 
 std::vector<std::filesystem::path> ShippedLevelFiles(const std::filesystem::path& folder = "levels") {
     std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(kContent / folder))
+    for (const auto& item : std::filesystem::recursive_directory_iterator(kShippedContent / folder))
         if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
     std::sort(files.begin(), files.end());
     return files;

@@ -18,7 +18,7 @@ constexpr const char* kFreshText =
     R"({"_currentBaseLevel":0,"_currentBonusLevel":0,"_isShowBonusLevelSuggestion":false,)"
     R"("_isShowBasicTutorial":true,"_isShowTowerTutorial":true,"_isShowChestTutorial":true,)"
     R"("_isShowGangTutorial":true,"_isVibrationsOn":false,"_isSoundOn":true,"_isMusicOn":true,"_money":0,)"
-    R"("_currentGangSize":0,"_noAdsDisplayedCount":1})";
+    R"("_currentGangSize":0,"_noAdsDisplayedCount":1,"_hintsUsed":0})";
 
 class DataStorerTest : public ::testing::Test {
 protected:
@@ -63,12 +63,13 @@ TEST_F(DataStorerTest, EveryFieldSurvivesASaveAndALoad) {
     data.SetMoney(1234);
     data.SetCurrentGangSize(3);
     data.SetNoAdsDisplayedCount(4);
+    data.SetHintsUsed(5);
     const std::string text = data.ToStoredText();
     EXPECT_EQ(text,
               R"({"_currentBaseLevel":41,"_currentBonusLevel":6,"_isShowBonusLevelSuggestion":true,)"
               R"("_isShowBasicTutorial":false,"_isShowTowerTutorial":false,"_isShowChestTutorial":false,)"
               R"("_isShowGangTutorial":false,"_isVibrationsOn":true,"_isSoundOn":false,"_isMusicOn":false,)"
-              R"("_money":1234,"_currentGangSize":3,"_noAdsDisplayedCount":4})");
+              R"("_money":1234,"_currentGangSize":3,"_noAdsDisplayedCount":4,"_hintsUsed":5})");
 
     _records.WriteText(DataStorer::StoreKey, text);
     auto loaded = Load();
@@ -76,6 +77,17 @@ TEST_F(DataStorerTest, EveryFieldSurvivesASaveAndALoad) {
     EXPECT_EQ(loaded->CurrentBasicLevel(), 41);
     EXPECT_TRUE(loaded->IsVibrationsOn());
     EXPECT_EQ(loaded->Money(), 1234);
+}
+
+TEST_F(DataStorerTest, ARecordFromBeforeHintsLoadsWithNoneUsed) {
+    _records.WriteText(
+        DataStorer::StoreKey,
+        R"({"_currentBaseLevel":12,"_money":90,"_currentGangSize":0,"_noAdsDisplayedCount":2})");
+    auto loaded = Load();
+    EXPECT_EQ(loaded->HintsUsed(), 0);
+    EXPECT_EQ(loaded->CurrentBasicLevel(), 12);
+    EXPECT_EQ(loaded->Money(), 90);
+    EXPECT_EQ(loaded->NoAdsDisplayedCount(), 2);
 }
 
 TEST_F(DataStorerTest, NullOrEmptyStoredTextIsAFirstStart) {

@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"dataStorer", "/_currentBonusLevel", -1, 0, "_currentBonusLevel"},
         BadValue{"dataStorer", "/_money", -300, 0, "_money was -300"},
         BadValue{"dataStorer", "/_noAdsDisplayedCount", -2, 0, "_noAdsDisplayedCount"},
+        BadValue{"dataStorer", "/_hintsUsed", -3, 0, "_hintsUsed"},
         BadValue{"shopStorerPlayerPrefs", "/_currentSkinId", 9, 0, "the selected skin 9"},
         BadValue{"shopStorerPlayerPrefs", "/_currentBackgroundId", -1, 0, "the selected background -1"},
         BadValue{"shopStorerPlayerPrefs", "/_numberOfIndicatorImpressions", 17, 5,

@@ -12,7 +12,7 @@ namespace {
 
 using Liftwell::Testing::TestScreens;
 
-constexpr const char* kScreen = R"({
+constexpr const char* kShadowScreen = R"({
   "name": "Screen", "children": [
     {"name": "TitleShadow", "components": [
       {"kind": "Text", "text": "LEVEL 01"}, {"kind": "UILabelShadow", "label": "Title"}]},
@@ -28,7 +28,7 @@ TEST(UILabelShadow, RepeatsItsLabelWhenBuiltAndAfterEveryChange) {
     auto localizer = files.MakeLocalizer();
     localizer->MakeCurrent();
     TestScreens screens;
-    Engine::Node& top = screens.Load(kScreen);
+    Engine::Node& top = screens.Load(kShadowScreen);
     auto text = [&](const char* path) { return screens.Get<Engine::UI::Text>(top, path).GetText(); };
     EXPECT_EQ(text("CaptionShadow"), "PLAY");
 

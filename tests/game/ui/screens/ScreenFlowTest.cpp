@@ -19,6 +19,7 @@
 #include "game/flow/app/ScenarioRunner.h"
 #include "game/flow/services/ads/IAdsManager.h"
 #include "game/flow/services/effects/EffectPool.h"
+#include "game/flow/services/hint/HintWorker.h"
 #include "game/flow/services/purchases/IAPManager.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/ui/screens/UIGameplayView.h"
@@ -135,7 +136,10 @@ TEST_F(ScreenFlow, TheCounterWarnsAtTwoMovesAndARevivedCountStopsTheWarning) {
         cabin.MoveTo(Level().Floors.at(static_cast<size_t>(floor)));
         floor = 1 - floor;
         ASSERT_TRUE(World().StepUntil([&] { return Core::ScenarioRunner::IsIdle(Level()); }, 30));
-        if (Level().Steps() == 3) {
+        // The hint's quiet check warns earlier when no win is left; its answer is in by the next frame.
+        AppScope().Resolve<Core::HintWorker>().WaitUntilIdle();
+        World().StepFrames(1);
+        if (Level().Steps() == 3 && !display.IsDeadEnd()) {
             EXPECT_EQ(value->Color(), glm::vec4(1, 1, 1, 1));
             EXPECT_FALSE(display.IsPulsing());
         }
@@ -146,6 +150,9 @@ TEST_F(ScreenFlow, TheCounterWarnsAtTwoMovesAndARevivedCountStopsTheWarning) {
 
     Game().Revive();  // the failed screen is not there: the revive comes straight from the session
     World().StepSeconds(1.5);
+    AppScope().Resolve<Core::HintWorker>().WaitUntilIdle();
+    World().StepFrames(1);
+    ASSERT_FALSE(display.IsDeadEnd());  // five moves are enough again
     EXPECT_EQ(value->GetText(), "5");
     EXPECT_EQ(value->Color(), glm::vec4(1, 1, 1, 1));
     EXPECT_FALSE(display.IsPulsing());

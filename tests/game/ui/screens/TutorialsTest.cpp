@@ -1,7 +1,10 @@
 // The four in-level tutorials on the game's own levels and screens: when each starts, how its steps
-// follow the elevator, where the hand points, and the flags that keep each one done once.
+// follow the elevator, where the hand points, and the flags that keep each one done once, written
+// to the store as each lesson ends.
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +36,12 @@ protected:
     Core::DataStorer& Data() { return AppScope().Resolve<Core::DataStorer>(); }
     Core::DuelStorer& Duel() { return AppScope().Resolve<Core::DuelStorer>(); }
     bool TutorialShown() { return Shown(&Get<UITutorialCanvas>()); }
+    // A field of a record as the store holds it, what the next start reads; null while the record
+    // has not been written.
+    nlohmann::json Stored(const char* record, const char* field) {
+        const std::string text = app->Records().ReadText(record, "");
+        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text).value(field, nlohmann::json());
+    }
     void Play() {
         Get<UIMainMenuView>().ClickPlayGameButtonHandler();
         ASSERT_TRUE(World().StepUntil([&] { return Core::ScenarioRunner::IsIdle(Level()); }, 30));
@@ -70,10 +79,12 @@ TEST_F(Tutorials, TheBasicTutorialFollowsTheCabinToFloorOneThenFloorZero) {
     Tap(1);
     EXPECT_EQ(basic.TutorialStep(), 1);
     EXPECT_TRUE(Data().IsShowBasicTutorial());
+    EXPECT_NE(Stored("dataStorer", "_isShowBasicTutorial"), false);
     Tap(0);
     EXPECT_EQ(basic.TutorialStep(), 2);
     EXPECT_FALSE(basic.IsWatching());
     EXPECT_FALSE(Data().IsShowBasicTutorial());
+    EXPECT_EQ(Stored("dataStorer", "_isShowBasicTutorial"), false);  // written as it ends
     ASSERT_TRUE(World().StepUntil([&] { return !TutorialShown(); }, 2));
     // The gameplay display went away with the level: the tower and chest lessons still wait.
     ASSERT_TRUE(World().StepUntil([&] { return !basic.GetNode().ActiveInHierarchy(); }, 5));
@@ -144,6 +155,7 @@ TEST_F(Tutorials, TheChestTutorialPointsAtTheLastChestOfTheKeyAndEndsAfterTwoFig
     EXPECT_EQ(chest.TutorialStep(), 2);
     EXPECT_FALSE(chest.IsWatching());
     EXPECT_FALSE(Data().IsShowChestTutorial());
+    EXPECT_EQ(Stored("dataStorer", "_isShowChestTutorial"), false);
     ASSERT_TRUE(World().StepUntil([&] { return !TutorialShown(); }, 2));
 }
 
@@ -174,6 +186,7 @@ TEST_F(Tutorials, TheTowerTutorialPointsAtTheWeakestLivingEnemy) {
     EXPECT_TRUE(Data().IsShowTowerTutorial());
     cabin.OnFightCompleted.Raise(&cabin);
     EXPECT_FALSE(Data().IsShowTowerTutorial());
+    EXPECT_EQ(Stored("dataStorer", "_isShowTowerTutorial"), false);
     EXPECT_FALSE(tower.IsWatching());
 }
 
@@ -186,6 +199,7 @@ TEST_F(Tutorials, LeavingTheTowerLevelMidLessonEndsTheTowerTutorial) {
     auto& host = Get<UITowerGameplayTutorialManager>().GetNode();
     ASSERT_TRUE(World().StepUntil([&] { return !host.ActiveInHierarchy(); }, 2));
     EXPECT_FALSE(Data().IsShowTowerTutorial());
+    EXPECT_EQ(Stored("dataStorer", "_isShowTowerTutorial"), false);
     ASSERT_TRUE(World().StepUntil([&] { return !TutorialShown(); }, 2));
 }
 
@@ -209,6 +223,7 @@ TEST_F(Tutorials, LeavingTheFirstDuelBeforeItsTutorialEndsStillMarksItShown) {
     World().StepFrames(2);
     ASSERT_TRUE(WaitUntilReady());
     EXPECT_TRUE(Duel().IsShowedTutorial());
+    EXPECT_EQ(Stored("duelStorer", "_isShowedTutorial"), true);
     EXPECT_EQ(Core::GameManager::Sequence, Core::LevelSequenceName::Default);
 
     Core::GameManager::Sequence = Core::LevelSequenceName::PvP;

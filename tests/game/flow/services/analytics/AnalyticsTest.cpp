@@ -51,6 +51,8 @@ TEST_F(AnalyticsTest, EveryEventIsSentWithItsNameAndParametersInOrder) {
          R"({"event":"optionalLevelCompleted","params":{"lastMissionID":14,"optionalLevelID":3,"optionalLevelName":"gradient_3","optionalLevelType":"bonus","num_of_moves":-1}})"},
         {[] { Analytics::TrackOptionalLevelFailed(0, 4); },
          R"({"event":"optionalLevelFailed","params":{"lastMissionID":4,"optionalLevelID":1,"optionalLevelName":"gradient_1","optionalLevelType":"bonus","num_of_moves":-1}})"},
+        {[] { Analytics::TrackHintUsed(1, "bonus", 4); },
+         R"({"event":"hintUsed","params":{"missionID":2,"missionType":"bonus","moves_left":4}})"},
         {[] { Analytics::TrackJoinRaceEvent(); }, R"({"event":"joinRaceEvent","params":{}})"},
         {[] { Analytics::TrackRaceEventFinished(2); },
          R"({"event":"raceEventFinished","params":{"place":2}})"},

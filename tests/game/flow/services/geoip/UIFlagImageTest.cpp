@@ -22,7 +22,7 @@ using Halvex::GeoIP::GeoIPService;
 using Halvex::GeoIP::UIFlagImage;
 using Liftwell::Testing::TestScreens;
 
-constexpr const char* kScreen = R"({
+constexpr const char* kFlagScreen = R"({
   "name": "Screen", "rect": {"sizeDelta": [1080, 1920]}, "children": [
     {"name": "Wide", "rect": {"sizeDelta": [400, 100]}, "components": [{"kind": "UIFlagImage", "code": "JP"}]},
     {"name": "Gallery", "rect": {"sizeDelta": [1000, 1000]},
@@ -96,7 +96,7 @@ TEST(UIFlagImage, AnAssetsCodeAndTheGalleryShowOnceTheLookupIsInjected) {
     TestScreens screens;
     auto table = Liftwell::Testing::SmallCountryTable();
     GeoIPService geoip(table, {}, screens.World.MainThread());  // no server: asks nobody
-    Engine::Node& top = screens.Load(kScreen);
+    Engine::Node& top = screens.Load(kFlagScreen);
     auto& wide = screens.Get<UIFlagImage>(top, "Wide");
     EXPECT_EQ(wide.Code(), "JP");
     EXPECT_EQ(top.Find("Wide/Flag"), nullptr);  // nothing to draw before the table is known

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Halvex::Lang;
 
-const fs::path kContent = LIFTWELL_CONTENT_DIR;
+const fs::path kLangContent = LIFTWELL_CONTENT_DIR;
 
 struct NamedKey {
     std::string Asset, Kind, Key;
@@ -46,7 +46,7 @@ void CollectKeys(const nlohmann::json& node, const std::string& asset, std::vect
 
 std::vector<NamedKey> ScreenKeys() {
     std::vector<NamedKey> keys;
-    for (auto& entry : fs::directory_iterator(kContent / "screens")) {
+    for (auto& entry : fs::directory_iterator(kLangContent / "screens")) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         CollectKeys(nlohmann::json::parse(in), entry.path().filename().string(), keys);
@@ -99,7 +99,7 @@ std::vector<Language> ShippedLanguages(const Engine::TextResources& resources) {
 
 TEST(ShippedLanguages, EveryKeyTheScreensNameExistsInEveryLanguage) {
     Engine::TextResources resources;
-    Localizer::MountContent(resources, kContent);
+    Localizer::MountContent(resources, kLangContent);
     const std::vector<Language> shipped = ShippedLanguages(resources);
     ASSERT_EQ(shipped, (std::vector<Language>{Language::English, Language::Russian}));
     const std::vector<NamedKey> keys = ScreenKeys();
@@ -129,7 +129,7 @@ TEST(ShippedLanguages, EveryKeyTheScreensNameExistsInEveryLanguage) {
 // galleries (the widget, effects and flag showcases) are left out.
 TEST(ShippedLanguages, EveryFixedLabelOfTheGamesScreensIsLocalised) {
     size_t checked = 0;
-    for (auto& entry : fs::directory_iterator(kContent / "screens")) {
+    for (auto& entry : fs::directory_iterator(kLangContent / "screens")) {
         const std::string asset = entry.path().filename().string();
         if (entry.path().extension() != ".json" || asset.find("Gallery") != std::string::npos ||
             asset == "theme.json")
@@ -151,7 +151,7 @@ TEST(ShippedLanguages, EveryFixedLabelOfTheGamesScreensIsLocalised) {
 
 TEST(ShippedLanguages, EveryLanguageHasTheSameKeys) {
     Engine::TextResources resources;
-    Localizer::MountContent(resources, kContent);
+    Localizer::MountContent(resources, kLangContent);
     std::optional<std::set<std::string>> first;
     for (Language lang : ShippedLanguages(resources)) {
         auto table = LanguageXmlReader::Read(resources, Localizer::rootPath, lang);

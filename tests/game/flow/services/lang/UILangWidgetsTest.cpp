@@ -20,7 +20,7 @@ namespace {
 using namespace Halvex::Lang;
 using Liftwell::Testing::TestScreens;
 
-constexpr const char* kScreen = R"({
+constexpr const char* kLangScreen = R"({
   "name": "Screen", "children": [
     {"name": "Title", "components": [{"kind": "Text", "text": "design-time"}, {"kind": "UILangText", "key": "play"}]},
     {"name": "Rich", "components": [{"kind": "Text"}, {"kind": "UILangRichText", "key": "markup"}]},
@@ -46,7 +46,7 @@ struct LangScreen : ::testing::Test {
 
 TEST_F(LangScreen, WidgetsFillWhenBuiltAndFollowEveryLanguageChange) {
     Lang->MakeCurrent();
-    Engine::Node& top = Screens.Load(kScreen);
+    Engine::Node& top = Screens.Load(kLangScreen);
     EXPECT_EQ(TextOf(top, "Title"), "PLAY");
     EXPECT_EQ(TextOf(top, "Rich"), "<color=#FF0000FF>HOT</color>");
     EXPECT_EQ(Screens.Get<Engine::UI::Text>(top, "Rich").PlainText(), "HOT");
@@ -67,7 +67,7 @@ TEST_F(LangScreen, WidgetsFillWhenBuiltAndFollowEveryLanguageChange) {
 TEST_F(LangScreen, AnEmptyKeyWarnsAndLeavesTheText) {
     Lang->MakeCurrent();
     Engine::CaptureLog log;
-    Engine::Node& top = Screens.Load(kScreen);
+    Engine::Node& top = Screens.Load(kLangScreen);
     Screens.Seconds(0.1);
     EXPECT_EQ(TextOf(top, "Blank"), "as written");
     EXPECT_EQ(log.Count("Key in the UILangText component on Blank is null or empty"), 1);
@@ -80,7 +80,7 @@ TEST_F(LangScreen, AnEmptyKeyWarnsAndLeavesTheText) {
 // listen: the first frame catches up.
 TEST_F(LangScreen, AChangeBeforeTheFirstFrameIsNotMissed) {
     Lang->MakeCurrent();
-    Engine::Node& top = Screens.Load(kScreen);
+    Engine::Node& top = Screens.Load(kLangScreen);
     Lang->SetLang(Language::Russian);
     Screens.Seconds(0.1);
     EXPECT_EQ(TextOf(top, "Title"), "ИГРАТЬ");
@@ -88,7 +88,7 @@ TEST_F(LangScreen, AChangeBeforeTheFirstFrameIsNotMissed) {
 
 TEST_F(LangScreen, AnInjectedLocalizerServesWithoutAClassWideOne) {
     ASSERT_EQ(Localizer::Current(), nullptr);
-    Engine::Node& top = Screens.Load(kScreen);
+    Engine::Node& top = Screens.Load(kLangScreen);
     EXPECT_EQ(TextOf(top, "Title"), "design-time");  // nothing to ask yet
     Engine::Container scope("Screens");
     scope.RegisterInstance<Localizer>(*Lang);
@@ -101,7 +101,7 @@ TEST_F(LangScreen, AnInjectedLocalizerServesWithoutAClassWideOne) {
 
 TEST_F(LangScreen, ADestroyedWidgetStopsListening) {
     Lang->MakeCurrent();
-    Engine::Node& top = Screens.Load(kScreen);
+    Engine::Node& top = Screens.Load(kLangScreen);
     Screens.Seconds(0.1);
     EXPECT_EQ(Lang->OnChangedLanguage.ListenerCount(), 4);
     top.Destroy();

@@ -16,7 +16,7 @@
 namespace Halvex::Core {
 namespace {
 
-const std::filesystem::path kContent = LIFTWELL_CONTENT_DIR;
+const std::filesystem::path kShopContent = LIFTWELL_CONTENT_DIR;
 
 std::vector<Category> LevelCategories() {
     std::vector<Category> categories;
@@ -27,7 +27,7 @@ std::vector<Category> LevelCategories() {
 
 class ShopShippedContent : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { _content = ShopContentLoader::Load(kContent); }
+    static void SetUpTestSuite() { _content = ShopContentLoader::Load(kShopContent); }
     static void TearDownTestSuite() { _content = {}; }
 
     // The look every category of a bundle shows; fails the test for a category without one.

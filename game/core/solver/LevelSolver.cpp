@@ -1,16 +1,19 @@
-#include "tools/content/LevelSolver.h"
+#include "game/core/solver/LevelSolver.h"
 
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "game/core/board/Category.h"
-#include "tools/content/SearchBoard.h"
-#include "tools/content/detail/StateTable.h"
+#include "game/core/solver/SearchBoard.h"
+#include "game/core/solver/detail/StateTable.h"
 
-namespace Halvex::ContentTool {
+namespace Halvex::Core {
 
-LevelSolver::LevelSolver(Core::Level& level, Engine::World& world) : _level(level), _world(world) {}
+LevelSolver::LevelSolver(Level& level, Engine::World& world) : _level(level), _world(world) {}
 
 int LevelSolver::CountMoves(const std::vector<int>& taps) {
     int at = 0, moves = 0;
@@ -34,7 +37,7 @@ namespace {
 // unfilled floor.
 class MoveBound {
 public:
-    explicit MoveBound(const SearchBoard& board) : _board(board), _floorOf(Core::kCategoryGroupCount, -1) {
+    explicit MoveBound(const SearchBoard& board) : _board(board), _floorOf(kCategoryGroupCount, -1) {
         if (board.DistinctFloorCategories())  // which also means every floor has one of the twelve
             for (int f = 0; f < board.FloorCount(); ++f)
                 _floorOf[static_cast<size_t>(board.FloorCategory(f))] = f;
@@ -81,32 +84,53 @@ private:
 
 // Contract: the level is freshly built. The start sequence runs first, as the game plays it: an
 // exchange at floor 0, then the first trip, which goes to floor 0 and costs nothing, and its
-// exchange there. From that state the search is A* over (board, cabin floor): a tap on another
-// floor costs one move, a tap on the cabin's floor costs none but still runs an exchange. States are
-// expanded in order of moves + MoveBound, deepest first among equals; the first won state taken out
-// has the fewest moves. MaxMoves prunes every state that cannot win within it; NodeLimit bounds the
-// states kept. Output: the taps (free ones included) and their counted moves, or why there are none.
+// exchange there. The search then starts from that state with the cabin at floor 0.
 SolveResult LevelSolver::Solve(const SolveOptions& options) {
     SearchBoard board(_level, _world);
+    std::vector<uint8_t> start(static_cast<size_t>(board.PlaceCount()) + 1);
+    board.Exchange(0);
+    board.Read(start.data());
+    board.Exchange(0);
+    board.Read(start.data());
+    return Search(board, std::move(start), 0, options);
+}
+
+SolveResult LevelSolver::SolveFrom(const std::vector<uint8_t>& codes, int at, const SolveOptions& options) {
+    SearchBoard board(_level, _world);
+    const auto places = static_cast<size_t>(board.PlaceCount());
+    if (codes.size() != places || at < 0 || at >= board.FloorCount())
+        throw std::invalid_argument(fmt::format(
+            "the board has {} places and the cabin at floor {}; this level has {} places and floors 0..{}",
+            codes.size(), at, places, board.FloorCount() - 1));
+    board.Write(codes.data());
+    std::vector<uint8_t> start(codes);
+    start.push_back(0);
+    return Search(board, std::move(start), at, options);
+}
+
+// Contract: `board` holds the state `start` (its places, then one byte for the cabin's floor) with
+// the cabin at floor `at`. The search is A* over (board, cabin floor): a tap on another floor costs
+// one move, a tap on the cabin's floor costs none but still runs an exchange. States are expanded in
+// order of moves + MoveBound, deepest first among equals; the first won state taken out has the
+// fewest moves. MaxMoves prunes every state that cannot win within it; NodeLimit bounds the states
+// kept; Cancel stops it. Output: the taps (free ones included) and their counted moves, or why there
+// are none.
+SolveResult LevelSolver::Search(SearchBoard& board, std::vector<uint8_t> start, int at,
+                                const SolveOptions& options) {
     const int floors = board.FloorCount();
     const size_t places = static_cast<size_t>(board.PlaceCount());
     const uint32_t all = board.AllFloors();
     MoveBound bound(board);
-    auto heuristic = [&](const uint8_t* codes, uint32_t filled, int at) -> uint8_t {
-        return options.Guided ? bound(codes, filled, at) : 0;
+    auto heuristic = [&](const uint8_t* codes, uint32_t filled, int cabinAt) -> uint8_t {
+        return options.Guided ? bound(codes, filled, cabinAt) : 0;
     };
     const int maxMoves = options.MaxMoves < 0 ? std::numeric_limits<uint16_t>::max() - 1 : options.MaxMoves;
 
     // State indices are 32-bit; memory runs out long before this many states anyway.
     const size_t nodeLimit = std::min<size_t>(options.NodeLimit, detail::StateTable::kNone - 1);
     detail::StateTable table(places + 1);
-    std::vector<uint8_t> parentKey(places + 1), child(places + 1);
-
-    board.Exchange(0);
-    board.Read(child.data());
-    board.Exchange(0);
-    board.Read(child.data());
-    child[places] = 0;
+    std::vector<uint8_t> parentKey(places + 1), child(std::move(start));
+    child[places] = static_cast<uint8_t>(at);
     SolveResult result;
     const uint32_t startFilled = board.FilledFloors();
     result.StartFilled = startFilled;
@@ -143,22 +167,25 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
         return end(SolveResult::Outcome::Solved);
     };
 
-    const uint8_t startH = heuristic(child.data(), startFilled, 0);
+    const uint8_t startH = heuristic(child.data(), startFilled, at);
     push(table.Add(child.data(), 0, detail::StateTable::kNone, 0), 0, startH);
     expanded.push_back(0);
     won.push_back(0);
 
+    uint32_t polls = 0;
     for (size_t& f = current; f < buckets.size(); ++f) {
         while (!buckets[f].empty()) {
             const Entry entry = buckets[f].back();
             buckets[f].pop_back();
             if (expanded[entry.Index] || table.Moves(entry.Index) != entry.Moves) continue;  // stale
             if (won[entry.Index]) return finish(entry.Index);
+            if (options.Cancel && (polls++ & 255u) == 0 && options.Cancel->load(std::memory_order_relaxed))
+                return end(SolveResult::Outcome::Cancelled);
             expanded[entry.Index] = 1;
             std::copy(table.Key(entry.Index), table.Key(entry.Index) + places + 1, parentKey.begin());
-            const int at = parentKey[places];
+            const int from = parentKey[places];
             for (int tap = 0; tap < floors; ++tap) {
-                const int moves = entry.Moves + (tap != at ? 1 : 0);
+                const int moves = entry.Moves + (tap != from ? 1 : 0);
                 if (moves > maxMoves) continue;
                 board.Write(parentKey.data());
                 board.Exchange(tap);
@@ -188,4 +215,4 @@ SolveResult LevelSolver::Solve(const SolveOptions& options) {
     return end(SolveResult::Outcome::NoSolution);
 }
 
-}  // namespace Halvex::ContentTool
+}  // namespace Halvex::Core

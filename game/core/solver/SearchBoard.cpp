@@ -1,4 +1,4 @@
-#include "tools/content/SearchBoard.h"
+#include "game/core/solver/SearchBoard.h"
 
 #include <fmt/format.h>
 
@@ -13,22 +13,19 @@
 #include "game/core/board/Level.h"
 #include "game/core/board/SimpleElevator.h"
 
-namespace Halvex::ContentTool {
-
-using Core::Category;
-using Core::Character;
+namespace Halvex::Core {
 
 namespace {
 constexpr uint8_t kFatBase = 25;
 constexpr int kMaxFloors = 31;  // one bit per floor in a 32-bit mask
 }  // namespace
 
-SearchBoard::SearchBoard(Core::Level& level, Engine::World& world) : _level(level), _world(world) {
+SearchBoard::SearchBoard(Level& level, Engine::World& world) : _level(level), _world(world) {
     if (level.Elevators.size() != 1)
         throw std::invalid_argument(
             fmt::format("the level has {} elevators; the solver drives levels with exactly one plain cabin",
                         level.Elevators.size()));
-    _cabin = dynamic_cast<Core::SimpleElevator*>(level.Elevators[0]);
+    _cabin = dynamic_cast<SimpleElevator*>(level.Elevators[0]);
     if (!_cabin)
         throw std::invalid_argument(
             "the level's elevator is not a plain cabin; the solver drives plain levels");
@@ -37,15 +34,14 @@ SearchBoard::SearchBoard(Core::Level& level, Engine::World& world) : _level(leve
         throw std::invalid_argument(
             fmt::format("the level has {} floors; the solver takes 1 to {}", _floorCount, kMaxFloors));
     for (int f = 0; f < _floorCount; ++f)
-        for (Core::CharacterPlace* p : level.Floors[static_cast<size_t>(f)]->Places())
-            _places.push_back({p, f});
+        for (CharacterPlace* p : level.Floors[static_cast<size_t>(f)]->Places()) _places.push_back({p, f});
     for (auto& p : _cabin->Places()) _places.push_back({&p, _floorCount});
     _bounds.assign(static_cast<size_t>(_floorCount) + 2, 0);
     for (const Slot& s : _places) _bounds[static_cast<size_t>(s.Container) + 1] += 1;
     for (size_t i = 1; i < _bounds.size(); ++i) _bounds[i] += _bounds[i - 1];
-    for (const Core::Floor* floor : level.Floors) {
-        const int category = Core::CategoryValue(floor->GetCategory());
-        if (category < 0 || category >= Core::kCategoryGroupCount ||
+    for (const Floor* floor : level.Floors) {
+        const int category = CategoryValue(floor->GetCategory());
+        if (category < 0 || category >= kCategoryGroupCount ||
             std::find(_floorCategories.begin(), _floorCategories.end(), category) != _floorCategories.end())
             _distinctCategories = false;
         _floorCategories.push_back(category);
@@ -59,12 +55,12 @@ SearchBoard::SearchBoard(Core::Level& level, Engine::World& world) : _level(leve
 
 uint8_t SearchBoard::CodeOf(const Character& c) const {
     const bool hidden = c.GetCategory() == Category::Unknown;
-    const int real = Core::CategoryValue(hidden ? c.PreviousCategory() : c.GetCategory());
-    if (real < 0 || real >= Core::kCategoryGroupCount)
+    const int real = CategoryValue(hidden ? c.PreviousCategory() : c.GetCategory());
+    if (real < 0 || real >= kCategoryGroupCount)
         throw std::logic_error(
             fmt::format("a character of category {} / {} stands on the board; the search knows "
                         "Group1…Group12 and hidden ones",
-                        Core::ToString(c.GetCategory()), Core::ToString(c.PreviousCategory())));
+                        ToString(c.GetCategory()), ToString(c.PreviousCategory())));
     return static_cast<uint8_t>((c.Size() == 2 ? kFatBase : 1) + (hidden ? 12 : 0) + real);
 }
 
@@ -80,7 +76,7 @@ void SearchBoard::Read(uint8_t* codes) {
     size_t start = 0;  // first place of the current container
     for (size_t g = 0; g < n; ++g) {
         if (g > 0 && _places[g].Container != _places[g - 1].Container) start = g;
-        const Core::CharacterPlace& place = *_places[g].Place;
+        const CharacterPlace& place = *_places[g].Place;
         const Character* c = place.Busy ? place.Character : nullptr;
         uint8_t code = kFree;
         if (c && c->Size() == 2) {
@@ -143,7 +139,7 @@ void SearchBoard::Write(const uint8_t* codes) {
     }
     std::sort(_dirtyList.begin(), _dirtyList.end());
     for (int gi : _dirtyList) {
-        Core::CharacterPlace& place = *_places[static_cast<size_t>(gi)].Place;
+        CharacterPlace& place = *_places[static_cast<size_t>(gi)].Place;
         Character* c = place.Character;
         place.SetCharacter(nullptr);
         if (!c) continue;
@@ -155,7 +151,7 @@ void SearchBoard::Write(const uint8_t* codes) {
         _dirty[g] = 0;
         const uint8_t code = codes[g];
         if (code == kFree) continue;
-        Core::CharacterPlace& place = *_places[g].Place;
+        CharacterPlace& place = *_places[g].Place;
         if (code > kContinuation) {
             place.SetCharacter(_places[g - (code - kContinuation)].Place->Character);
             continue;
@@ -205,4 +201,4 @@ std::string SearchBoard::Describe(const uint8_t* codes) const {
     return out;
 }
 
-}  // namespace Halvex::ContentTool
+}  // namespace Halvex::Core

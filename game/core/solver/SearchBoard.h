@@ -28,9 +28,6 @@ class Level;
 class Character;
 class SimpleElevator;
 struct CharacterPlace;
-}  // namespace Halvex::Core
-
-namespace Halvex::ContentTool {
 
 class SearchBoard {
 public:
@@ -39,7 +36,7 @@ public:
 
     // Throws std::invalid_argument (with the fix in the message) for a level the search cannot drive:
     // not exactly one plain elevator, or more floors than the game allows.
-    SearchBoard(Core::Level& level, Engine::World& world);
+    SearchBoard(Level& level, Engine::World& world);
 
     int PlaceCount() const { return static_cast<int>(_places.size()); }
     int FloorCount() const { return _floorCount; }
@@ -72,28 +69,28 @@ public:
 
 private:
     struct Slot {
-        Core::CharacterPlace* Place;
+        CharacterPlace* Place;
         int Container;  // floor index, or the floor count for the cabin
     };
 
-    uint8_t CodeOf(const Core::Character& c) const;
-    void Assign(Core::Character& c, uint8_t code);
-    Core::Character* TakeFree(int size);
+    uint8_t CodeOf(const Character& c) const;
+    void Assign(Character& c, uint8_t code);
+    Character* TakeFree(int size);
 
-    Core::Level& _level;
+    Level& _level;
     Engine::World& _world;
-    Core::SimpleElevator* _cabin = nullptr;
+    SimpleElevator* _cabin = nullptr;
     int _floorCount = 0;
     std::vector<Slot> _places;
     std::vector<size_t> _bounds;  // container i holds places [_bounds[i], _bounds[i + 1])
     std::vector<int> _floorCategories;
     int _openCabinPlaces = 0;
     bool _distinctCategories = true;
-    std::vector<uint8_t> _codes;                 // the state the live board holds
-    std::vector<Core::Character*> _freeSingles;  // characters taken off the board during a Write
-    std::vector<Core::Character*> _freeFats;
+    std::vector<uint8_t> _codes;           // the state the live board holds
+    std::vector<Character*> _freeSingles;  // characters taken off the board during a Write
+    std::vector<Character*> _freeFats;
     std::vector<uint8_t> _dirty;  // scratch of Write: places to rewrite
     std::vector<int> _dirtyList;
 };
 
-}  // namespace Halvex::ContentTool
+}  // namespace Halvex::Core

@@ -1,8 +1,8 @@
-#include "tools/content/detail/StateTable.h"
+#include "game/core/solver/detail/StateTable.h"
 
 #include <cstring>
 
-namespace Halvex::ContentTool::detail {
+namespace Halvex::Core::detail {
 
 StateTable::StateTable(size_t keySize) : _keySize(keySize), _slots(1024, kNone) {}
 
@@ -59,4 +59,4 @@ void StateTable::Grow() {
     _slots = std::move(slots);
 }
 
-}  // namespace Halvex::ContentTool::detail
+}  // namespace Halvex::Core::detail

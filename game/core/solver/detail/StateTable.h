@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace Halvex::ContentTool::detail {
+namespace Halvex::Core::detail {
 
 class StateTable {
 public:
@@ -44,4 +44,4 @@ private:
     std::vector<uint32_t> _slots;  // indices, kNone when free; a power of two, at most half full
 };
 
-}  // namespace Halvex::ContentTool::detail
+}  // namespace Halvex::Core::detail
