@@ -2,10 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "AllocationCounter.h"
 #include "LargestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenService.h"
 #include "game/core/board/Character.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/Level.h"
@@ -44,15 +47,19 @@ void BM_ExchangeLargestLevel(benchmark::State& state) {
     Snapshot board(level);
     int moved = 0;
     uint64_t allocations = 0;
+    // Timed by hand around the exchange alone: pausing the benchmark's own timer costs a system call
+    // for its CPU clock each time, as long as a fast exchange itself.
     for (auto _ : state) {
-        state.PauseTiming();
+        // The walks and turns of the last exchange end here, as they would within a second of
+        // play; left running they would pile up over the iterations, which no game does.
+        stage.GetWorld().Tweens().KillAll();
         board.Restore();
         const uint64_t before = Liftwell::Bench::Allocations();
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(cabin.CharactersMoveHandler(*level.Floors[7]));
-        state.PauseTiming();
+        const auto end = std::chrono::steady_clock::now();
         allocations += Liftwell::Bench::Allocations() - before;
-        state.ResumeTiming();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         ++moved;
     }
     state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -60,7 +67,7 @@ void BM_ExchangeLargestLevel(benchmark::State& state) {
         static_cast<double>(cabin.Places().size() - cabin.GetElevatorFreePlacesAmount());
     benchmark::DoNotOptimize(moved);
 }
-BENCHMARK(BM_ExchangeLargestLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExchangeLargestLevel)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // A whole move, driven frame by frame at 60 frames a second: trip, exchange, walks, settle.
 void BM_WholeMoveLargestLevel(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -43,26 +44,28 @@ BENCHMARK(BM_UpdateRunningTweens)->Arg(10000);
 // The baseline for BM_UpdateRunningTweens: the same eases, durations and loop types over a plain
 // array of structs written straight into the values, with nothing a tween engine adds (handles,
 // callbacks, targets, sequences). The tween service's figure is read as a ratio to this one.
-void BM_UpdatePlainEaseArray(benchmark::State& state) {
+struct PlainEases {
     struct Plain {
         float From, To, Duration;
         double Time;
         Engine::Ease Ease;
         bool Yoyo;
     };
-    const auto count = static_cast<size_t>(state.range(0));
-    std::vector<Plain> plain(count);
-    std::vector<float> values(count);
-    for (size_t i = 0; i < count; ++i)
-        plain[i] = {0,
-                    1,
-                    0.5f + static_cast<float>(i % 7) * 0.25f,
-                    0,
-                    static_cast<Engine::Ease>(i % Engine::kEaseCount),
-                    i % 2 == 1};
-    const float dt = Engine::kFixedStep;
-    for (auto _ : state) {
-        for (size_t i = 0; i < count; ++i) {
+    std::vector<Plain> plain;
+    std::vector<float> values;
+
+    explicit PlainEases(size_t count) : plain(count), values(count) {
+        for (size_t i = 0; i < count; ++i)
+            plain[i] = {0,
+                        1,
+                        0.5f + static_cast<float>(i % 7) * 0.25f,
+                        0,
+                        static_cast<Engine::Ease>(i % Engine::kEaseCount),
+                        i % 2 == 1};
+    }
+    void Update() {
+        const float dt = Engine::kFixedStep;
+        for (size_t i = 0; i < plain.size(); ++i) {
             Plain& p = plain[i];
             p.Time += dt;
             const double loops = p.Time / p.Duration;
@@ -72,12 +75,54 @@ void BM_UpdatePlainEaseArray(benchmark::State& state) {
             const float e = Engine::Evaluate(p.Ease, f);
             values[i] = e == 1.0f ? p.To : p.From + (p.To - p.From) * e;
         }
-        benchmark::DoNotOptimize(values.data());
+    }
+};
+
+void BM_UpdatePlainEaseArray(benchmark::State& state) {
+    PlainEases plain(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        plain.Update();
+        benchmark::DoNotOptimize(plain.values.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * state.range(0)));
 }
 BENCHMARK(BM_UpdatePlainEaseArray)->Arg(10000);
+
+// The two above in one loop, frame for frame, so their ratio is taken under the same load: the
+// time is the tween service's, "ratio" is it over the plain array's.
+void BM_RunningTweensOverPlainArray(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    Engine::TweenService tweens;
+    std::vector<float> values(count);
+    for (size_t i = 0; i < count; ++i) {
+        const auto ease = static_cast<Engine::Ease>(i % Engine::kEaseCount);
+        const auto loop = i % 2 ? Engine::LoopType::Yoyo : Engine::LoopType::Restart;
+        tweens.Float(0, 1, 0.5f + static_cast<float>(i % 7) * 0.25f, [v = &values[i]](float x) { *v = x; })
+            .SetEase(ease)
+            .SetLoops(-1, loop);
+    }
+    PlainEases plain(count);
+    const Engine::Time time = Frame();
+    double tweenSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        tweens.Update(time);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+        const auto middle = std::chrono::steady_clock::now();
+        plain.Update();
+        benchmark::DoNotOptimize(plain.values.data());
+        benchmark::ClobberMemory();
+        const auto end = std::chrono::steady_clock::now();
+        const double t = std::chrono::duration<double>(middle - start).count();
+        tweenSeconds += t;
+        plainSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(t);
+    }
+    if (plainSeconds > 0) state.counters["ratio"] = tweenSeconds / plainSeconds;
+}
+BENCHMARK(BM_RunningTweensOverPlainArray)->Arg(10000)->UseManualTime();
 
 // One Update of `count` endless vec3 tweens (the shape of LocalMove) with the default ease.
 void BM_UpdateRunningVec3Tweens(benchmark::State& state) {

@@ -80,6 +80,12 @@ float FontFace::Kerning(int left, int right, float scale) const {
     return static_cast<float>(stbtt_GetGlyphKernAdvance(&_impl->Info, left, right)) * scale;
 }
 
+uint64_t FontFace::ContentHash() const {
+    uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+    for (unsigned char c : _impl->Bytes) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
 GlyphBitmap FontFace::RenderSdf(int glyph, float scale, int padding, unsigned char onEdge) const {
     GlyphBitmap bitmap;
     float distanceScale = static_cast<float>(onEdge) / static_cast<float>(padding);

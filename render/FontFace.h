@@ -3,6 +3,7 @@
 // signed-distance rasterising. A missing or unreadable file throws, naming the file, the font's
 // role and the Debian package to install. Owned by the GlyphAtlas; move-only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     ~FontFace();
 
     const std::string& Name() const { return _name; }
+    // A hash of the font file's bytes: the same file gives the same number on every run.
+    uint64_t ContentHash() const;
     // The glyph index of a code point; 0 when the font lacks it.
     int FindGlyph(char32_t codepoint) const;
     // Scale from font units to pixels for a line of `pixels` from ascent to descent.

@@ -24,7 +24,8 @@ const int* OrderOf(GlyphRole role) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(const FontSettings& fonts) : _pixels(static_cast<size_t>(kSize) * kSize, 0) {
+GlyphAtlas::GlyphAtlas(const FontSettings& fonts, const std::filesystem::path& cacheFolder)
+    : _pixels(static_cast<size_t>(kSize) * kSize, 0) {
     _faces.push_back(FontFace::Load(fonts.Text, "text"));
     _faces.push_back(FontFace::Load(fonts.Fallback, "fallback text"));
     _faces.push_back(FontFace::Load(fonts.Icons, "icon"));
@@ -32,6 +33,26 @@ GlyphAtlas::GlyphAtlas(const FontSettings& fonts) : _pixels(static_cast<size_t>(
     for (const FontFace& face : _faces) _scales.push_back(face.ScaleForHeight(kBakeHeight));
     _ascent = _faces[kText].Ascent(_scales[kText]);
     _descent = _faces[kText].Descent(_scales[kText]);
+    _cache = std::make_unique<GlyphCache>(cacheFolder, CacheKey());
+}
+
+// Everything a glyph's bitmap depends on: the fonts' bytes, in face order, and the bake settings.
+uint64_t GlyphAtlas::CacheKey() const {
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+    for (const FontFace& face : _faces) mix(face.ContentHash());
+    mix(static_cast<uint64_t>(kBakeHeight * 1000));
+    mix(kPadding);
+    mix(kOnEdge);
+    return h;
+}
+
+GlyphBitmap GlyphAtlas::RenderSdf(int face, int glyph) {
+    if (const GlyphBitmap* cached = _cache->Find(face, glyph)) return *cached;
+    GlyphBitmap bitmap = _faces[static_cast<size_t>(face)].RenderSdf(
+        glyph, _scales[static_cast<size_t>(face)], kPadding, kOnEdge);
+    _cache->Add(face, glyph, bitmap);
+    return bitmap;
 }
 
 const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint, GlyphRole role) {
@@ -68,7 +89,7 @@ AtlasGlyph GlyphAtlas::Make(char32_t codepoint, GlyphRole role) {
     const FontFace& face = _faces[static_cast<size_t>(g.Face)];
     const float scale = _scales[static_cast<size_t>(g.Face)];
     g.Advance = face.Advance(g.Index, scale);
-    GlyphBitmap bitmap = face.RenderSdf(g.Index, scale, kPadding, kOnEdge);
+    GlyphBitmap bitmap = RenderSdf(g.Face, g.Index);
     if (bitmap.Pixels.empty()) return g;
 
     int x = 0, y = 0;

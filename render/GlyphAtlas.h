@@ -5,7 +5,9 @@
 // font has is drawn from one of them. The GL side uploads Pixels() whenever Revision() moves. Owned by the
 // Renderer (or a test); needs no GL.
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 
 #include "render/FontFace.h"
 #include "render/FontSettings.h"
+#include "render/GlyphCache.h"
 
 namespace Liftwell::Render {
 
@@ -39,8 +42,9 @@ public:
     static constexpr unsigned char kOnEdge = 128;        // the field's value on an outline
     static constexpr char32_t kReplacement = U'\uFFFD';  // drawn for a code point no font has
 
-    // Loads the fonts; throws naming a missing font and its Debian package.
-    explicit GlyphAtlas(const FontSettings& fonts);
+    // Loads the fonts; throws naming a missing font and its Debian package. With a `cacheFolder`,
+    // glyphs rendered by earlier runs are read from there and new ones added (see GlyphCache).
+    explicit GlyphAtlas(const FontSettings& fonts, const std::filesystem::path& cacheFolder = {});
 
     const AtlasGlyph& Get(char32_t codepoint, GlyphRole role = GlyphRole::Text);
     // Extra advance between two glyphs of one face, pixels at the bake height.
@@ -60,6 +64,8 @@ public:
 private:
     AtlasGlyph Make(char32_t codepoint, GlyphRole role);
     bool Pack(int width, int height, int& x, int& y);
+    GlyphBitmap RenderSdf(int face, int glyph);
+    uint64_t CacheKey() const;
 
     std::vector<FontFace> _faces;
     std::vector<float> _scales;
@@ -70,6 +76,7 @@ private:
     bool _reportedFull = false;
     std::set<char32_t> _reportedMissing;
     float _ascent = 0, _descent = 0;
+    std::unique_ptr<GlyphCache> _cache;
 };
 
 }  // namespace Liftwell::Render

@@ -1,5 +1,6 @@
 #pragma once
-// PngFile: writes an RgbaImage as a PNG with stb_image_write (and reads one back for checks).
+// PngFile: writes an RgbaImage as a PNG (zlib does the compression) and reads one back with stb_image
+// for checks.
 // Failures throw naming the file and why. Stateless.
 
 #include <filesystem>

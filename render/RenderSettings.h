@@ -2,6 +2,7 @@
 // RenderSettings: what a Renderer is made with besides the content: the font files, the palette
 // and light, and the look set that colours floors when a level names none. Plain value.
 
+#include <filesystem>
 #include <string>
 
 #include "render/FontSettings.h"
@@ -13,6 +14,9 @@ struct RenderSettings {
     FontSettings Fonts;
     SceneStyle Style;
     std::string DefaultLookSet = "classic";
+    // Where the glyph atlas keeps the glyphs it rendered for the next run; empty: nowhere, every
+    // run renders its glyphs afresh.
+    std::filesystem::path GlyphCacheFolder;
 };
 
 }  // namespace Liftwell::Render

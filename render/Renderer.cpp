@@ -141,7 +141,7 @@ struct Renderer::Gpu {
 
 Renderer::Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, RenderSettings settings)
     : _settings(std::move(settings)),
-      _atlas(_settings.Fonts),
+      _atlas(_settings.Fonts, _settings.GlyphCacheFolder),
       _collector(std::move(looks), _settings.Style, _settings.DefaultLookSet),
       _hud(_settings.Style.Hud),
       _gpu(std::make_unique<Gpu>()),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CacheFolder.h"
 #include "GameSession.h"
 #include "GlWindow.h"
 #include "OpenAlBackend.h"
@@ -33,7 +34,9 @@ int WindowLoop::Run(const DesktopOptions& options) {
         Engine::Log::Debug(std::string("haptics: ") + Engine::ToString(type) + " (no motor here)");
     });
     world.GetApplication().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    Liftwell::Render::Renderer renderer(session->Looks());
+    Liftwell::Render::RenderSettings renderSettings;
+    renderSettings.GlyphCacheFolder = Liftwell::Desktop::CacheFolder();
+    Liftwell::Render::Renderer renderer(session->Looks(), renderSettings);
     PointerInput input(world);
 
     Uint64 last = SDL_GetPerformanceCounter();

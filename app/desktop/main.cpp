@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "CacheFolder.h"
 #include "DesktopOptions.h"
 #include "GameSession.h"
 #include "GlWindow.h"
@@ -72,7 +73,9 @@ int Screenshot(const DesktopOptions& o) {
     }
 
     GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
-    Liftwell::Render::Renderer renderer(session->Looks());
+    Liftwell::Render::RenderSettings renderSettings;
+    renderSettings.GlyphCacheFolder = Liftwell::Desktop::CacheFolder();
+    Liftwell::Render::Renderer renderer(session->Looks(), renderSettings);
     // The sprite gallery's outlines are drawn on the graphics card, so it is built once there is one.
     std::unique_ptr<Liftwell::Render::GlGraphicsDevice> device;
     if (o.Sprites) {

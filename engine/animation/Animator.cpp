@@ -6,10 +6,14 @@
 namespace Engine {
 
 void Animator::Set(const std::string& name, float value) {
-    auto it = _values.find(name);
-    if (it != _values.end() && it->second == value) return;
-    _values[name] = value;
-    _changedAt[name] = GetWorld().GetTime().GameTime;
+    // Characters set their parameters on every walk: one look-up per map, not two.
+    if (auto it = _values.find(name); it != _values.end()) {
+        if (it->second == value) return;
+        it->second = value;
+    } else {
+        _values.emplace(name, value);
+    }
+    _changedAt.insert_or_assign(name, GetWorld().GetTime().GameTime);
 }
 
 float Animator::Get(const std::string& name) const {

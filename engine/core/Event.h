@@ -56,8 +56,10 @@ public:
 
     // Adds a listener and returns its id for Unsubscribe.
     Id Subscribe(Listener listener) {
-        Id id = ++_state->nextId;
-        _state->listeners.push_back({id, std::move(listener)});
+        State& s = *_state;
+        Id id = ++s.nextId;
+        // During a raise the new listener waits apart, so the running ones keep their storage.
+        (s.raising ? s.added : s.listeners).push_back({id, std::move(listener)});
         return id;
     }
 
@@ -73,17 +75,15 @@ public:
     void Unsubscribe(Id id) { Remove(*_state, id); }
     void Clear() {
         for (auto& l : _state->listeners) l.id = 0;
+        for (auto& l : _state->added) l.id = 0;
         Compact(*_state);
     }
 
-    bool HasListeners() const {
-        for (auto& l : _state->listeners)
-            if (l.id != 0) return true;
-        return false;
-    }
+    bool HasListeners() const { return ListenerCount() > 0; }
     int ListenerCount() const {
         int n = 0;
         for (auto& l : _state->listeners) n += l.id != 0;
+        for (auto& l : _state->added) n += l.id != 0;
         return n;
     }
 
@@ -91,11 +91,15 @@ public:
         auto keep = _state;  // a listener may destroy the owner of this event
         State& s = *keep;
         ++s.raising;
-        size_t count = s.listeners.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (s.listeners[i].id == 0) continue;
-            // Copy: the listener may unsubscribe itself while it runs.
-            Listener fn = s.listeners[i].fn;
+        const size_t count = s.listeners.size(), added = s.added.size();
+        // `listeners` neither grows nor shrinks while raising (an unsubscribed entry only loses its
+        // id), so each runs in place.
+        for (size_t i = 0; i < count; ++i)
+            if (s.listeners[i].id != 0) s.listeners[i].fn(args...);
+        // Those added by an outer raise of this event; copied, as `added` may grow while one runs.
+        for (size_t i = 0; i < added; ++i) {
+            if (s.added[i].id == 0) continue;
+            Listener fn = s.added[i].fn;
             fn(args...);
         }
         if (--s.raising == 0) Compact(s);
@@ -108,6 +112,7 @@ private:
     };
     struct State {
         std::vector<Entry> listeners;
+        std::vector<Entry> added;  // subscribed during a raise; joins `listeners` when it ends
         Id nextId = 0;
         int raising = 0;
     };
@@ -115,11 +120,16 @@ private:
     static void Remove(State& s, Id id) {
         for (auto& l : s.listeners)
             if (l.id == id) l.id = 0;
+        for (auto& l : s.added)
+            if (l.id == id) l.id = 0;
         if (s.raising == 0) Compact(s);
     }
     static void Compact(State& s) {
         if (s.raising != 0) return;
         std::erase_if(s.listeners, [](const Entry& e) { return e.id == 0; });
+        for (Entry& e : s.added)
+            if (e.id != 0) s.listeners.push_back(std::move(e));
+        s.added.clear();
     }
 
     std::shared_ptr<State> _state;

@@ -90,15 +90,20 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyed(*c)) return t;
+            if (T* t = As<T>(c.get()); t && !ComponentDestroyed(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyed(*c)) out.push_back(t);
+        AppendComponents(out);
         return out;
+    }
+    // GetComponents into an existing list, for walks that gather from many nodes.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (auto& c : _components)
+            if (T* t = As<T>(c.get()); t && !ComponentDestroyed(*c)) out.push_back(t);
     }
     // Depth-first pre-order (tree order) from this node; inactive nodes only when asked.
     template <class T>
@@ -114,7 +119,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Walk(includeInactive, [&](const Node& n) {
-            for (T* t : n.GetComponents<T>()) out.push_back(t);
+            n.AppendComponents(out);
             return true;
         });
         return out;
@@ -155,6 +160,14 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     static bool ComponentDestroyed(const Component& c);
+    // Every component is a Component: only narrower types need the run-time check.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_convertible_v<Component*, T*>)
+            return c;
+        else
+            return dynamic_cast<T*>(c);
+    }
     void RefreshActive(bool parentActive);
     void MarkDirty();
     void MarkSubtreeDestroyed();

@@ -129,7 +129,7 @@ std::shared_ptr<detail::Registration> Container::AddRegistration(detail::Lifetim
     return r;
 }
 
-void Container::Bind(std::type_index key, detail::Binding binding) {
+void Container::Bind(const detail::TypeKey& key, detail::Binding binding) {
     auto [it, added] = _bindings.try_emplace(key, binding);
     if (!added)
         throw std::logic_error(Where() + "'" + binding.serviceName +
@@ -137,7 +137,7 @@ void Container::Bind(std::type_index key, detail::Binding binding) {
                                "override in a child scope");
 }
 
-const detail::Binding* Container::FindBinding(std::type_index key) const {
+const detail::Binding* Container::FindBinding(const detail::TypeKey& key) const {
     for (const Container* scope = this; scope; scope = scope->_parent) {
         auto it = scope->_bindings.find(key);
         if (it != scope->_bindings.end()) return &it->second;
@@ -145,7 +145,7 @@ const detail::Binding* Container::FindBinding(std::type_index key) const {
     return nullptr;
 }
 
-std::shared_ptr<void> Container::ResolveVoid(std::type_index key, std::string (*typeName)(),
+std::shared_ptr<void> Container::ResolveVoid(const detail::TypeKey& key, std::string (*typeName)(),
                                              bool keepTransient, bool required) {
     if (_disposed) ThrowIfDisposed("resolve " + typeName());
     const detail::Binding* binding = FindBinding(key);
@@ -160,11 +160,18 @@ std::shared_ptr<void> Container::ResolveVoid(std::type_index key, std::string (*
         if (!_state->constructing.empty()) message += "; needed while constructing " + _state->Chain();
         throw std::runtime_error(message);
     }
-    // Copy what we need: a factory may register into a scope and move the binding table.
-    auto registration = binding->registration;
-    auto upcast = binding->upcast;
-    std::string serviceName = binding->serviceName;
-    detail::Registration& r = *registration;
+    // A factory may register into a scope and move the binding table: what a construction needs
+    // afterwards is copied first. Handing out an object already made needs no copies.
+    std::shared_ptr<detail::Registration> keep;
+    std::string constructedName;
+    auto beforeFactory = [&]() -> const std::string& {
+        keep = binding->registration;
+        constructedName = binding->serviceName;
+        return constructedName;
+    };
+    detail::Registration& r = *binding->registration;
+    const auto upcast = binding->upcast;
+    const std::string* serviceName = &binding->serviceName;
 
     detail::Made made;
     switch (r.lifetime) {
@@ -174,7 +181,8 @@ std::shared_ptr<void> Container::ResolveVoid(std::type_index key, std::string (*
         case detail::Lifetime::Singleton:
             if (!r.instance.object) {
                 Container& owner = *r.owner;
-                detail::Made fresh = Construct(r, owner, serviceName);
+                detail::Made fresh = Construct(r, owner, beforeFactory());
+                serviceName = &constructedName;
                 owner._owned.push_back(fresh.object);
                 r.instance = fresh;
             }
@@ -184,19 +192,21 @@ std::shared_ptr<void> Container::ResolveVoid(std::type_index key, std::string (*
             if (auto it = _scoped.find(&r); it != _scoped.end()) {
                 made = it->second;
             } else {
-                made = Construct(r, *this, serviceName);
+                made = Construct(r, *this, beforeFactory());
+                serviceName = &constructedName;
                 _owned.push_back(made.object);
                 _scoped.emplace(&r, made);
             }
             break;
         case detail::Lifetime::Transient:
-            made = Construct(r, *this, serviceName);
+            made = Construct(r, *this, beforeFactory());
+            serviceName = &constructedName;
             if (keepTransient) _owned.push_back(made.object);
             break;
     }
     if (made.alive && !*made.alive)
         throw std::runtime_error(
-            Where() + "'" + serviceName + "' (" + detail::ToString(r.lifetime) + ", registered in '" +
+            Where() + "'" + *serviceName + "' (" + detail::ToString(r.lifetime) + ", registered in '" +
             r.owner->Path() +
             "') was a scene object that has been freed; register it in a scope that ends "
             "with it");
@@ -235,7 +245,7 @@ void Container::InjectTree(Node& root) {
     // Collect first: an injection step may add nodes or components, which must not disturb the walk.
     std::vector<Component*> components;
     root.Walk(true, [&](const Node& n) {
-        for (Component* c : n.GetComponents<Component>()) components.push_back(c);
+        n.AppendComponents(components);
         return true;
     });
     for (Component* c : components) c->Inject(*this);

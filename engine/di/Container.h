@@ -48,6 +48,7 @@
 
 #include "engine/di/detail/InjectedArg.h"
 #include "engine/di/detail/Registration.h"
+#include "engine/di/detail/TypeKey.h"
 
 namespace Engine {
 
@@ -82,9 +83,8 @@ public:
             static_assert(std::is_convertible_v<TImpl*, TService*>,
                           "Container: the implementation must derive from every service type it is "
                           "registered as");
-            _container->Bind(std::type_index(typeid(TService)),
-                             detail::Binding{_registration, &detail::Upcast<TService, TImpl>,
-                                             detail::TypeName<TService>()});
+            _container->Bind(Key<TService>(), detail::Binding{_registration, &detail::Upcast<TService, TImpl>,
+                                                              detail::TypeName<TService>()});
         }
         Container* _container;
         std::shared_ptr<detail::Registration> _registration;
@@ -221,8 +221,9 @@ private:
     Container(std::string name, Container* parent, std::shared_ptr<ResolutionState> state);
 
     template <class T>
-    static std::type_index Key() {
-        return std::type_index(typeid(std::remove_cv_t<T>));
+    static const detail::TypeKey& Key() {
+        static const detail::TypeKey key(typeid(std::remove_cv_t<T>));
+        return key;
     }
 
     // Resolves one value per declared parameter type, in order, and passes them to f.
@@ -272,11 +273,11 @@ private:
     std::shared_ptr<detail::Registration> AddRegistration(detail::Lifetime lifetime, std::string implName,
                                                           std::function<detail::Made(Container&)> make,
                                                           detail::Made instance);
-    void Bind(std::type_index key, detail::Binding binding);
-    const detail::Binding* FindBinding(std::type_index key) const;
+    void Bind(const detail::TypeKey& key, detail::Binding binding);
+    const detail::Binding* FindBinding(const detail::TypeKey& key) const;
     // The service as a void pointer aliasing the object's ownership; null only when !required.
-    std::shared_ptr<void> ResolveVoid(std::type_index key, std::string (*typeName)(), bool keepTransient,
-                                      bool required);
+    std::shared_ptr<void> ResolveVoid(const detail::TypeKey& key, std::string (*typeName)(),
+                                      bool keepTransient, bool required);
     detail::Made Construct(detail::Registration& registration, Container& scope,
                            const std::string& serviceName);
     Node& InjectAndActivate(Node& node);
@@ -287,7 +288,7 @@ private:
     Container* _parent = nullptr;
     std::vector<Container*> _children;        // live child scopes, in creation order
     std::shared_ptr<ResolutionState> _state;  // shared by the whole tree of scopes
-    std::unordered_map<std::type_index, detail::Binding> _bindings;
+    std::unordered_map<detail::TypeKey, detail::Binding, detail::TypeKeyHash> _bindings;
     std::vector<std::shared_ptr<detail::Registration>> _registrations;      // in registration order
     std::unordered_map<const detail::Registration*, detail::Made> _scoped;  // this scope's scoped objects
     std::vector<std::shared_ptr<void>> _owned;  // what this scope made, in creation order

@@ -1,6 +1,8 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +17,39 @@ void Routine::Destroy() {
 }
 
 namespace detail {
+
+namespace {
+// Freed frames in classes of 64 bytes up to 2 KB, each class a list threaded through the frames
+// themselves; larger frames go straight back to the heap.
+constexpr std::size_t kFrameGrain = 64, kFrameClasses = 32;
+struct FreeFrame {
+    FreeFrame* Next;
+};
+thread_local std::array<FreeFrame*, kFrameClasses> tFreeFrames{};
+
+std::size_t FrameClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain;
+}
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = tFreeFrames[c]) {
+        tFreeFrames[c] = frame->Next;
+        return frame;
+    }
+    return ::operator new(c* kFrameGrain);
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    tFreeFrames[c] = new (frame) FreeFrame{tFreeFrames[c]};
+}
 
 void RoutinePromise::unhandled_exception() {
     try {
@@ -103,10 +138,11 @@ RoutineHandle RoutineService::Start(Component* owner, Routine routine) {
 }
 
 void RoutineService::DestroyChain(detail::RoutineCoro root) {
-    // Children are owned by their parents' promises; destroy innermost first.
-    std::vector<detail::RoutineCoro> chain;
-    for (auto h = root; h; h = h.promise().child) chain.push_back(h);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+    // Children are owned by their parents' promises; destroy innermost first (the chain is a few
+    // routines deep).
+    if (!root) return;
+    DestroyChain(root.promise().child);
+    root.destroy();
 }
 
 void RoutineService::Stop(uint64_t id) {

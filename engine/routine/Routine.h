@@ -14,6 +14,7 @@
 // WaitTween(tween) and another Routine (runs as a child; the parent resumes when it ends).
 // Resume order is start order. RoutineHandle is a plain, copyable id.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -107,6 +108,11 @@ struct RoutinePromise {
     }
     void return_void() {}
     void unhandled_exception();
+
+    // Frames are recycled by size (per thread), so routines started in play allocate only while the
+    // game warms up.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     struct WaitAwaiter {
         RoutinePromise* promise;

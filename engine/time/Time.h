@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class TimeKind { Game, Real };
+enum class TimeKind : uint8_t { Game, Real };
 
 struct Time {
     float DeltaTime = 0;          // scaled seconds of the current frame

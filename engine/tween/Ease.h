@@ -1,12 +1,13 @@
 #pragma once
 // Eases: pure functions of t in [0, 1], every Penner ease by its usual name. The default is OutQuad.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace Engine {
 
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InSine,
     OutSine,

@@ -82,19 +82,23 @@ TweenHandle& TweenHandle::SetTimeKind(TimeKind kind) {
 TweenHandle& TweenHandle::SetTarget(const Object* target) {
     if (TweenSlot* slot = Live(_service, *this)) {
         slot->HasTarget = target != nullptr;
-        slot->TargetKey = target;
-        slot->Target = Ref<const Object>(target);
+        slot->Extra->TargetKey = target;
+        slot->Extra->Target = Ref<const Object>(target);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
-    if (TweenSlot* slot = Live(_service, *this)) slot->OnUpdate = std::move(callback);
+    if (TweenSlot* slot = Live(_service, *this)) {
+        // Never cleared here: a callback that clears itself while running is put back afterwards.
+        if (callback) slot->HasOnUpdate = true;
+        slot->Extra->OnUpdate = std::move(callback);
+    }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (TweenSlot* slot = Live(_service, *this)) slot->OnComplete = std::move(callback);
+    if (TweenSlot* slot = Live(_service, *this)) slot->Extra->OnComplete = std::move(callback);
     return *this;
 }
 
@@ -113,7 +117,7 @@ float TweenHandle::Elapsed() const {
 int TweenHandle::CompletedLoops() const {
     const TweenSlot* slot = Live(_service, *this);
     if (!slot) return 0;
-    if (slot->IsSequence) return slot->Pass;
+    if (slot->IsSequence) return slot->Extra->Pass;
     const int loop = TweenService::Impl::CurrentLoop(*slot);
     return slot->Finite() ? std::min(loop, slot->Loops) : loop;
 }
@@ -126,7 +130,7 @@ SequenceHandle& SequenceHandle::Append(TweenHandle tween) {
 
 SequenceHandle& SequenceHandle::Join(TweenHandle tween) {
     if (TweenSlot* seq = Live(_service, *this))
-        _service->GetImpl().Insert(*this, seq->LastInsert, tween, "Join");
+        _service->GetImpl().Insert(*this, seq->Extra->LastInsert, tween, "Join");
     return *this;
 }
 

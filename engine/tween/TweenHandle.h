@@ -13,7 +13,7 @@ namespace Engine {
 class Object;
 class TweenService;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 class TweenHandle {
 public:

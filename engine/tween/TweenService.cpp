@@ -7,53 +7,37 @@
 
 namespace Engine {
 
-namespace {
-
-template <class T>
-detail::AnyTrack MakeTrack(std::function<T()> getter, std::function<void(T)> setter, T to) {
-    detail::Track<T> track;
-    track.Getter = std::move(getter);
-    track.Setter = std::move(setter);
-    track.To = to;
-    return track;
-}
-
-}  // namespace
-
 TweenService::TweenService() : _impl(std::make_unique<Impl>(*this)) {}
 TweenService::~TweenService() = default;
 
 TweenHandle TweenService::To(std::function<float()> getter, std::function<void(float)> setter, float to,
                              float duration) {
-    return _impl->Create(MakeTrack(std::move(getter), std::move(setter), to), duration);
+    return _impl->Create(std::move(getter), std::move(setter), {}, to, duration);
 }
 TweenHandle TweenService::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
                              glm::vec2 to, float duration) {
-    return _impl->Create(MakeTrack(std::move(getter), std::move(setter), to), duration);
+    return _impl->Create(std::move(getter), std::move(setter), {}, to, duration);
 }
 TweenHandle TweenService::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
                              glm::vec3 to, float duration) {
-    return _impl->Create(MakeTrack(std::move(getter), std::move(setter), to), duration);
+    return _impl->Create(std::move(getter), std::move(setter), {}, to, duration);
 }
 TweenHandle TweenService::To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
                              glm::vec4 to, float duration) {
-    return _impl->Create(MakeTrack(std::move(getter), std::move(setter), to), duration);
+    return _impl->Create(std::move(getter), std::move(setter), {}, to, duration);
 }
 TweenHandle TweenService::To(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
                              glm::quat to, float duration) {
-    return _impl->Create(MakeTrack(std::move(getter), std::move(setter), to), duration);
+    return _impl->Create(std::move(getter), std::move(setter), {}, to, duration);
 }
 
 TweenHandle TweenService::Float(float from, float to, float duration, std::function<void(float)> setter) {
-    detail::Track<float> track;
-    track.Setter = std::move(setter);
-    track.From = from;  // no getter: the start is fixed
-    track.To = to;
-    return _impl->Create(std::move(track), duration);
+    // No getter: the start is fixed.
+    return _impl->Create<float>({}, std::move(setter), from, to, duration);
 }
 
 TweenHandle TweenService::Delay(float seconds) {
-    return _impl->Create(std::monostate{}, seconds);
+    return _impl->Create(seconds);
 }
 
 // The node shortcuts capture the node by pointer: the tween targets the node, and a tween whose

@@ -15,9 +15,9 @@ namespace {
 
 void InsertSorted(TweenSlot& sequence, SequenceItem item) {
     // After every item with the same start, so equal times keep the order they were added in.
-    auto at = std::upper_bound(sequence.Items.begin(), sequence.Items.end(), item.Start,
+    auto at = std::upper_bound(sequence.Extra->Items.begin(), sequence.Extra->Items.end(), item.Start,
                                [](float start, const SequenceItem& other) { return start < other.Start; });
-    sequence.Items.insert(at, std::move(item));
+    sequence.Extra->Items.insert(at, std::move(item));
 }
 
 float PassPosition(const TweenSlot& sequence, int pass, double local) {
@@ -83,7 +83,7 @@ void TweenService::Impl::Insert(const TweenHandle& sequence, float at, const Twe
     item.Child = tween.Index();
     item.ChildGeneration = tween.Generation();
     seq->Duration = std::max(seq->Duration, item.End);
-    seq->LastInsert = at;
+    seq->Extra->LastInsert = at;
     InsertSorted(*seq, std::move(item));
 }
 
@@ -101,18 +101,18 @@ void TweenService::Impl::InsertCallback(const TweenHandle& sequence, float at, s
 void TweenService::Impl::AppendInterval(const TweenHandle& sequence, float seconds) {
     TweenSlot* seq = EditableSequence(sequence, "AppendInterval");
     if (!seq || !(seconds > 0)) return;
-    seq->LastInsert = seq->Duration;
+    seq->Extra->LastInsert = seq->Duration;
     seq->Duration += seconds;
 }
 
 void TweenService::Impl::PrependInterval(const TweenHandle& sequence, float seconds) {
     TweenSlot* seq = EditableSequence(sequence, "PrependInterval");
     if (!seq || !(seconds > 0)) return;
-    for (SequenceItem& item : seq->Items) {
+    for (SequenceItem& item : seq->Extra->Items) {
         item.Start += seconds;
         item.End += seconds;
     }
-    seq->LastInsert += seconds;
+    seq->Extra->LastInsert += seconds;
     seq->Duration += seconds;
 }
 
@@ -128,14 +128,14 @@ void TweenService::Impl::PlaySequence(uint32_t index, double time, int lastPass)
     TweenSlot& seq = Pool[index];
     if (!seq.Started) {
         seq.Started = true;
-        seq.Pass = 0;
-        seq.Position = 0;
+        seq.Extra->Pass = 0;
+        seq.Extra->Position = 0;
     }
     const double d = seq.Duration;
     if (d <= 0) {  // only callbacks or empty tweens at time 0: all of it happens now
         seq.Time = 0;
-        if (!Sweep(index, seq.Position, 0, true)) return;
-        Invoke(seq.OnUpdate);
+        if (!Sweep(index, seq.Extra->Position, 0, true)) return;
+        Invoke(seq.Extra->OnUpdate);
         Finish(index, true);
         return;
     }
@@ -144,34 +144,34 @@ void TweenService::Impl::PlaySequence(uint32_t index, double time, int lastPass)
     if (time > end) time = end;
     seq.Time = time;
     while (true) {
-        if (seq.Pass >= lastPass || time < d * (seq.Pass + 1)) {
-            if (!SweepTo(index, std::clamp(time - d * seq.Pass, 0.0, d))) return;
+        if (seq.Extra->Pass >= lastPass || time < d * (seq.Extra->Pass + 1)) {
+            if (!SweepTo(index, std::clamp(time - d * seq.Extra->Pass, 0.0, d))) return;
             break;
         }
         if (!SweepTo(index, d)) return;
-        ++seq.Pass;
+        ++seq.Extra->Pass;
         BeginPass(seq);
         if (seq.Loop != LoopType::Yoyo) {
-            if (!Sweep(index, seq.Position, 0, false)) return;
-            seq.Position = 0;
+            if (!Sweep(index, seq.Extra->Position, 0, false)) return;
+            seq.Extra->Position = 0;
         }
     }
-    Invoke(seq.OnUpdate);
+    Invoke(seq.Extra->OnUpdate);
     if (seq.State != SlotState::Live) return;
     if (finite && time >= end) Finish(index, true);
 }
 
 bool TweenService::Impl::SweepTo(uint32_t index, double local) {
     TweenSlot& seq = Pool[index];
-    const float to = PassPosition(seq, seq.Pass, local);
-    const bool forwardPass = !(seq.Loop == LoopType::Yoyo && seq.Pass % 2 == 1);
-    if (!Sweep(index, seq.Position, to, forwardPass)) return false;
-    seq.Position = to;
+    const float to = PassPosition(seq, seq.Extra->Pass, local);
+    const bool forwardPass = !(seq.Loop == LoopType::Yoyo && seq.Extra->Pass % 2 == 1);
+    if (!Sweep(index, seq.Extra->Position, to, forwardPass)) return false;
+    seq.Extra->Position = to;
     return true;
 }
 
 void TweenService::Impl::BeginPass(TweenSlot& seq) {
-    for (SequenceItem& item : seq.Items) {
+    for (SequenceItem& item : seq.Extra->Items) {
         item.Fired = false;
         if (TweenSlot* child = item.IsCallback() ? nullptr : Pool.FindLive(item.Child, item.ChildGeneration))
             child->CompletedPass = false;
@@ -192,9 +192,9 @@ bool TweenService::Impl::Sweep(uint32_t index, float from, float to, bool forwar
     const float hi = std::max(from, to);
     // Items cannot change once the sequence has started, and a dead sequence is freed only after
     // the outermost call returns, so indexing them across callbacks is safe.
-    const size_t n = seq.Items.size();
+    const size_t n = seq.Extra->Items.size();
     for (size_t k = 0; k < n; ++k) {
-        SequenceItem& item = seq.Items[forward ? k : n - 1 - k];
+        SequenceItem& item = seq.Extra->Items[forward ? k : n - 1 - k];
         if (item.IsCallback()) {
             if (forwardPass && !item.Fired && to >= item.Start) {
                 item.Fired = true;
@@ -213,11 +213,11 @@ bool TweenService::Impl::Sweep(uint32_t index, float from, float to, bool forwar
         const double span = double(item.End) - item.Start;
         const double t = std::clamp(double(to) - item.Start, 0.0, span);
         RenderTween(*child, t, child->Loops - 1);
-        Invoke(child->OnUpdate);
+        Invoke(child->Extra->OnUpdate);
         if (seq.State != SlotState::Live) return false;
         if (forwardPass && t >= span && child->State == SlotState::Live && !child->CompletedPass) {
             child->CompletedPass = true;
-            Invoke(child->OnComplete);
+            Invoke(child->Extra->OnComplete);
             if (seq.State != SlotState::Live) return false;
         }
     }

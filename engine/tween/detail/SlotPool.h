@@ -1,7 +1,7 @@
 #pragma once
-// SlotPool: the TweenSlots of one TweenService, in fixed-size chunks so that a slot never moves
-// (callbacks may create tweens while a slot is being played). Freed slots are reused last-in first-out.
-// Owned by TweenService::Impl.
+// SlotPool: the TweenSlots (and their TweenExtras) of one TweenService, in fixed-size chunks so that a slot
+// never moves (callbacks may create tweens while a slot is being played). Freed slots are reused last-in
+// first-out. Owned by TweenService::Impl.
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ public:
             index = _free.back();
             _free.pop_back();
         } else {
-            if (_size % kChunkSize == 0) _chunks.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
+            if (_size % kChunkSize == 0) AddChunk();
             index = _size++;
         }
         (*this)[index].State = SlotState::Live;
@@ -32,13 +32,29 @@ public:
     // Resets the slot to its defaults and bumps its generation, so old handles read it as dead.
     void Release(uint32_t index) {
         TweenSlot& slot = (*this)[index];
-        // Callbacks' captures die after the slot is consistent again, in case their destructors
-        // reach back into the service.
-        TweenSlot dying = std::move(slot);
+        TweenExtras& extra = *slot.Extra;
+        // Callbacks' captures die after the slot is consistent again (these locals go last), in case
+        // their destructors reach back into the service. The extras are emptied in place, so a
+        // sequence's timeline keeps its capacity for the next sequence in this slot.
+        AnyTrack value = std::move(extra.Value);
+        std::function<void()> onUpdate = std::move(extra.OnUpdate);
+        std::function<void()> onComplete = std::move(extra.OnComplete);
+        Ref<const Object> target = std::move(extra.Target);
+        extra.Value.emplace<std::monostate>();
+        extra.OnUpdate = nullptr;
+        extra.OnComplete = nullptr;
+        extra.Target.Reset();
+        extra.TargetKey = nullptr;
+        std::vector<SequenceItem> items = std::move(extra.Items);
+        extra.LastInsert = 0;
+        extra.Position = 0;
+        extra.Pass = 0;
+        const uint32_t generation = slot.Generation + 1 == 0 ? 1 : slot.Generation + 1;
         slot = TweenSlot{};
-        slot.Generation = dying.Generation + 1 == 0 ? 1 : dying.Generation + 1;
-        slot.Items = std::move(dying.Items);
-        slot.Items.clear();  // keeps the capacity for the next sequence in this slot
+        slot.Extra = &extra;
+        slot.Generation = generation;
+        items.clear();
+        extra.Items = std::move(items);
         _free.push_back(index);
     }
 
@@ -60,7 +76,15 @@ public:
     uint32_t Size() const { return _size; }  // slots ever used (free or not)
 
 private:
+    void AddChunk() {
+        _chunks.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
+        _extras.push_back(std::make_unique<TweenExtras[]>(kChunkSize));
+        for (uint32_t i = 0; i < kChunkSize; ++i) _chunks.back()[i].Extra = &_extras.back()[i];
+    }
+
+    // The hot slots and their extras, chunk for chunk; the hot ones are packed for the frame's sweep.
     std::vector<std::unique_ptr<TweenSlot[]>> _chunks;
+    std::vector<std::unique_ptr<TweenExtras[]>> _extras;
     std::vector<uint32_t> _free;
     uint32_t _size = 0;
 };

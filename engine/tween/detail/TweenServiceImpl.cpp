@@ -9,6 +9,33 @@ namespace Engine {
 using detail::SlotState;
 using detail::TweenSlot;
 
+namespace {
+
+// The eased fraction of a tween's current loop at `time`, and the whole steps an incremental loop adds.
+// Inlined into both callers: it is most of the per-tween work of a frame.
+[[gnu::always_inline]] inline void EaseAt(const TweenSlot& slot, double time, int lastLoop, float& eased,
+                                          int& increments) {
+    int loop = 0;
+    float f = 1.0f;
+    if (slot.Duration > 0) {
+        const double loops = time / slot.Duration;  // one division: this runs for every tween every frame
+        // Played time is never negative, so truncation is the floor; the comparison comes first so
+        // the conversion never sees a count past lastLoop.
+        if (loops < lastLoop)
+            loop = loops >= 0 ? static_cast<int>(loops) : static_cast<int>(std::floor(loops));
+        else
+            loop = lastLoop;
+        f = std::clamp(static_cast<float>(loops - loop), 0.0f, 1.0f);
+    } else if (lastLoop != TweenService::Impl::kNoLastLoop) {
+        loop = lastLoop;
+    }
+    if (slot.Loop == LoopType::Yoyo && loop % 2 == 1) f = 1.0f - f;
+    increments = slot.Loop == LoopType::Incremental ? loop : 0;
+    eased = Evaluate(slot.EaseKind, f);
+}
+
+}  // namespace
+
 TweenService::Impl::BusyScope::~BusyScope() {
     if (--_impl.Busy == 0) _impl.FlushReleases();
 }
@@ -30,20 +57,19 @@ const TweenSlot* TweenService::Impl::Find(const TweenHandle& handle) const {
     return Pool.FindLive(handle.Index(), handle.Generation());
 }
 
-TweenHandle TweenService::Impl::Create(detail::AnyTrack value, float duration) {
+TweenHandle TweenService::Impl::Create(float duration) {
     // Drop dead entries now and then when tweens are made and killed between updates.
     if (Busy == 0 && StaleEntries > 64 && StaleEntries * 2 > Running.size()) Compact();
     const uint32_t index = Pool.Acquire();
     TweenSlot& slot = Pool[index];
     slot.Duration = duration > 0 ? duration : 0;
-    slot.Value = std::move(value);
     ++LiveCount;
     Running.push_back({index, slot.Generation});
     return TweenHandle(&Owner, index, slot.Generation);
 }
 
 SequenceHandle TweenService::Impl::CreateSequence() {
-    const TweenHandle h = Create(std::monostate{}, 0);
+    const TweenHandle h = Create(0);
     TweenSlot& slot = Pool[h.Index()];
     slot.IsSequence = true;
     slot.EaseKind = Ease::Linear;
@@ -52,17 +78,42 @@ SequenceHandle TweenService::Impl::CreateSequence() {
 
 // ---- Playing -------------------------------------------------------------------------------------
 
+// The common frame of most tweens, played straight from the slot's packed part: a started,
+// unpaused tween with no target and no update callback that does not end within this frame.
+// Anything else returns false and plays through Step.
+inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
+    if (!slot.Started || slot.Paused || slot.IsSequence || slot.HasTarget || slot.HasOnUpdate ||
+        !(slot.Duration > 0))
+        return false;
+    const double time = slot.Time + dt;
+    if (slot.Finite() && time >= double(slot.Duration) * slot.Loops) return false;
+    slot.Time = time;
+    float e = 0;
+    int increments = 0;
+    EaseAt(slot, time, LastLoop(slot), e, increments);
+    // Float tracks, the most common, are written here without the call through ApplyTrack.
+    if (slot.ApplyTrack == &detail::ApplyTyped<float>)
+        static_cast<const detail::Track<float>*>(slot.TrackData)->Apply(e, increments);
+    else if (slot.ApplyTrack)
+        slot.ApplyTrack(slot.TrackData, e, increments);
+    return true;
+}
+
 void TweenService::Impl::Update(const Time& time) {
     {
         BusyScope busy(*this);
+        const float game = time.Delta(TimeKind::Game), real = time.Delta(TimeKind::Real);
+        const float gameDt = game > 0 ? game : 0, realDt = real > 0 ? real : 0;  // NaN too
         // Tweens created by callbacks during this update are appended past `count`: they start next frame.
         const size_t count = Running.size();
         for (size_t i = 0; i < count; ++i) {
             const Entry entry = Running[i];
-            TweenSlot* slot = Pool.FindLive(entry.Index, entry.Generation);
-            if (!slot || slot->Parent != detail::kNoSlot) continue;
-            const float dt = time.Delta(slot->Clock);
-            Step(entry.Index, dt > 0 ? dt : 0);
+            TweenSlot& slot = Pool[entry.Index];  // entries only name slots the pool has made
+            if (slot.Generation != entry.Generation || slot.State != SlotState::Live ||
+                slot.Parent != detail::kNoSlot)
+                continue;
+            const float dt = slot.Clock == TimeKind::Game ? gameDt : realDt;
+            if (!PlaySteady(slot, dt)) Step(entry.Index, dt);
         }
     }
     if (Busy == 0 && StaleEntries > 0) Compact();
@@ -108,7 +159,7 @@ void TweenService::Impl::PlayTween(uint32_t index, double time) {
     const double end = lastLoop == kNoLastLoop ? HUGE_VAL : double(slot.Duration) * (lastLoop + 1);
     const bool finished = time >= end;
     RenderTween(slot, finished ? end : time, lastLoop);
-    Invoke(slot.OnUpdate);
+    Invoke(slot.Extra->OnUpdate);
     if (slot.State != SlotState::Live) return;  // killed by its own update callback
     if (finished) Finish(index, true);
 }
@@ -119,23 +170,14 @@ void TweenService::Impl::PlayTween(uint32_t index, double time) {
 //   (to - from) steps. Time is kept whole, so an overshoot carries into the next loop without drift.
 void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop) {
     if (!slot.Started) {
-        detail::Capture(slot.Value);
+        detail::Capture(slot.Extra->Value);
         slot.Started = true;
     }
     slot.Time = time;
-    int loop = 0;
-    float f = 1.0f;
-    if (slot.Duration > 0) {
-        const double loops = time / slot.Duration;  // one division: this runs for every tween every frame
-        const double whole = std::floor(loops);
-        loop = whole < lastLoop ? static_cast<int>(whole) : lastLoop;
-        f = std::clamp(static_cast<float>(loops - loop), 0.0f, 1.0f);
-    } else if (lastLoop != kNoLastLoop) {
-        loop = lastLoop;
-    }
-    if (slot.Loop == LoopType::Yoyo && loop % 2 == 1) f = 1.0f - f;
-    const int increments = slot.Loop == LoopType::Incremental ? loop : 0;
-    detail::Apply(slot.Value, Evaluate(slot.EaseKind, f), increments);
+    float e = 0;
+    int increments = 0;
+    EaseAt(slot, time, lastLoop, e, increments);
+    if (slot.ApplyTrack) slot.ApplyTrack(slot.TrackData, e, increments);
 }
 
 // ---- Ending --------------------------------------------------------------------------------------
@@ -150,12 +192,12 @@ void TweenService::Impl::Kill(uint32_t index, bool complete) {
     // Complete: jump to the end of the last loop (of the current loop when looping forever).
     slot.DelayElapsed = slot.Delay;
     if (slot.IsSequence) {
-        const int lastPass = slot.Finite() ? slot.Loops - 1 : (slot.Started ? slot.Pass : 0);
+        const int lastPass = slot.Finite() ? slot.Loops - 1 : (slot.Started ? slot.Extra->Pass : 0);
         PlaySequence(index, double(slot.Duration) * (lastPass + 1), lastPass);
     } else {
         const int lastLoop = LastLoop(slot) == kNoLastLoop ? CurrentLoop(slot) : LastLoop(slot);
         RenderTween(slot, double(slot.Duration) * (lastLoop + 1), lastLoop);
-        Invoke(slot.OnUpdate);
+        Invoke(slot.Extra->OnUpdate);
     }
     Finish(index, true);  // no-op if a callback on the way already ended it
 }
@@ -169,7 +211,7 @@ void TweenService::Impl::Finish(uint32_t index, bool runCompletion) {
     PendingRelease.push_back(index);
     if (slot.IsSequence) {
         // Children belong to the sequence and die with it, without their own completion.
-        for (const detail::SequenceItem& item : slot.Items) {
+        for (const detail::SequenceItem& item : slot.Extra->Items) {
             if (item.IsCallback()) continue;
             if (TweenSlot* child = Pool.FindLive(item.Child, item.ChildGeneration)) {
                 child->State = SlotState::Done;
@@ -178,7 +220,7 @@ void TweenService::Impl::Finish(uint32_t index, bool runCompletion) {
             }
         }
     }
-    if (runCompletion) Invoke(slot.OnComplete);
+    if (runCompletion) Invoke(slot.Extra->OnComplete);
 }
 
 template <class Select, class KillListed>
@@ -202,7 +244,7 @@ int TweenService::Impl::KillSelected(Select select, KillListed killListed) {
 
 int TweenService::Impl::KillTarget(const Object* target, bool complete) {
     if (!target) return 0;
-    return KillSelected([target](const TweenSlot& slot) { return slot.TargetKey == target; },
+    return KillSelected([target](const TweenSlot& slot) { return slot.Extra->TargetKey == target; },
                         [this, complete](const std::vector<Entry>& list) {
                             // Sequences first: a child matching the same target then dies with its
                             // sequence.

@@ -53,11 +53,27 @@ struct TweenService::Impl {
     const detail::TweenSlot* Find(const TweenHandle& handle) const;
 
     // Creation.
-    TweenHandle Create(detail::AnyTrack value, float duration);
+    TweenHandle Create(float duration);  // an empty tween (a delay), or the start of the one below
+    // A tween of a value, its track built in place in the slot (a released slot's track is empty).
+    template <class T>
+    TweenHandle Create(std::function<T()>&& getter, std::function<void(T)>&& setter, T from, T to,
+                       float duration) {
+        const TweenHandle h = Create(duration);
+        detail::TweenSlot& slot = Pool[h.Index()];
+        auto& track = slot.Extra->Value.template emplace<detail::Track<T>>();
+        track.Getter = std::move(getter);
+        track.Setter = std::move(setter);
+        track.From = from;
+        track.To = to;
+        slot.TrackData = &track;
+        slot.ApplyTrack = &detail::ApplyTyped<T>;
+        return h;
+    }
     SequenceHandle CreateSequence();
 
     // Playing (TweenServiceImpl.cpp).
     void Update(const Time& time);
+    [[gnu::always_inline]] inline bool PlaySteady(detail::TweenSlot& slot, float dt);
     void Step(uint32_t index, float dt);
     void PlayTween(uint32_t index, double time);
     void RenderTween(detail::TweenSlot& slot, double time, int lastLoop);

@@ -35,40 +35,48 @@ struct SequenceItem {
     bool IsCallback() const { return Child == kNoSlot; }
 };
 
-struct TweenSlot {
-    uint32_t Generation = 1;  // starts at 1 so a default TweenHandle (generation 0) never matches
-    SlotState State = SlotState::Free;
-    bool IsSequence = false;
-    bool Paused = false;
-    bool Started = false;        // delay over; a tween has captured its start value
-    bool CompletedPass = false;  // sequence child: its completion ran in the parent's current pass
-    uint32_t Parent = kNoSlot;   // the sequence that owns this tween
-
-    Ease EaseKind = kDefaultEase;
-    LoopType Loop = LoopType::Restart;
-    TimeKind Clock = TimeKind::Game;
-    int Loops = 1;  // -1: infinite
-    float Duration = 0;
-    float Delay = 0;
-    float DelayElapsed = 0;
-    double Time = 0;  // seconds played after the delay, over all loops
-
-    bool HasTarget = false;
-    const Object* TargetKey = nullptr;  // for Kill(target); compared, never dereferenced
-    Ref<const Object> Target;
-
+// The rarely read parts of a slot: the value track, callbacks, target and a sequence's timeline.
+struct TweenExtras {
+    AnyTrack Value;
     std::function<void()> OnUpdate;
     std::function<void()> OnComplete;
-    AnyTrack Value;
+    const Object* TargetKey = nullptr;  // for Kill(target); compared, never dereferenced
+    Ref<const Object> Target;
 
     // Sequences only.
     std::vector<SequenceItem> Items;  // sorted by Start; fixed once the sequence has started
     float LastInsert = 0;             // where Join puts the next tween
     float Position = 0;               // the timeline position last played
     int Pass = 0;                     // the current loop of the sequence
+};
+
+// What the frame's sweep over running tweens reads, in one cache line; the rest is in Extra.
+struct TweenSlot {
+    double Time = 0;               // seconds played after the delay, over all loops
+    TweenExtras* Extra = nullptr;  // this slot's own extras, set by the pool once for good
+    // The typed track inside Extra->Value, so writing a value needs no look at the variant's tag.
+    const void* TrackData = nullptr;
+    void (*ApplyTrack)(const void* track, float e, int increments) = nullptr;
+    uint32_t Generation = 1;    // starts at 1 so a default TweenHandle (generation 0) never matches
+    uint32_t Parent = kNoSlot;  // the sequence that owns this tween
+    float Duration = 0;
+    float Delay = 0;
+    float DelayElapsed = 0;
+    int Loops = 1;  // -1: infinite
+    Ease EaseKind = kDefaultEase;
+    LoopType Loop = LoopType::Restart;
+    TimeKind Clock = TimeKind::Game;
+    SlotState State = SlotState::Free;
+    bool IsSequence : 1 = false;
+    bool Paused : 1 = false;
+    bool Started : 1 = false;        // delay over; a tween has captured its start value
+    bool CompletedPass : 1 = false;  // sequence child: its completion ran in the parent's current pass
+    bool HasTarget : 1 = false;
+    bool HasOnUpdate : 1 = false;  // OnUpdate may be set; false means it is certainly empty
 
     bool Finite() const { return Loops >= 0; }
-    bool TargetGone() const { return HasTarget && !Target; }
+    bool TargetGone() const { return HasTarget && !Extra->Target; }
 };
+static_assert(sizeof(TweenSlot) <= 64, "the hot part of a slot fits one cache line");
 
 }  // namespace Engine::detail

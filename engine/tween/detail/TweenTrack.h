@@ -23,10 +23,11 @@ inline glm::quat Blend(const glm::quat& from, const glm::quat& to, float e) {
 
 template <class T>
 struct Track {
-    std::function<T()> Getter;  // empty: From is fixed at creation
+    // The setter and the ends first: they are what every frame reads.
     std::function<void(T)> Setter;
     T From{};
     T To{};
+    std::function<T()> Getter;  // empty: From is fixed at creation
 
     void Capture() {
         if (Getter) From = Getter();
@@ -48,6 +49,12 @@ struct Track {
 // std::monostate is the empty track of Delay() tweens and of sequences.
 using AnyTrack = std::variant<std::monostate, Track<float>, Track<glm::vec2>, Track<glm::vec3>,
                               Track<glm::vec4>, Track<glm::quat>>;
+
+// Apply on a track known to be a Track<T>: what a slot's ApplyTrack points at.
+template <class T>
+void ApplyTyped(const void* track, float e, int increments) {
+    static_cast<const Track<T>*>(track)->Apply(e, increments);
+}
 
 inline void Capture(AnyTrack& track) {
     std::visit(

@@ -122,9 +122,14 @@ void Elevator::StartTrip(Floor& floor, std::function<void()> onArrived) {
     glm::vec3 floorWorld = floor.GetNode().Position();
     float targetY = parent ? parent->InverseTransformPoint(floorWorld).y : floorWorld.y;
     _elevatorMoveTweener = GetWorld().Tweens().LocalMoveY(GetNode(), targetY, duration);
-    _elevatorMoveTweener.SetEase(Engine::Ease::Linear).OnComplete([this, onArrived = std::move(onArrived)] {
+    // The arrival waits in a member, so the completion captures only `this` and a trip allocates
+    // nothing; it is taken out before it runs, as it may start the next trip.
+    _onTripArrived = std::move(onArrived);
+    _elevatorMoveTweener.SetEase(Engine::Ease::Linear).OnComplete([this] {
         _isMoving = false;
-        if (onArrived) onArrived();
+        std::function<void()> arrived = std::move(_onTripArrived);
+        _onTripArrived = nullptr;
+        if (arrived) arrived();
     });
 }
 

@@ -97,6 +97,7 @@ protected:
     int currentFloorIndex = 0;
     int prevFloorIndex = 0;
     Engine::TweenHandle _elevatorMoveTweener;
+    std::function<void()> _onTripArrived;  // the running trip's arrival
     GameSettings* gameSettings = nullptr;
     ILockedElevatorPlaceCanvasFactory* lockedElevatorPlaceCanvasFactory = nullptr;
     std::vector<Floor*> floors;

@@ -355,37 +355,30 @@ float SimpleElevator::CharactersMoveHandler(Floor& floor) {
 
 // ---- Arrival and settling -----------------------------------------------------------------------
 
-namespace {
 // Runs once per frame from the frame it starts in: completes the move as soon as everybody stands
-// inside, and at the latest after `delay` seconds.
-Engine::Routine SettleRoutine(const Engine::World& world, float delay, std::function<void()> frameStep,
-                              std::function<void()> finalStep) {
+// inside, and at the latest after `delay` seconds. A member, so it starts with no callbacks to make.
+Engine::Routine SimpleElevator::SettleRoutine(float delay, int id, Floor& floor) {
+    const Engine::World& world = GetWorld();
     float elapsed = 0;
     for (;;) {
         if (elapsed >= delay) {
-            finalStep();
+            if (std::find(_moveTimers.begin(), _moveTimers.end(), id) != _moveTimers.end())
+                CompleteMove(id, floor);
+            UnlockIfSettled();
             co_return;
         }
         elapsed += world.GetTime().DeltaTime;
-        frameStep();
+        SettleFrameStep(id, floor);
         co_await Engine::NextFrame{};
     }
 }
-}  // namespace
 
 void SimpleElevator::ElevatorMoveCompletedHandler(Floor& floor, float duration) {
     if (soundManager) soundManager->PlaySound("ElevatorRing");
     _isLock = true;
     CalculateSortedFloors(floor);
     int id = _timerId;
-    Floor* f = &floor;
-    StartRoutine(SettleRoutine(
-        GetWorld(), std::max(duration, 0.1f), [this, id, f] { SettleFrameStep(id, *f); },
-        [this, id, f] {
-            if (std::find(_moveTimers.begin(), _moveTimers.end(), id) != _moveTimers.end())
-                CompleteMove(id, *f);
-            UnlockIfSettled();
-        }));
+    StartRoutine(SettleRoutine(std::max(duration, 0.1f), id, floor));
     _moveTimers.push_back(id);
     _timerId += 1;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "engine/time/TimerService.h"
 #include "game/core/board/Category.h"
 #include "game/core/board/Elevator.h"
@@ -70,6 +71,7 @@ private:
 
     // Arrival and settling.
     void ElevatorMoveCompletedHandler(Floor& floor, float duration);
+    Engine::Routine SettleRoutine(float delay, int id, Floor& floor);
     void CalculateSortedFloors(Floor& floor);
     void CheckFloorCompletion(Floor& floor);
     bool IsReadyToMove() const;

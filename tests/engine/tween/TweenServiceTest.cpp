@@ -173,6 +173,25 @@ TEST_F(TweenTest, PausedTweenKeepsItsPlaceUntilPlayed) {
     EXPECT_FLOAT_EQ(x, 5.0f);
 }
 
+// A running tween plays most frames on a short path; settings given to it once it runs, and
+// callbacks added then, must still be honoured from the next frame on.
+TEST_F(TweenTest, SettingsGivenToARunningTweenTakeEffectNextFrame) {
+    float x = -1, y = -1;
+    int updates = 0;
+    TweenHandle t = Tweens.Float(0, 10, 1, ServiceSetter(x)).SetEase(Ease::Linear);
+    TweenHandle u = Tweens.Float(0, 10, 1, ServiceSetter(y)).SetEase(Ease::Linear);
+    Step(0.25f);
+    t.OnUpdate([&] { ++updates; }).SetEase(Ease::InQuad);
+    u.SetLoops(2, LoopType::Yoyo);
+    Steps(2, 0.25f);
+    EXPECT_FLOAT_EQ(x, 5.625f);  // 10 * InQuad(0.75)
+    EXPECT_EQ(updates, 2);
+    Steps(3, 0.25f);  // 1.5 s: half way back
+    EXPECT_FLOAT_EQ(y, 5.0f);
+    EXPECT_TRUE(u.IsActive());
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenTest, KilledTweenNeverCompletes) {
     float x = -1;
     int completions = 0;

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "render/PngFile.h"
+
+namespace {
+
+using Liftwell::Render::PngFile;
+using Liftwell::Render::RgbaImage;
+
+std::filesystem::path TempPng(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) /
+           ("liftwell-png-" + std::to_string(getpid()) + "-" + name + ".png");
+}
+
+// Rows that differ from the row above by every amount, wrapping round, and transparent pixels:
+// what the encoder's row differences and the decoder must agree on exactly.
+RgbaImage Pattern(int width, int height) {
+    RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &image.Pixels[(static_cast<size_t>(y) * width + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 37 + y * 11);
+            p[1] = static_cast<uint8_t>(255 - y * 53);
+            p[2] = static_cast<uint8_t>((x ^ y) * 17);
+            p[3] = static_cast<uint8_t>((x + y) % 3 == 0 ? 0 : 255 - x);
+        }
+    return image;
+}
+
+TEST(PngFileTest, WrittenImagesReadBackPixelForPixel) {
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 7}, std::pair{64, 5}, std::pair{257, 33}}) {
+        const RgbaImage image = Pattern(w, h);
+        const auto file = TempPng(std::to_string(w) + "x" + std::to_string(h));
+        PngFile::Write(file, image);
+        const RgbaImage back = PngFile::Read(file);
+        std::filesystem::remove(file);
+        EXPECT_EQ(back.Width, w);
+        EXPECT_EQ(back.Height, h);
+        EXPECT_EQ(back.Pixels, image.Pixels) << w << "x" << h;
+    }
+}
+
+TEST(PngFileTest, RefusesBadImagesAndPlacesItCannotWrite) {
+    RgbaImage wrong{4, 4, std::vector<uint8_t>(10)};
+    EXPECT_THROW(PngFile::Write(TempPng("wrong"), wrong), std::invalid_argument);
+    try {
+        PngFile::Write("/nonexistent-folder/x.png", Pattern(2, 2));
+        FAIL() << "wrote into a missing folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
+    }
+    // A folder where the file should be: the open fails, and the message says why.
+    const auto folder = TempPng("folder");
+    std::filesystem::create_directories(folder);
+    try {
+        PngFile::Write(folder, Pattern(2, 2));
+        FAIL() << "wrote over a folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot write"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove(folder);
+}
+
+}  // namespace
