@@ -59,6 +59,10 @@ void Log::SetThreadFloor(LogLevel level) {
     t_threadFloor = level;
 }
 
+LogLevel Log::ThreadFloor() {
+    return t_threadFloor;
+}
+
 int Log::AddSink(Sink sink) {
     auto& s = State();
     std::lock_guard lock(s.mutex);

@@ -49,6 +49,7 @@ public:
     static void SetConsoleLevel(LogLevel level);
     // Records of the calling thread below this level are dropped everywhere (console and sinks).
     static void SetThreadFloor(LogLevel level);
+    static LogLevel ThreadFloor();
 
     // Adds a sink; returns its id for RemoveSink.
     static int AddSink(Sink sink);

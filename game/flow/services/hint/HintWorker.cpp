@@ -26,8 +26,12 @@ struct HintWorker::Shared {
     HintAnswer LastAnswer;
 };
 
-HintWorker::HintWorker(AppContent content, std::shared_ptr<Engine::MainThreadQueue> mainThread)
-    : _content(std::move(content)), _mainThread(std::move(mainThread)), _shared(std::make_shared<Shared>()) {}
+HintWorker::HintWorker(AppContent content, std::shared_ptr<Engine::MainThreadQueue> mainThread,
+                       bool inBackground)
+    : _content(std::move(content)),
+      _mainThread(std::move(mainThread)),
+      _shared(std::make_shared<Shared>()),
+      _noThread(!inBackground) {}
 
 HintWorker::~HintWorker() {
     {
@@ -72,7 +76,7 @@ bool HintWorker::Ask(Level& level, Engine::World& world, Done done, int arriving
         return false;
     }
     const uint64_t generation = ++_shared->Generation;
-    std::lock_guard lock(_shared->Mutex);
+    std::unique_lock lock(_shared->Mutex);
     if (_shared->Running && !_shared->CancelRunning && _shared->RunningQuestion &&
         *_shared->RunningQuestion == question) {
         // Already under way (asked as the cabin left): this question takes over its answer.
@@ -93,9 +97,35 @@ bool HintWorker::Ask(Level& level, Engine::World& world, Done done, int arriving
         return true;
     }
     _shared->Pending = Job{generation, std::move(question), std::move(done)};
-    if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
-    _shared->Wake.notify_all();
+    if (StartThread()) {
+        _shared->Wake.notify_all();
+        return true;
+    }
+    lock.unlock();
+    // No thread: the search's lines stay out here as they do on the worker.
+    const Engine::LogLevel floor = Engine::Log::ThreadFloor();
+    Engine::Log::SetThreadFloor(Engine::LogLevel::Error);
+    SearchPending();
+    Engine::Log::SetThreadFloor(floor);
     return true;
+}
+
+bool HintWorker::StartThread() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return false;
+#else
+    if (_thread.joinable()) return true;
+    if (_noThread) return false;
+    try {
+        _thread = std::thread([this] { Run(); });
+        return true;
+    } catch (const std::system_error& e) {
+        _noThread = true;
+        Engine::Log::Warningf("HintWorker: no background thread ({}); hints are searched on the main thread",
+                              e.what());
+        return false;
+    }
+#endif
 }
 
 void HintWorker::Cancel() {
@@ -120,61 +150,70 @@ void HintWorker::Run() {
     Engine::Log::SetThreadFloor(Engine::LogLevel::Error);
     std::shared_ptr<Shared> shared = _shared;
     for (;;) {
-        HintQuestion asked;
         {
             std::unique_lock lock(shared->Mutex);
             shared->Wake.wait(lock, [&] { return shared->Stop || shared->Pending.has_value(); });
             if (shared->Stop) return;
-            Job job = std::move(*shared->Pending);
-            shared->Pending.reset();
-            shared->Running = true;
-            shared->CancelRunning = false;
-            shared->RunningQuestion.reset();
-            shared->RunningGeneration = job.Generation;
-            shared->RunningCallback = std::move(job.Callback);
-            asked = std::move(job.Question);
         }
-        HintAnswer answer;
-        HintQuestion question = asked;
-        try {
-            question = _solver->Resolve(asked);
-            bool known;
-            {
-                std::lock_guard lock(shared->Mutex);
-                shared->RunningQuestion = question;
-                known = shared->LastQuestion && *shared->LastQuestion == question;
-                if (known) answer = shared->LastAnswer;
-            }
-            if (!known) answer = _solver->Answer(question, &shared->CancelRunning);
-        } catch (const std::exception& e) {
-            Engine::Log::Errorf("HintWorker: the search failed: {}", e.what());
-        }
-        Done callback;
-        uint64_t generation;
-        bool cancelled;
+        SearchPending();
+    }
+}
+
+void HintWorker::SearchPending() {
+    std::shared_ptr<Shared> shared = _shared;
+    HintQuestion asked;
+    {
+        std::unique_lock lock(shared->Mutex);
+        if (!shared->Pending) return;  // cancelled since
+        Job job = std::move(*shared->Pending);
+        shared->Pending.reset();
+        shared->Running = true;
+        shared->CancelRunning = false;
+        shared->RunningQuestion.reset();
+        shared->RunningGeneration = job.Generation;
+        shared->RunningCallback = std::move(job.Callback);
+        asked = std::move(job.Question);
+    }
+    HintAnswer answer;
+    HintQuestion question = asked;
+    try {
+        question = _solver->Resolve(asked);
+        bool known;
         {
             std::lock_guard lock(shared->Mutex);
-            generation = shared->RunningGeneration;
-            cancelled = shared->CancelRunning || shared->Generation != generation;
-            // An Unknown answer from a stop is no answer; a finished one is kept for the same board.
-            if (!cancelled) {
-                shared->LastQuestion = question;
-                shared->LastAnswer = answer;
-            }
-            callback = std::move(shared->RunningCallback);
-            shared->RunningCallback = nullptr;
-            shared->RunningQuestion.reset();
-            shared->Running = false;
+            shared->RunningQuestion = question;
+            known = shared->LastQuestion && *shared->LastQuestion == question;
+            if (known) answer = shared->LastAnswer;
         }
-        if (!cancelled) {
-            std::weak_ptr<Shared> weak = shared;
-            _mainThread->Post([weak, generation, answer, done = std::move(callback)] {
-                auto alive = weak.lock();
-                if (alive && alive->Generation == generation) done(answer);
-            });
-        }
-        shared->Idle.notify_all();
+        if (!known) answer = _solver->Answer(question, &shared->CancelRunning);
+    } catch (const std::exception& e) {
+        Engine::Log::Errorf("HintWorker: the search failed: {}", e.what());
     }
+    Done callback;
+    uint64_t generation;
+    bool cancelled;
+    {
+        std::lock_guard lock(shared->Mutex);
+        generation = shared->RunningGeneration;
+        cancelled = shared->CancelRunning || shared->Generation != generation;
+        // An Unknown answer from a stop is no answer; a finished one is kept for the same board.
+        if (!cancelled) {
+            shared->LastQuestion = question;
+            shared->LastAnswer = answer;
+        }
+        callback = std::move(shared->RunningCallback);
+        shared->RunningCallback = nullptr;
+        shared->RunningQuestion.reset();
+        shared->Running = false;
+    }
+    if (!cancelled) {
+        std::weak_ptr<Shared> weak = shared;
+        _mainThread->Post([weak, generation, answer, done = std::move(callback)] {
+            auto alive = weak.lock();
+            if (alive && alive->Generation == generation) done(answer);
+        });
+    }
+    shared->Idle.notify_all();
 }
 
 }  // namespace Halvex::Core

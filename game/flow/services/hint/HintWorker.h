@@ -6,6 +6,8 @@
 // answer never arrives. The last answer is kept: the same board asked again answers at once. A
 // question may be asked as the cabin leaves, about the board it will make on arrival: asked again
 // once it has arrived, the search already under way carries on instead of starting over.
+// Where no thread can be started (the browser build has none, or the system refuses one), the
+// search runs on the main thread inside Ask and its answer still comes through the queue.
 // Owned by the application scope; its destructor stops and joins the thread.
 
 #include <atomic>
@@ -34,7 +36,9 @@ class HintWorker {
 public:
     using Done = std::function<void(const HintAnswer&)>;
 
-    HintWorker(AppContent content, std::shared_ptr<Engine::MainThreadQueue> mainThread);
+    // `inBackground` false searches on the main thread, as where no thread can be started.
+    HintWorker(AppContent content, std::shared_ptr<Engine::MainThreadQueue> mainThread,
+               bool inBackground = true);
     ~HintWorker();
     HintWorker(const HintWorker&) = delete;
     HintWorker& operator=(const HintWorker&) = delete;
@@ -63,6 +67,10 @@ private:
     struct Shared;
 
     void Run();
+    // Takes the waiting question, if any, searches it and posts its answer.
+    void SearchPending();
+    // Starts the background thread unless it runs; false where none can be started.
+    bool StartThread();
     void UseRecord(LevelSettings& settings);
     void WaitIdle(std::unique_lock<std::mutex>& lock);
 
@@ -71,6 +79,7 @@ private:
     std::shared_ptr<Shared> _shared;
     std::unique_ptr<HintSolver> _solver;  // touched by the thread only while a job runs
     std::thread _thread;
+    bool _noThread = false;  // asked so, or the system refused a thread once: no further tries
 };
 
 }  // namespace Halvex::Core

@@ -147,9 +147,13 @@ TEST(Hint, TheBoardATripWillMakeIsTheBoardItMakes) {
     EXPECT_EQ(level.Hints.Resolve(leaving), HintQuestion::Read(level.Board, level.Stage.GetWorld()));
 }
 
-TEST(HintWorker, AnswersOnTheMainThreadAndOnlyTheLastQuestion) {
+// On its thread, and searching on the main thread where no thread can be started (the browser):
+// either way the answer comes through the queue, and a cancelled question's never does.
+class HintWorkerModes : public testing::TestWithParam<bool> {};
+
+TEST_P(HintWorkerModes, AnswersOnTheMainThreadAndOnlyTheLastQuestion) {
     auto queue = std::make_shared<Engine::MainThreadQueue>();
-    HintWorker worker(Content(), queue);
+    HintWorker worker(Content(), queue, GetParam());
     auto settings = Shipped("default", "051.json");
     LevelStage stage(Content());
     Level& board = stage.Build(*settings);
@@ -182,6 +186,11 @@ TEST(HintWorker, AnswersOnTheMainThreadAndOnlyTheLastQuestion) {
     LevelStage towerStage(Content());
     EXPECT_FALSE(worker.Ask(towerStage.Build(*tower), towerStage.GetWorld(), count));
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, HintWorkerModes, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InBackground" : "OnTheMainThread";
+                         });
 
 }  // namespace
 }  // namespace Halvex::Core
