@@ -80,14 +80,17 @@ void BM_HintAfterAWrongMoveOnTheLargestLevel(benchmark::State& state) {
     SolveOptions options;
     options.NodeLimit = HintSolver::kNodeLimit;
     options.MaxMoves = board.Question.MovesLeft;
-    size_t nodes = 0;
+    SolveResult last;
     for (auto _ : state) {
         const SolveResult result = LevelSolver(searched, stage.GetWorld())
                                        .SolveFrom(board.Question.Codes, board.Question.CabinFloor, options);
-        nodes = result.Nodes;
         benchmark::DoNotOptimize(result.Moves);
+        last = result;
     }
-    state.counters["states"] = static_cast<double>(nodes);
+    state.counters["states"] = static_cast<double>(last.Nodes);
+    state.counters["expanded"] = static_cast<double>(last.Expanded);
+    state.counters["moves"] = last.Solved() ? last.Moves : -1;
+    state.counters["movesLeft"] = board.Question.MovesLeft;
     state.SetLabel(board.Settings->Name);
 }
 BENCHMARK(BM_HintAfterAWrongMoveOnTheLargestLevel)->Unit(benchmark::kMillisecond);

@@ -28,13 +28,18 @@ namespace {
 
 // Contract: a lower bound on the counted moves still needed from a state (`codes`, the filled
 // floors, the cabin at floor `at`). Think of play as runs: a move starts a run of arrivals at one
-// floor, and free taps continue it. A floor X that is not filled needs a run of its own; and since
-// the characters of X's category that stand elsewhere can only get off at X, at most a cabinful
-// (the open places) of them per run, X needs ceil(elsewhere / open places) runs. The cabin's own
-// floor may still be finished by free taps with what the cabin holds, so it needs runs only for its
-// characters that stand on other floors. The bound drops by at most one per move and not at all on
-// a free tap, which keeps the search exact. Floors sharing a category fall back to one run per
-// unfilled floor.
+// floor, and free taps continue it. Every floor X that is not filled needs a run of its own, and
+// more when its traffic does not fit one cabinful (the open places, c) per run:
+// - deliveries: the characters of X's category that stand elsewhere can only get off at X, at most
+//   c per run, so X needs ceil(elsewhere / c) runs;
+// - pickups: the characters standing on X whose real category is another one can only leave X into
+//   the cabin, and none of them gets off again during the same run (nothing of another category, and
+//   no hidden character, gets off at X), so X needs ceil(wrong / c) runs.
+// The cabin's own floor may be finished by free taps in the run under way: it needs runs only for
+// its characters that stand on other floors, and for the wrong ones beyond what the run under way
+// can still take (the open places not holding a character of another real category). The bound
+// drops by at most one per move and not at all on a free tap, which keeps the search exact. Floors
+// sharing a category fall back to one run per unfilled floor.
 class MoveBound {
 public:
     explicit MoveBound(const SearchBoard& board) : _board(board), _floorOf(kCategoryGroupCount, -1) {
@@ -43,6 +48,7 @@ public:
                 _floorOf[static_cast<size_t>(board.FloorCategory(f))] = f;
         _elsewhere.resize(static_cast<size_t>(board.FloorCount()));
         _inCabin.resize(static_cast<size_t>(board.FloorCount()));
+        _wrong.resize(static_cast<size_t>(board.FloorCount()));
     }
 
     uint8_t operator()(const uint8_t* codes, uint32_t filled, int at) {
@@ -51,25 +57,32 @@ public:
             return static_cast<uint8_t>(std::popcount(open) - ((open >> at) & 1u));
         std::fill(_elsewhere.begin(), _elsewhere.end(), 0);
         std::fill(_inCabin.begin(), _inCabin.end(), 0);
+        std::fill(_wrong.begin(), _wrong.end(), 0);
         const int cabin = _board.FloorCount();
+        const int atCategory = _board.FloorCategory(at);
+        int strangersInCabin = 0;  // cabin places holding a character that cannot get off at `at`
         for (int g = 0; g < _board.PlaceCount(); ++g) {
             const int category = SearchBoard::RealCategory(codes, g);
             if (category < 0) continue;
-            const int home = _floorOf[static_cast<size_t>(category)];
             const int container = _board.ContainerOf(g);
+            if (container == cabin)
+                strangersInCabin += category != atCategory ? 1 : 0;
+            else if (category != _board.FloorCategory(container))
+                _wrong[static_cast<size_t>(container)] += 1;
+            const int home = _floorOf[static_cast<size_t>(category)];
             if (home < 0 || container == home) continue;
             _elsewhere[static_cast<size_t>(home)] += 1;
             if (container == cabin) _inCabin[static_cast<size_t>(home)] += 1;
         }
         const int c = std::max(1, _board.OpenCabinPlaces());
-        auto runs = [c](int cells) { return (cells + c - 1) / c; };
+        auto runs = [c](int cells) { return cells > 0 ? (cells + c - 1) / c : 0; };
         int bound = 0;
         for (int f = 0; f < cabin; ++f) {
             const auto i = static_cast<size_t>(f);
             if (f == at)
-                bound += runs(_elsewhere[i] - _inCabin[i]);
+                bound += std::max(runs(_elsewhere[i] - _inCabin[i]), runs(_wrong[i] - (c - strangersInCabin)));
             else
-                bound += std::max((open >> f) & 1u ? 1 : 0, runs(_elsewhere[i]));
+                bound += std::max({(open >> f) & 1u ? 1 : 0, runs(_elsewhere[i]), runs(_wrong[i])});
         }
         return static_cast<uint8_t>(std::min(bound, 255));
     }
@@ -77,7 +90,7 @@ public:
 private:
     const SearchBoard& _board;
     std::vector<int> _floorOf;  // category value -> its floor
-    std::vector<int> _elsewhere, _inCabin;
+    std::vector<int> _elsewhere, _inCabin, _wrong;
 };
 
 }  // namespace
@@ -190,6 +203,11 @@ SolveResult LevelSolver::Search(SearchBoard& board, std::vector<uint8_t> start, 
                 board.Write(parentKey.data());
                 board.Exchange(tap);
                 board.Read(child.data());
+                // A trip that changes nothing on the board is never part of a shortest route: staying
+                // where the cabin is reaches every later state at no greater cost.
+                if (tap != from && std::equal(child.begin(), child.begin() + static_cast<ptrdiff_t>(places),
+                                              parentKey.begin()))
+                    continue;
                 child[places] = static_cast<uint8_t>(tap);
                 const uint32_t filled = board.FilledFloors();
                 const uint8_t h = heuristic(child.data(), filled, tap);
