@@ -153,17 +153,30 @@ SolveResult LevelSolver::Search(SearchBoard& board, std::vector<uint8_t> start, 
         return result;
     }
 
-    // Open states by f = moves + heuristic; each bucket is a stack, so the deepest goes first.
+    // Open states by f = moves + heuristic, and within one f by moves, the most first: among
+    // states that may win within f, the one with the fewest moves left to guess goes first. Each
+    // (f, moves) bucket is a stack.
     struct Entry {
         uint32_t Index;
         uint16_t Moves;
     };
-    std::vector<std::vector<Entry>> buckets;
-    size_t current = 0;  // the bucket being taken from; f never drops below it with an exact bound
+    std::vector<std::vector<std::vector<Entry>>> buckets;  // [f][moves]
+    size_t current = 0;  // the f being taken from; f never drops below it with an exact bound
     auto push = [&](uint32_t index, uint16_t moves, uint8_t h) {
         const size_t f = std::max(current, static_cast<size_t>(moves) + h);
         if (buckets.size() <= f) buckets.resize(f + 1);
-        buckets[f].push_back({index, moves});
+        auto& byMoves = buckets[f];
+        if (byMoves.size() <= moves) byMoves.resize(static_cast<size_t>(moves) + 1);
+        byMoves[moves].push_back({index, moves});
+    };
+    // The next open state of f, or false when f has none left.
+    auto pop = [&](size_t f, Entry& out) {
+        auto& byMoves = buckets[f];
+        while (!byMoves.empty() && byMoves.back().empty()) byMoves.pop_back();
+        if (byMoves.empty()) return false;
+        out = byMoves.back().back();
+        byMoves.back().pop_back();
+        return true;
     };
     std::vector<uint8_t> expanded, won;  // by state index
     auto end = [&](SolveResult::Outcome outcome) {
@@ -187,9 +200,7 @@ SolveResult LevelSolver::Search(SearchBoard& board, std::vector<uint8_t> start, 
 
     uint32_t polls = 0;
     for (size_t& f = current; f < buckets.size(); ++f) {
-        while (!buckets[f].empty()) {
-            const Entry entry = buckets[f].back();
-            buckets[f].pop_back();
+        for (Entry entry; pop(f, entry);) {
             if (expanded[entry.Index] || table.Moves(entry.Index) != entry.Moves) continue;  // stale
             if (won[entry.Index]) return finish(entry.Index);
             if (options.Cancel && (polls++ & 255u) == 0 && options.Cancel->load(std::memory_order_relaxed))
