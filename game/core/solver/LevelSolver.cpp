@@ -80,7 +80,8 @@ public:
         for (int f = 0; f < cabin; ++f) {
             const auto i = static_cast<size_t>(f);
             if (f == at)
-                bound += std::max(runs(_elsewhere[i] - _inCabin[i]), runs(_wrong[i] - (c - strangersInCabin)));
+                bound +=
+                    std::max(runs(_elsewhere[i] - _inCabin[i]), runs(_wrong[i] - (c - strangersInCabin)));
             else
                 bound += std::max({(open >> f) & 1u ? 1 : 0, runs(_elsewhere[i]), runs(_wrong[i])});
         }
@@ -208,19 +209,23 @@ SolveResult LevelSolver::Search(SearchBoard& board, std::vector<uint8_t> start, 
             expanded[entry.Index] = 1;
             std::copy(table.Key(entry.Index), table.Key(entry.Index) + places + 1, parentKey.begin());
             const int from = parentKey[places];
+            uint32_t parentFilled = 0;
+            bool parentFilledKnown = false;
             for (int tap = 0; tap < floors; ++tap) {
                 const int moves = entry.Moves + (tap != from ? 1 : 0);
                 if (moves > maxMoves) continue;
                 board.Write(parentKey.data());
+                if (!parentFilledKnown) parentFilled = board.FilledFloors(), parentFilledKnown = true;
                 board.Exchange(tap);
-                board.Read(child.data());
+                std::copy(parentKey.begin(), parentKey.end(), child.begin());
+                board.ReadAfter(tap, child.data());
                 // A trip that changes nothing on the board is never part of a shortest route: staying
                 // where the cabin is reaches every later state at no greater cost.
                 if (tap != from && std::equal(child.begin(), child.begin() + static_cast<ptrdiff_t>(places),
                                               parentKey.begin()))
                     continue;
                 child[places] = static_cast<uint8_t>(tap);
-                const uint32_t filled = board.FilledFloors();
+                const uint32_t filled = board.FilledAfter(tap, parentFilled);
                 const uint8_t h = heuristic(child.data(), filled, tap);
                 if (moves + h > maxMoves) continue;
                 const auto m16 = static_cast<uint16_t>(moves);
