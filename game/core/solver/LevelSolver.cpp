@@ -37,9 +37,13 @@ namespace {
 //   no hidden character, gets off at X), so X needs ceil(wrong / c) runs.
 // The cabin's own floor may be finished by free taps in the run under way: it needs runs only for
 // its characters that stand on other floors, and for the wrong ones beyond what the run under way
-// can still take (the open places not holding a character of another real category). The bound
-// drops by at most one per move and not at all on a free tap, which keeps the search exact. Floors
-// sharing a category fall back to one run per unfilled floor.
+// can still take (the open places not holding a character of another real category).
+// Two floors X and Y, neither the cabin's, that each need one run and each hold a character of the
+// other's category cannot do with one run each: X's characters on Y must leave Y before X's run and
+// Y's on X must leave X before Y's run. So one of the two needs a second run, and such pairs add a
+// largest set of pairs sharing no floor (a second run of one floor serves all its pairs).
+// The bound drops by at most one per move and not at all on a free tap, which keeps the search
+// exact. Floors sharing a category fall back to one run per unfilled floor.
 class MoveBound {
 public:
     explicit MoveBound(const SearchBoard& board) : _board(board), _floorOf(kCategoryGroupCount, -1) {
@@ -49,6 +53,7 @@ public:
         _elsewhere.resize(static_cast<size_t>(board.FloorCount()));
         _inCabin.resize(static_cast<size_t>(board.FloorCount()));
         _wrong.resize(static_cast<size_t>(board.FloorCount()));
+        _holds.resize(static_cast<size_t>(board.FloorCount()));
     }
 
     uint8_t operator()(const uint8_t* codes, uint32_t filled, int at) {
@@ -58,6 +63,7 @@ public:
         std::fill(_elsewhere.begin(), _elsewhere.end(), 0);
         std::fill(_inCabin.begin(), _inCabin.end(), 0);
         std::fill(_wrong.begin(), _wrong.end(), 0);
+        std::fill(_holds.begin(), _holds.end(), 0u);
         const int cabin = _board.FloorCount();
         const int atCategory = _board.FloorCategory(at);
         int strangersInCabin = 0;  // cabin places holding a character that cannot get off at `at`
@@ -71,27 +77,57 @@ public:
                 _wrong[static_cast<size_t>(container)] += 1;
             const int home = _floorOf[static_cast<size_t>(category)];
             if (home < 0 || container == home) continue;
+            if (container != cabin) _holds[static_cast<size_t>(container)] |= 1u << home;
             _elsewhere[static_cast<size_t>(home)] += 1;
             if (container == cabin) _inCabin[static_cast<size_t>(home)] += 1;
         }
         const int c = std::max(1, _board.OpenCabinPlaces());
         auto runs = [c](int cells) { return cells > 0 ? (cells + c - 1) / c : 0; };
         int bound = 0;
+        uint32_t single = 0;  // floors other than the cabin's that need exactly one run
         for (int f = 0; f < cabin; ++f) {
             const auto i = static_cast<size_t>(f);
-            if (f == at)
+            if (f == at) {
                 bound +=
                     std::max(runs(_elsewhere[i] - _inCabin[i]), runs(_wrong[i] - (c - strangersInCabin)));
-            else
-                bound += std::max({(open >> f) & 1u ? 1 : 0, runs(_elsewhere[i]), runs(_wrong[i])});
+                continue;
+            }
+            const int needed = std::max({(open >> f) & 1u ? 1 : 0, runs(_elsewhere[i]), runs(_wrong[i])});
+            bound += needed;
+            if (needed == 1) single |= 1u << f;
         }
+        // Pairs of such floors holding each other's characters.
+        for (int f = 0; f < cabin; ++f) {
+            _pairs[static_cast<size_t>(f)] = 0;
+            if (!((single >> f) & 1u)) continue;
+            for (uint32_t m = _holds[static_cast<size_t>(f)] & single; m; m &= m - 1) {
+                const int g = std::countr_zero(m);
+                if ((_holds[static_cast<size_t>(g)] >> f) & 1u) _pairs[static_cast<size_t>(f)] |= 1u << g;
+            }
+        }
+        bound += LargestMatching(single);
         return static_cast<uint8_t>(std::min(bound, 255));
     }
 
 private:
+    // The most pairs (of _pairs) among the floors `left` that share no floor: the lowest floor is
+    // either left out or paired with one of its partners. At most twelve floors take part.
+    int LargestMatching(uint32_t left) const {
+        while (left && !(_pairs[static_cast<size_t>(std::countr_zero(left))] & left)) left &= left - 1;
+        if (!left) return 0;
+        const int f = std::countr_zero(left);
+        const uint32_t rest = left & ~(1u << f);
+        int best = LargestMatching(rest);
+        for (uint32_t m = _pairs[static_cast<size_t>(f)] & rest; m; m &= m - 1)
+            best = std::max(best, 1 + LargestMatching(rest & ~(1u << std::countr_zero(m))));
+        return best;
+    }
+
     const SearchBoard& _board;
     std::vector<int> _floorOf;  // category value -> its floor
     std::vector<int> _elsewhere, _inCabin, _wrong;
+    std::vector<uint32_t> _holds;  // bit g of floor f: f holds a character of floor g's category
+    uint32_t _pairs[32] = {};      // bit g of floor f: f and g need each other's runs first
 };
 
 }  // namespace
@@ -125,10 +161,10 @@ SolveResult LevelSolver::SolveFrom(const std::vector<uint8_t>& codes, int at, co
 // Contract: `board` holds the state `start` (its places, then one byte for the cabin's floor) with
 // the cabin at floor `at`. The search is A* over (board, cabin floor): a tap on another floor costs
 // one move, a tap on the cabin's floor costs none but still runs an exchange. States are expanded in
-// order of moves + MoveBound, deepest first among equals; the first won state taken out has the
-// fewest moves. MaxMoves prunes every state that cannot win within it; NodeLimit bounds the states
-// kept; Cancel stops it. Output: the taps (free ones included) and their counted moves, or why there
-// are none.
+// order of moves + MoveBound, the most moves made first among equals; the first won state taken out
+// has the fewest moves. A trip whose exchange leaves the board as it was is not followed. MaxMoves
+// prunes every state that cannot win within it; NodeLimit bounds the states kept; Cancel stops it.
+// Output: the taps (free ones included) and their counted moves, or why there are none.
 SolveResult LevelSolver::Search(SearchBoard& board, std::vector<uint8_t> start, int at,
                                 const SolveOptions& options) {
     const int floors = board.FloorCount();
