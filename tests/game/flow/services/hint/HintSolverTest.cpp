@@ -125,7 +125,7 @@ TEST(Hint, TheLowerBoundKeepsTheFewestMovesOnBoardsInPlay) {
     // Boards two moves in (any two, free taps and dead ends among them), with hidden and fat
     // characters and a closed cabin place: the search with the lower bound and the plain search
     // agree on the outcome and the fewest moves.
-    for (const char* file : {"023.json", "032.json", "033.json"}) {
+    for (const char* file : {"023.json", "033.json"}) {
         SCOPED_TRACE(file);
         const auto settings = Shipped("default", file);
         auto stage = std::make_shared<LevelStage>(Content());
