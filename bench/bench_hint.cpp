@@ -5,8 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -45,16 +48,17 @@ std::shared_ptr<LevelSettings> LargestShipped() {
     return largest;
 }
 
-// The largest level started, and optionally one move off its route.
+// The largest level started, and optionally one move made: `firstTap`, or by default one off its
+// route.
 struct Board {
-    explicit Board(bool wrongMove)
+    explicit Board(bool wrongMove, int firstTap = -1)
         : Settings(LargestShipped()),
           Stage(Content()),
           Level(Stage.Build(*Settings)),
           Runner(Stage.GetWorld(), Level) {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
         Runner.Start();
-        if (wrongMove) Runner.Tap(Settings->Solution.front() == 1 ? 2 : 1);
+        if (wrongMove) Runner.Tap(firstTap >= 0 ? firstTap : (Settings->Solution.front() == 1 ? 2 : 1));
         Question = HintQuestion::Read(Level, Stage.GetWorld());
     }
     std::shared_ptr<LevelSettings> Settings;
@@ -80,17 +84,51 @@ void BM_HintAfterAWrongMoveOnTheLargestLevel(benchmark::State& state) {
     SolveOptions options;
     options.NodeLimit = HintSolver::kNodeLimit;
     options.MaxMoves = board.Question.MovesLeft;
-    size_t nodes = 0;
+    SolveResult last;
     for (auto _ : state) {
         const SolveResult result = LevelSolver(searched, stage.GetWorld())
                                        .SolveFrom(board.Question.Codes, board.Question.CabinFloor, options);
-        nodes = result.Nodes;
         benchmark::DoNotOptimize(result.Moves);
+        last = result;
     }
-    state.counters["states"] = static_cast<double>(nodes);
+    state.counters["states"] = static_cast<double>(last.Nodes);
+    state.counters["expanded"] = static_cast<double>(last.Expanded);
+    state.counters["moves"] = last.Solved() ? last.Moves : -1;
+    state.counters["movesLeft"] = board.Question.MovesLeft;
     state.SetLabel(board.Settings->Name);
 }
 BENCHMARK(BM_HintAfterAWrongMoveOnTheLargestLevel)->Unit(benchmark::kMillisecond);
+
+// Every first move the player can make on the largest level, each searched from its board: the
+// time is for all of them, `slowest` (in ms) is the longest single answer.
+void BM_HintAfterEveryFirstMoveOnTheLargestLevel(benchmark::State& state) {
+    const int floors = LargestShipped()->Floors;
+    std::vector<std::unique_ptr<Board>> boards;
+    for (int tap = 0; tap < floors; ++tap) boards.push_back(std::make_unique<Board>(true, tap));
+    LevelStage stage(Content());
+    Level& searched = stage.Build(*boards.front()->Settings);
+    double slowest = 0;
+    size_t most = 0;
+    for (auto _ : state) {
+        for (const auto& board : boards) {
+            SolveOptions options;
+            options.NodeLimit = HintSolver::kNodeLimit;
+            options.MaxMoves = board->Question.MovesLeft;
+            const auto start = std::chrono::steady_clock::now();
+            const SolveResult result =
+                LevelSolver(searched, stage.GetWorld())
+                    .SolveFrom(board->Question.Codes, board->Question.CabinFloor, options);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
+            most = std::max(most, result.Nodes);
+            benchmark::DoNotOptimize(result.Moves);
+        }
+    }
+    state.counters["slowest"] = slowest;
+    state.counters["states"] = static_cast<double>(most);
+    state.SetLabel(boards.front()->Settings->Name);
+}
+BENCHMARK(BM_HintAfterEveryFirstMoveOnTheLargestLevel)->Unit(benchmark::kMillisecond);
 
 // From the press to the answer on the main thread, through the worker and the main-thread queue,
 // for a board already answered (the quiet check after each move has usually answered it).

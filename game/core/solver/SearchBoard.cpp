@@ -71,11 +71,9 @@ void SearchBoard::Assign(Character& c, uint8_t code) {
     c.SetCategories(hidden ? Category::Unknown : real, hidden ? real : Category::None);
 }
 
-void SearchBoard::Read(uint8_t* codes) {
-    const size_t n = _places.size();
-    size_t start = 0;  // first place of the current container
-    for (size_t g = 0; g < n; ++g) {
-        if (g > 0 && _places[g].Container != _places[g - 1].Container) start = g;
+void SearchBoard::ReadContainer(size_t container, uint8_t* codes) const {
+    const size_t start = _bounds[container], stop = _bounds[container + 1];
+    for (size_t g = start; g < stop; ++g) {
         const CharacterPlace& place = *_places[g].Place;
         const Character* c = place.Busy ? place.Character : nullptr;
         uint8_t code = kFree;
@@ -94,7 +92,27 @@ void SearchBoard::Read(uint8_t* codes) {
         }
         codes[g] = code;
     }
-    std::copy(codes, codes + n, _codes.begin());
+}
+
+void SearchBoard::Read(uint8_t* codes) {
+    for (size_t container = 0; container + 1 < _bounds.size(); ++container) ReadContainer(container, codes);
+    std::copy(codes, codes + _places.size(), _codes.begin());
+}
+
+void SearchBoard::ReadAfter(int floor, uint8_t* codes) {
+    const auto f = static_cast<size_t>(floor), cabin = static_cast<size_t>(_floorCount);
+    ReadContainer(f, codes);
+    ReadContainer(cabin, codes);
+#ifndef NDEBUG
+    std::vector<uint8_t> all(_places.size());
+    for (size_t container = 0; container < cabin; ++container) ReadContainer(container, all.data());
+    ReadContainer(cabin, all.data());
+    if (!std::equal(all.begin(), all.end(), codes))
+        throw std::logic_error(fmt::format("the exchange at floor {} changed other floors", floor));
+#endif
+    for (size_t container : {f, cabin})
+        std::copy(codes + _bounds[container], codes + _bounds[container + 1],
+                  _codes.begin() + static_cast<ptrdiff_t>(_bounds[container]));
 }
 
 Character* SearchBoard::TakeFree(int size) {
@@ -138,10 +156,17 @@ void SearchBoard::Write(const uint8_t* codes) {
         }
     }
     std::sort(_dirtyList.begin(), _dirtyList.end());
+    // The places are set directly, not through CharacterPlace::SetCharacter: the characters' nodes
+    // stay where they are. Who stands where is all the exchange reads; a character it moves is
+    // taken under its new place's node by the exchange itself.
+    auto put = [](CharacterPlace& place, Character* c) {
+        place.Character = c;
+        place.Busy = c != nullptr;
+    };
     for (int gi : _dirtyList) {
         CharacterPlace& place = *_places[static_cast<size_t>(gi)].Place;
         Character* c = place.Character;
-        place.SetCharacter(nullptr);
+        put(place, nullptr);
         if (!c) continue;
         auto& pool = c->Size() == 2 ? _freeFats : _freeSingles;
         if (std::find(pool.begin(), pool.end(), c) == pool.end()) pool.push_back(c);
@@ -153,12 +178,12 @@ void SearchBoard::Write(const uint8_t* codes) {
         if (code == kFree) continue;
         CharacterPlace& place = *_places[g].Place;
         if (code > kContinuation) {
-            place.SetCharacter(_places[g - (code - kContinuation)].Place->Character);
+            put(place, _places[g - (code - kContinuation)].Place->Character);
             continue;
         }
         Character* c = TakeFree(code >= kFatBase ? 2 : 1);
         Assign(*c, code);
-        place.SetCharacter(c);
+        put(place, c);
     }
     std::copy(codes, codes + n, _codes.begin());
 }
@@ -179,6 +204,12 @@ uint32_t SearchBoard::FilledFloors() const {
     for (int f = 0; f < _floorCount; ++f)
         if (_level.Floors[static_cast<size_t>(f)]->IsFilledWithOwnCategory()) mask |= 1u << f;
     return mask;
+}
+
+uint32_t SearchBoard::FilledAfter(int floor, uint32_t before) const {
+    const uint32_t bit = 1u << floor;
+    return _level.Floors[static_cast<size_t>(floor)]->IsFilledWithOwnCategory() ? before | bit
+                                                                                : before & ~bit;
 }
 
 std::string SearchBoard::Describe(const uint8_t* codes) const {

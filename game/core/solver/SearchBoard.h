@@ -43,6 +43,10 @@ public:
 
     // Copies the live board into `codes` (PlaceCount bytes).
     void Read(uint8_t* codes);
+    // After Exchange(floor) on a board that held `codes`: updates `codes` to the live board. The
+    // exchange moves characters between that floor and the cabin only, so only their places are
+    // read (debug builds check the rest).
+    void ReadAfter(int floor, uint8_t* codes);
     // Makes the live board hold the state `codes` (as produced by Read).
     void Write(const uint8_t* codes);
     // The game's exchange at `floor` on the live board; the walks it starts are dropped (the
@@ -52,6 +56,9 @@ public:
     // has no wrong character and no free place, so no later exchange can change it: filled and
     // completed are the same thing for the search.
     uint32_t FilledFloors() const;
+    // FilledFloors after Exchange(floor) on a board whose filled floors were `before`: only that
+    // floor can have changed.
+    uint32_t FilledAfter(int floor, uint32_t before) const;
     uint32_t AllFloors() const { return _floorCount >= 32 ? ~0u : (1u << _floorCount) - 1u; }
 
     // Board facts for the solver's lower bound: which container a place belongs to (a floor index,
@@ -74,6 +81,8 @@ private:
     };
 
     uint8_t CodeOf(const Character& c) const;
+    // Reads container `container`'s places into `codes`.
+    void ReadContainer(size_t container, uint8_t* codes) const;
     void Assign(Character& c, uint8_t code);
     Character* TakeFree(int size);
 

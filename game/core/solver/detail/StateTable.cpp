@@ -7,9 +7,21 @@ namespace Halvex::Core::detail {
 StateTable::StateTable(size_t keySize) : _keySize(keySize), _slots(1024, kNone) {}
 
 uint64_t StateTable::Hash(const uint8_t* key) const {
-    // FNV-1a with a final mix: keys are short and differ in few bytes.
-    uint64_t h = 1469598103934665603ull;
-    for (size_t i = 0; i < _keySize; ++i) h = (h ^ key[i]) * 1099511628211ull;
+    // Eight bytes at a time, each word multiplied in, with a final mix: keys are about a hundred
+    // bytes and differ in few of them, so a byte-wise hash costs more than the table look-up.
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ _keySize;
+    size_t i = 0;
+    for (; i + 8 <= _keySize; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, key + i, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    if (i < _keySize) {
+        uint64_t w = 0;
+        std::memcpy(&w, key + i, _keySize - i);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+    }
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 32;

@@ -1,6 +1,7 @@
 // The hint: played for real on every shipped plain and bonus level it wins in the level's fewest
-// moves; after a wrong move it still finds the fewest; it names a dead end; a stopped search names
-// nothing; and the worker delivers on the main thread only the answer to the last question.
+// moves; after a wrong move it still finds the fewest, and its lower bound loses none on boards in
+// play; it names a dead end; a stopped search names nothing; and the worker delivers on the main
+// thread only the answer to the last question.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,39 @@ TEST(Hint, AfterAWrongMoveItLeadsToAWinInTheFewestMovesFromThere) {
             LevelSolver(board, check.GetWorld()).SolveFrom(question.Codes, question.CabinFloor, fewer).Result,
             SolveResult::Outcome::NoSolution);
         EXPECT_EQ(level.FollowHints(), 1 + after.MovesToWin);
+    }
+}
+
+TEST(Hint, TheLowerBoundKeepsTheFewestMovesOnBoardsInPlay) {
+    // Boards two moves in (any two, free taps and dead ends among them), with hidden and fat
+    // characters and a closed cabin place: the search with the lower bound and the plain search
+    // agree on the outcome and the fewest moves.
+    for (const char* file : {"023.json", "033.json"}) {
+        SCOPED_TRACE(file);
+        const auto settings = Shipped("default", file);
+        auto stage = std::make_shared<LevelStage>(Content());
+        LevelStage check(Content());
+        Level& board = check.Build(*settings);
+        for (int first = 0; first < settings->Floors; ++first) {
+            for (int second = 0; second < settings->Floors; ++second) {
+                SCOPED_TRACE(testing::Message() << "taps " << first << ", " << second);
+                Played level(settings, stage);
+                ASSERT_TRUE(level.Runner.Tap(first));
+                if (level.Runner.Result() == "playing") {
+                    ASSERT_TRUE(level.Runner.Tap(second));
+                }
+                const HintQuestion question = HintQuestion::Read(level.Board, level.Stage.GetWorld());
+                SolveOptions guided, plain;
+                guided.MaxMoves = plain.MaxMoves = question.MovesLeft;
+                plain.Guided = false;
+                LevelSolver solver(board, check.GetWorld());
+                const SolveResult a = solver.SolveFrom(question.Codes, question.CabinFloor, guided);
+                const SolveResult b = solver.SolveFrom(question.Codes, question.CabinFloor, plain);
+                EXPECT_EQ(a.Result, b.Result);
+                EXPECT_EQ(a.Moves, b.Moves);
+                EXPECT_LE(a.Expanded, b.Expanded);
+            }
+        }
     }
 }
 
