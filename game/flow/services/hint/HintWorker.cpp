@@ -111,11 +111,11 @@ bool HintWorker::Ask(Level& level, Engine::World& world, Done done, int arriving
 }
 
 bool HintWorker::StartThread() {
+    if (_noThread) return false;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return false;
 #else
     if (_thread.joinable()) return true;
-    if (_noThread) return false;
     try {
         _thread = std::thread([this] { Run(); });
         return true;
