@@ -10,6 +10,7 @@
 #include "CacheFolder.h"
 #include "GameSession.h"
 #include "GlWindow.h"
+#include "KeyboardInput.h"
 #include "OpenAlBackend.h"
 #include "PointerInput.h"
 #include "engine/app/Application.h"
@@ -38,6 +39,7 @@ int WindowLoop::Run(const DesktopOptions& options) {
     renderSettings.GlyphCacheFolder = Liftwell::Desktop::CacheFolder();
     Liftwell::Render::Renderer renderer(session->Looks(), renderSettings);
     PointerInput input(world);
+    KeyboardInput keys(world);
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -51,7 +53,7 @@ int WindowLoop::Run(const DesktopOptions& options) {
             } else if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendApplicationFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendApplicationFocus(false);
-            } else {
+            } else if (!keys.Handle(e)) {
                 input.Handle(e, windowSize, drawable);
             }
         }

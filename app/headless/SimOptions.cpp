@@ -59,6 +59,8 @@ const char* kSimUsage =
     "                     hidden, the button disabled or covered by another element there.\n"
     "                     VIEW[N] picks the N-th of that class built, e.g. the shop's cells:\n"
     "                     press UIShopElement[2].buyForMoneyButton (skins first, then backgrounds)\n"
+    "  key space          press a key and let it go as the next frame's input (space is the one\n"
+    "                     the game reads: the duel's won screen and league table)\n"
     "  floor N            tap where floor N of the current level is drawn (0 is the bottom floor)\n"
     "  settle             run frames until the cabin and every walker rest (at most 60 s)\n"
     "  clock +SECONDS     move the game's wall clock forward (events, timed offers)\n"

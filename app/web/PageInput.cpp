@@ -48,6 +48,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     return EM_TRUE;  // the page neither scrolls nor sends the copied mouse events
 }
 
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user) {
+    // Taken keys do not scroll the page (Space would).
+    return static_cast<PageInput*>(user)->KeyDown(e->code, e->repeat) ? EM_TRUE : EM_FALSE;
+}
+
 }  // namespace
 
 PageInput::PageInput(Engine::World& world, const char* selector) : _world(world), _selector(selector) {
@@ -59,6 +64,7 @@ PageInput::PageInput(Engine::World& world, const char* selector) : _world(world)
     emscripten_set_touchmove_callback(selector, this, EM_TRUE, OnTouch);
     emscripten_set_touchend_callback(selector, this, EM_TRUE, OnTouch);
     emscripten_set_touchcancel_callback(selector, this, EM_TRUE, OnTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyDown);
 }
 
 PageInput::~PageInput() {
@@ -69,6 +75,7 @@ PageInput::~PageInput() {
     emscripten_set_touchmove_callback(_selector, nullptr, EM_TRUE, nullptr);
     emscripten_set_touchend_callback(_selector, nullptr, EM_TRUE, nullptr);
     emscripten_set_touchcancel_callback(_selector, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
 }
 
 glm::vec2 PageInput::CanvasToScreen(glm::vec2 css, glm::vec2 cssSize, glm::ivec2 drawable) {
@@ -98,6 +105,18 @@ void PageInput::Touch(Phase phase, long long id, glm::vec2 css) {
     }
     if (phase == Phase::Up) _finger.reset();
     Send(phase, css);
+}
+
+std::optional<Engine::Key> PageInput::KeyOfCode(std::string_view code) {
+    if (code == "Space") return Engine::Key::Space;
+    return std::nullopt;
+}
+
+bool PageInput::KeyDown(std::string_view code, bool repeat) {
+    std::optional<Engine::Key> key = KeyOfCode(code);
+    if (!key) return false;
+    if (!repeat) Engine::PostKeyDown(_world, *key);
+    return true;
 }
 
 void PageInput::Send(Phase phase, glm::vec2 css) {

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Haptics.h"
+#include "engine/app/Keyboard.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
@@ -29,6 +30,7 @@ World::World(uint64_t seed)
       _haptics(std::make_unique<Haptics>()),
       _screen(std::make_unique<Screen>()),
       _application(std::make_unique<Application>()),
+      _keyboard(std::make_unique<Keyboard>()),
       _audio(std::make_unique<AudioBackend>()),
       _physics(std::make_unique<Physics>(*this)) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // World: one running game. Owns the root nodes, the clocks, the frame loop and the engine services
-// (timers, routines, tweens, scenes, random, haptics, the screen). Tests make a World and step it
-// with a fixed frame; the desktop front end steps it with the real frame time.
+// (timers, routines, tweens, scenes, random, haptics, the screen, the keyboard). Tests make a World
+// and step it with a fixed frame; the desktop front end steps it with the real frame time.
 //
 // Frame order of Step(dt), kept here and nowhere else:
 //   1. queued input (actions posted by the front end), then the actions other threads posted to
@@ -39,6 +39,7 @@ class SceneManager;
 class Haptics;
 class Screen;
 class Application;
+class Keyboard;
 class AudioBackend;
 class Physics;
 class MainThreadQueue;
@@ -85,6 +86,7 @@ public:
     Haptics& GetHaptics() { return *_haptics; }
     Screen& GetScreen() { return *_screen; }
     Application& GetApplication() { return *_application; }
+    Keyboard& GetKeyboard() { return *_keyboard; }
     AudioBackend& Audio() { return *_audio; }
     // The front end's backend replaces the silent one; playing sources move over to it.
     void SetAudio(std::unique_ptr<AudioBackend> audio);
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<Haptics> _haptics;
     std::unique_ptr<Screen> _screen;
     std::unique_ptr<Application> _application;
+    std::unique_ptr<Keyboard> _keyboard;
     std::unique_ptr<AudioBackend> _audio;
     std::unique_ptr<Physics> _physics;
 };

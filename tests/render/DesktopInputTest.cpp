@@ -1,4 +1,4 @@
-// The desktop's command line and its pointer positions.
+// The desktop's command line, its pointer positions and its keys.
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include "DesktopOptions.h"
+#include "KeyboardInput.h"
 #include "PointerInput.h"
+#include "engine/app/Keyboard.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
@@ -140,6 +142,29 @@ TEST(PointerInputRouting, WithAnEventSystemPressesGoThroughIt) {
     input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 10, 20), {540, 960}, {1080, 1920});
     world.Step(Engine::kFixedStep);
     EXPECT_EQ(presses.Count, 0);
+}
+
+SDL_Event KeyDown(SDL_Scancode code, bool repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+TEST(KeyboardInputRouting, SpaceIsOnePressForTheNextFrameWhateverTheRepeatsAndOtherKeys) {
+    Engine::World world;
+    Liftwell::Desktop::KeyboardInput keys(world);
+    int spaces = 0;
+    Engine::Subscription token =
+        world.GetKeyboard().OnKeyDown.Connect([&](Engine::Key key) { spaces += key == Engine::Key::Space; });
+    EXPECT_TRUE(keys.Handle(KeyDown(SDL_SCANCODE_SPACE, false)));
+    EXPECT_TRUE(keys.Handle(KeyDown(SDL_SCANCODE_SPACE, true)));
+    EXPECT_TRUE(keys.Handle(KeyDown(SDL_SCANCODE_A, false)));
+    EXPECT_FALSE(keys.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1))) << "left to the pointer";
+    EXPECT_EQ(spaces, 0) << "posted, not sent at once";
+    world.Step(Engine::kFixedStep);
+    EXPECT_EQ(spaces, 1);
 }
 
 TEST(DesktopOptions, GalleryBelongsToAScreenshot) {

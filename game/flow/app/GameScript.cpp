@@ -105,6 +105,14 @@ struct LineParser {
                     target));
             c.View = std::string(target.substr(0, dot));
             c.Field = std::string(target.substr(dot + 1));
+        } else if (Name == "key") {
+            c.Type = Kind::Key;
+            if (!Arity(1, "key NAME")) return false;
+            auto key = Engine::KeyFromName(Args[0]);
+            if (!key)
+                return Fail(fmt::format("key: \"{}\" is not a key the game knows; the keys are {}", Args[0],
+                                        Engine::KeyNames()));
+            c.Key = *key;
         } else if (Name == "floor") {
             c.Type = Kind::Floor;
             if (!Arity(1, "floor N")) return false;
@@ -155,7 +163,7 @@ struct LineParser {
 }  // namespace
 
 const char* GameScript::CommandNames() {
-    return "frames, wait, tap, press, floor, settle, clock, focus, quit, start, dump";
+    return "frames, wait, tap, press, key, floor, settle, clock, focus, quit, start, dump";
 }
 
 std::optional<GameScript> GameScript::Parse(std::string_view text, std::string& error) {

@@ -7,6 +7,7 @@
 //     floor 1                        # tap where floor 1 is drawn
 //     settle                         # until the cabin and every walker rest (at most 60 s)
 //     tap 540 200                    # reference pixels (1080 x 1920), origin bottom-left
+//     key space                      # a key pressed and let go
 //     frames 30
 //     clock +86400                   # move the wall clock a day on
 //     focus off
@@ -26,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/Keyboard.h"
+
 namespace Halvex::Core {
 
 class GameScript {
@@ -41,19 +44,20 @@ public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 
-    enum class Kind { Frames, Wait, Tap, Press, Floor, Clock, Focus, Quit, Dump, Settle, Start };
+    enum class Kind { Frames, Wait, Tap, Press, Key, Floor, Clock, Focus, Quit, Dump, Settle, Start };
 
     struct Command {
         Kind Type = Kind::Dump;
-        int Line = 0;        // 1-based line of the script
-        int Frames = 0;      // frames
-        double Seconds = 0;  // wait; clock (how far forward)
-        glm::vec2 Point{0};  // tap, in reference pixels
-        std::string View;    // press: the view's class name
-        std::string Field;   // press: the view's field holding the button
-        int Floor = 0;       // floor: the floor index, 0 at the bottom
-        bool On = false;     // focus
-        std::string Text;    // the command as written, for messages
+        int Line = 0;                          // 1-based line of the script
+        int Frames = 0;                        // frames
+        double Seconds = 0;                    // wait; clock (how far forward)
+        glm::vec2 Point{0};                    // tap, in reference pixels
+        std::string View;                      // press: the view's class name
+        std::string Field;                     // press: the view's field holding the button
+        int Floor = 0;                         // floor: the floor index, 0 at the bottom
+        Engine::Key Key = Engine::Key::Space;  // key
+        bool On = false;                       // focus
+        std::string Text;                      // the command as written, for messages
     };
 
     // Parses the script; on a fault returns nullopt with `error` as "line N: what is wrong".
@@ -63,7 +67,7 @@ public:
 
     const std::vector<Command>& Commands() const { return _commands; }
 
-    // "frames, wait, tap, press, floor, settle, clock, focus, quit, start, dump", for messages.
+    // "frames, wait, tap, press, key, floor, settle, clock, focus, quit, start, dump", for messages.
     static const char* CommandNames();
 
 private:

@@ -8,6 +8,7 @@
 #include <exception>
 #include <istream>
 
+#include "engine/app/Keyboard.h"
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
@@ -140,6 +141,11 @@ std::optional<std::string> GameScriptRunner::Execute(const GameScript::Command& 
             Touch(*point);
             return std::nullopt;
         }
+        case Kind::Key:
+            // Queued as the next frame's input, as the front ends do; that frame delivers it.
+            Engine::PostKeyDown(world, c.Key);
+            StepFrames(1);
+            return std::nullopt;
         case Kind::Floor:
             if (auto why = TapFloor(c.Floor)) return fmt::format("floor {} refused: {}", c.Floor, *why);
             return std::nullopt;

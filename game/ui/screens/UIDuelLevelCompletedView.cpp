@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/Keyboard.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,9 @@ void UIDuelLevelCompletedView::BindFields(UIDuelLevelCompletedView& self, UIFiel
 
 void UIDuelLevelCompletedView::OnEnable() {
     if (!_duelStorer) return;
+    _keys = GetWorld().GetKeyboard().OnKeyDown.Connect([this](Engine::Key key) {
+        if (key == Engine::Key::Space) Celebrate();
+    });
     _isRvShown = false;
     _leaving = false;
     if (_x3Button) _x3Button->GetNode().SetActive(true);
@@ -59,6 +63,7 @@ void UIDuelLevelCompletedView::OnEnable() {
 }
 
 void UIDuelLevelCompletedView::OnDisable() {
+    _keys.Reset();
     CancelTimers();
     _confetti.Cancel();
     _starsLanding.Cancel();

@@ -3,8 +3,10 @@
 // keeps the league table as it was before, so the table can show the player climbing. The tripled
 // reward, after a rewarded advertisement, flies stars to the floor count and adds 2 × P more; the
 // next button (behind an interstitial unless the advertisement was just watched) opens the table.
+// The space key, while the screen is up, plays the player's confetti and the ribbon's pop-in again.
 // A component on the panel's node, owned by that node.
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
 #include "game/ui/screens/UIDuelResultView.h"
@@ -45,6 +47,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _globalConfetti;
     Engine::Ref<Core::FlyingObject> _starsFX;
     Engine::TimerHandle _confetti, _starsLanding;
+    Engine::Subscription _keys;
     bool _isRvShown = false;
     bool _leaving = false;  // the next button was pressed: one interstitial, one table
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/app/Keyboard.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
@@ -35,6 +36,7 @@ constexpr float kOtherRowsSeconds = 1;
 constexpr float kScrollSeconds = 0.5f;
 constexpr const char* kMovementSound = "PlayerLabelMovement";
 constexpr const char* kFinishSound = "PlayerLabelFinish";
+constexpr int32_t kKeyPoints = 3;
 }  // namespace
 
 void UIDuelParticipantsListView::BindFields(UIDuelParticipantsListView& self, UIFieldReader& field) {
@@ -88,7 +90,21 @@ void UIDuelParticipantsListView::Show() {
     StartRoutine(ScrollToPlayerNextFrame());
 }
 
+void UIDuelParticipantsListView::OnEnable() {
+    _keys = GetWorld().GetKeyboard().OnKeyDown.Connect([this](Engine::Key key) {
+        if (key == Engine::Key::Space) ReplayWithPoints();
+    });
+}
+
+void UIDuelParticipantsListView::ReplayWithPoints() {
+    if (!_duelStorer) return;
+    SnapshotDisplayedParticipants = _duelStorer->GetDisplayedParticipants();
+    _duelStorer->SetPlayerScore(_duelStorer->PlayerScore() + kKeyPoints);
+    Show();
+}
+
 void UIDuelParticipantsListView::OnDisable() {
+    _keys.Reset();
     _animationStart.Cancel();
     _animation.Kill();
     _scrollTween.Kill();

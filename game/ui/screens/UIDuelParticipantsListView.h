@@ -3,13 +3,15 @@
 // with the start button, or a locked notice before the duel opens. After a won match it first shows
 // the table as it was before the match and, a second later, moves the player's row to its new place
 // (the other rows slide to theirs) with the movement sound, then scrolls to it. No thanks leaves the
-// duel, or closes the table over the main menu. A component on the popup's node, owned by that node;
-// the rows are children of the list's content.
+// duel, or closes the table over the main menu. The space key, while the table is up, gives the
+// player 3 points and shows the table again from where it stood, to watch the climb. A component on the
+// popup's node, owned by that node; the rows are children of the list's content.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/TimerService.h"
@@ -64,6 +66,7 @@ public:
     void ClickLetsStartButtonHandler();
     void ClickNoThanksButtonHandler();
 
+    void OnEnable() override;
     void OnDisable() override;
 
     const std::vector<Engine::Ref<UIParticipantElement>>& Rows() const { return _uiParticipantsList; }
@@ -78,6 +81,7 @@ private:
     int PlayerRowIndex() const;
     Engine::Routine ScrollToPlayerNextFrame();
     void PlaySound(const char* name, bool loop);
+    void ReplayWithPoints();
 
     Engine::Ref<Engine::UI::RectTransform> _activeState;
     Engine::Ref<Engine::UI::RectTransform> _closedState;
@@ -94,6 +98,7 @@ private:
     Engine::TimerHandle _animationStart;
     Engine::SequenceHandle _animation;
     Engine::TweenHandle _scrollTween;
+    Engine::Subscription _keys;
 };
 
 }  // namespace Halvex::FrameworkUI::HyperCasual

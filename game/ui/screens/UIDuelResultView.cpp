@@ -72,14 +72,14 @@ void UIDuelResultView::Fill() {
 
 void UIDuelResultView::CelebrateAfter(double delay) {
     _celebration.Cancel();
-    _celebration = GetWorld().Timers().Register(
-        delay,
-        [this] {
-            if (_playerLabelConfetti) DuelScreens::PlayParticles(_playerLabelConfetti->GetNode());
-            DuelScreens::PopIn(_winnerRibbonImage ? &_winnerRibbonImage->GetNode() : nullptr);
-            DuelScreens::PopIn(_glowImage ? &_glowImage->GetNode() : nullptr);
-        },
-        {false, Engine::TimeKind::Game, this, nullptr});
+    _celebration = GetWorld().Timers().Register(delay, [this] { Celebrate(); },
+                                                {false, Engine::TimeKind::Game, this, nullptr});
+}
+
+void UIDuelResultView::Celebrate() {
+    if (_playerLabelConfetti) DuelScreens::PlayParticles(_playerLabelConfetti->GetNode());
+    DuelScreens::PopIn(_winnerRibbonImage ? &_winnerRibbonImage->GetNode() : nullptr);
+    DuelScreens::PopIn(_glowImage ? &_glowImage->GetNode() : nullptr);
 }
 
 void UIDuelResultView::CancelTimers() {

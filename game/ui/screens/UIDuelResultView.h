@@ -49,8 +49,10 @@ public:
 protected:
     // Reads both sides' floors from the level and fills every card.
     void Fill();
-    // After `delay`: the player's confetti, then the ribbon and the glow pop in.
+    // After `delay`: Celebrate.
     void CelebrateAfter(double delay);
+    // The player's confetti, and the ribbon and the glow pop in.
+    void Celebrate();
     void CancelTimers();
     UIDuelCanvas* DuelCanvas() const;
 

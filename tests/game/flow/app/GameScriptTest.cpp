@@ -19,6 +19,7 @@ TEST(GameScript, ReadsEveryCommandWithCommentsBlankLinesAndCarriageReturns) {
         "tap 540 960.5\n"
         "press UIMainMenuView._playButton\r\n"
         "floor 2\n"
+        "key space\n"
         "clock +86400\n"
         "focus off\n"
         "focus on\n"
@@ -28,7 +29,7 @@ TEST(GameScript, ReadsEveryCommandWithCommentsBlankLinesAndCarriageReturns) {
         error);
     ASSERT_TRUE(script) << error;
     const auto& c = script->Commands();
-    ASSERT_EQ(c.size(), 11u);
+    ASSERT_EQ(c.size(), 12u);
     EXPECT_EQ(c[0].Type, Kind::Frames);
     EXPECT_EQ(c[0].Frames, 30);
     EXPECT_EQ(c[0].Line, 3);
@@ -39,13 +40,15 @@ TEST(GameScript, ReadsEveryCommandWithCommentsBlankLinesAndCarriageReturns) {
     EXPECT_EQ(c[3].View, "UIMainMenuView");
     EXPECT_EQ(c[3].Field, "_playButton");
     EXPECT_EQ(c[4].Floor, 2);
-    EXPECT_DOUBLE_EQ(c[5].Seconds, 86400);
-    EXPECT_FALSE(c[6].On);
-    EXPECT_TRUE(c[7].On);
-    EXPECT_EQ(c[8].Type, Kind::Dump);
-    EXPECT_EQ(c[9].Type, Kind::Quit);
-    EXPECT_EQ(c[10].Type, Kind::Dump) << "a dump after quit shows what quitting saved";
-    EXPECT_EQ(c[10].Line, 13);
+    EXPECT_EQ(c[5].Type, Kind::Key);
+    EXPECT_EQ(c[5].Key, Engine::Key::Space);
+    EXPECT_DOUBLE_EQ(c[6].Seconds, 86400);
+    EXPECT_FALSE(c[7].On);
+    EXPECT_TRUE(c[8].On);
+    EXPECT_EQ(c[9].Type, Kind::Dump);
+    EXPECT_EQ(c[10].Type, Kind::Quit);
+    EXPECT_EQ(c[11].Type, Kind::Dump) << "a dump after quit shows what quitting saved";
+    EXPECT_EQ(c[11].Line, 14);
 }
 
 TEST(GameScript, AnEmptyScriptIsNoCommands) {
@@ -72,10 +75,9 @@ TEST_P(GameScriptFaults, AreRefusedWithTheLineAndTheFix) {
 INSTANTIATE_TEST_SUITE_P(
     GameScript, GameScriptFaults,
     ::testing::Values(
-        BadScript{
-            "UnknownCommand", "dump\nclick 1 2",
-            "line 2: unknown command \"click\"; the commands are frames, wait, tap, press, floor, settle, "
-            "clock, focus, quit, start, dump"},
+        BadScript{"UnknownCommand", "dump\nclick 1 2",
+                  "line 2: unknown command \"click\"; the commands are frames, wait, tap, press, key, floor, "
+                  "settle, clock, focus, quit, start, dump"},
         BadScript{"FramesZero", "frames 0",
                   "line 1: frames: \"0\" is not a number of frames from 1 to 216000"},
         BadScript{"FramesFraction", "frames 2.5",
@@ -105,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PressEmptyField", "press A.",
                   "line 1: press: \"A.\" is not VIEW.FIELD; write the view's class and the field that holds "
                   "the button, e.g. press UIMainMenuView._playButton"},
+        BadScript{"KeyUnknown", "key enter",
+                  "line 1: key: \"enter\" is not a key the game knows; the keys are space"},
+        BadScript{"KeyMissing", "key", "line 1: key takes one value: write \"key NAME\""},
         BadScript{"FloorNegative", "floor -1",
                   "line 1: floor: \"-1\" is not a floor index (a whole number from 0, the bottom floor)"},
         BadScript{
