@@ -89,6 +89,12 @@ int Screenshot(const DesktopOptions& o) {
         // come first, as they would were the two done in turn.
         std::future<std::unique_ptr<GameSession>> started =
             std::async(std::launch::async, [&o] { return StartSession(o); });
+        // The fonts likewise; their errors after the window's.
+        Liftwell::Render::RenderSettings renderSettings;
+        renderSettings.GlyphCacheFolder = Liftwell::Desktop::CacheFolder();
+        std::future<Liftwell::Render::GlyphAtlas> atlas = std::async(std::launch::async, [&renderSettings] {
+            return Liftwell::Render::Renderer::MakeAtlas(renderSettings);
+        });
         std::optional<GlWindow> window;
         std::optional<Liftwell::Render::RenderTarget> target;
         std::exception_ptr windowError;
@@ -100,10 +106,7 @@ int Screenshot(const DesktopOptions& o) {
         }
         std::unique_ptr<GameSession> session = started.get();
         if (windowError) std::rethrow_exception(windowError);
-
-        Liftwell::Render::RenderSettings renderSettings;
-        renderSettings.GlyphCacheFolder = Liftwell::Desktop::CacheFolder();
-        Liftwell::Render::Renderer renderer(session->Looks(), renderSettings);
+        Liftwell::Render::Renderer renderer(session->Looks(), renderSettings, atlas.get());
         // The sprite gallery's outlines are drawn on the graphics card, so it is built once there is one.
         std::unique_ptr<Liftwell::Render::GlGraphicsDevice> device;
         if (o.Sprites) {
