@@ -1,6 +1,8 @@
 // Start-up: from launching the desktop program to its first drawn frame (a screenshot after one
 // frame), beside a program that only opens the same window and draws one frame. Each iteration runs
-// both, one after the other, so the ratio is taken on the same machine load.
+// both, one after the other, so the ratio is taken on the same machine load. The game's time also
+// holds encoding and writing its PNG, which the baseline does not do; the game does that while it
+// takes itself down, so only what outlasts the teardown counts.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -140,14 +140,22 @@ struct Renderer::Gpu {
 };
 
 Renderer::Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, RenderSettings settings)
+    : Renderer(std::move(looks), settings, MakeAtlas(settings)) {}
+
+Renderer::Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, RenderSettings settings,
+                   GlyphAtlas atlas)
     : _settings(std::move(settings)),
-      _atlas(_settings.Fonts, _settings.GlyphCacheFolder),
+      _atlas(std::move(atlas)),
       _collector(std::move(looks), _settings.Style, _settings.DefaultLookSet),
       _hud(_settings.Style.Hud),
       _gpu(std::make_unique<Gpu>()),
-      _canvasPainter(std::make_unique<UIPainter>()) {
+      _canvasPainter(std::make_unique<UIPainter>()) {}
+
+GlyphAtlas Renderer::MakeAtlas(const RenderSettings& settings) {
+    GlyphAtlas atlas(settings.Fonts, settings.GlyphCacheFolder);
     // The HUD's letters and digits up front, so the first frames do not grow the atlas glyph by glyph.
-    for (char32_t c = 0x20; c < 0x7F; ++c) _atlas.Get(c);
+    for (char32_t c = 0x20; c < 0x7F; ++c) atlas.Get(c);
+    return atlas;
 }
 
 Renderer::~Renderer() = default;

@@ -34,6 +34,13 @@ class Renderer {
 public:
     // Loads the fonts (throws naming a missing one and its package) and builds the GL resources.
     Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, RenderSettings settings = {});
+    // The same with the atlas MakeAtlas made from these settings, which needs no GL context and so
+    // can be made on another thread while the window opens.
+    Renderer(std::shared_ptr<const Core::CharacterLookLibrary> looks, RenderSettings settings,
+             GlyphAtlas atlas);
+    // The settings' fonts loaded (throws naming a missing one and its package), with the HUD's
+    // letters and digits in place.
+    static GlyphAtlas MakeAtlas(const RenderSettings& settings);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

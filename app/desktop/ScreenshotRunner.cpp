@@ -121,8 +121,15 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
 
 Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
                                                    glm::ivec2 size, bool withHud) {
+    Liftwell::Render::RenderTarget target(size, kSamples);
+    return Draw(session, renderer, target, withHud);
+}
+
+Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
+                                                   const Liftwell::Render::RenderTarget& target,
+                                                   bool withHud) {
+    const glm::ivec2 size = target.Size();
     Engine::Camera* camera = session.Camera();
-    Liftwell::Render::RenderTarget target(size, 4);
     target.Bind();
     Liftwell::Render::HudModel hud = withHud ? session.Hud() : Liftwell::Render::HudModel{};
     if (camera)

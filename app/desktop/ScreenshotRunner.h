@@ -20,7 +20,8 @@
 
 namespace Liftwell::Render {
 class Renderer;
-}
+class RenderTarget;
+}  // namespace Liftwell::Render
 
 namespace Liftwell::Desktop {
 
@@ -43,6 +44,7 @@ struct ScreenshotRequest {
 class ScreenshotRunner {
 public:
     static constexpr double kMaxLoadSeconds = 30;
+    static constexpr int kSamples = 4;  // the screenshot's multisampling
 
     // Advances the session as asked. Throws std::invalid_argument for a tap on a floor the level
     // lacks, std::runtime_error when the game does not get there in time.
@@ -51,6 +53,11 @@ public:
     // must have the request's size.
     static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
                                             glm::ivec2 size, bool withHud = true);
+    // The same into a frame made beforehand (of kSamples samples, as the one above makes), so its
+    // making can overlap the game's start.
+    static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
+                                            const Liftwell::Render::RenderTarget& target,
+                                            bool withHud = true);
 };
 
 }  // namespace Liftwell::Desktop

@@ -2,8 +2,11 @@
 // PNG (--screenshot) for reviewers and tests. See DesktopOptions.cpp for the command line.
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -24,6 +27,7 @@
 #include "game/ui/screens/UIScreenKinds.h"
 #include "render/GlGraphicsDevice.h"
 #include "render/PngFile.h"
+#include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/SpriteGallery.h"
 #include "render/WidgetGallery.h"
@@ -32,12 +36,9 @@ namespace {
 
 using namespace Liftwell::Desktop;
 
-int Screenshot(const DesktopOptions& o) {
-    // Refuse an unwritable place before the game runs, not after.
-    std::filesystem::path folder = std::filesystem::absolute(o.Screenshot).parent_path();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        throw std::invalid_argument("--screenshot: the folder '" + folder.string() + "' does not exist");
+// The session moved on to the moment the screenshot shows, with the galleries and screen asked for
+// built over it.
+std::unique_ptr<GameSession> StartSession(const DesktopOptions& o) {
     std::unique_ptr<GameSession> session = MakeGameSession(o, o.Size, true);
     // The revive countdown belongs to the bonus levels: the gameplay scene, built on a later frame,
     // plays their sequence.
@@ -71,24 +72,61 @@ int Screenshot(const DesktopOptions& o) {
         if (Engine::Container* scope = session->ScreenScope()) scope->InjectTree(screen);
         session->World().StepFrames(o.ScreenFrames);
     }
+    return session;
+}
 
-    GlWindow window({GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
-    Liftwell::Render::RenderSettings renderSettings;
-    renderSettings.GlyphCacheFolder = Liftwell::Desktop::CacheFolder();
-    Liftwell::Render::Renderer renderer(session->Looks(), renderSettings);
-    // The sprite gallery's outlines are drawn on the graphics card, so it is built once there is one.
-    std::unique_ptr<Liftwell::Render::GlGraphicsDevice> device;
-    if (o.Sprites) {
-        Engine::Camera* camera = session->Camera();
-        if (!camera)
-            throw std::runtime_error("--sprites: the game shows no camera to put the gallery in front of");
-        device = std::make_unique<Liftwell::Render::GlGraphicsDevice>();
-        Liftwell::Render::SpriteGallery::Build(session->World(), *camera, *device, renderer.Atlas());
+int Screenshot(const DesktopOptions& o) {
+    // Refuse an unwritable place before the game runs, not after.
+    std::filesystem::path folder = std::filesystem::absolute(o.Screenshot).parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        throw std::invalid_argument("--screenshot: the folder '" + folder.string() + "' does not exist");
+    std::future<void> written;
+    glm::ivec2 shot{};
+    {
+        // The game's start (content, screens, the frames up to the moment asked for) needs no graphics
+        // card, so it runs beside the making of the window and the offscreen frame. Its errors still
+        // come first, as they would were the two done in turn.
+        std::future<std::unique_ptr<GameSession>> started =
+            std::async(std::launch::async, [&o] { return StartSession(o); });
+        // The fonts likewise; their errors after the window's.
+        Liftwell::Render::RenderSettings renderSettings;
+        renderSettings.GlyphCacheFolder = Liftwell::Desktop::CacheFolder();
+        std::future<Liftwell::Render::GlyphAtlas> atlas = std::async(std::launch::async, [&renderSettings] {
+            return Liftwell::Render::Renderer::MakeAtlas(renderSettings);
+        });
+        std::optional<GlWindow> window;
+        std::optional<Liftwell::Render::RenderTarget> target;
+        std::exception_ptr windowError;
+        try {
+            window.emplace(GlWindow::Config{GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
+            target.emplace(o.Size, ScreenshotRunner::kSamples);
+        } catch (...) {
+            windowError = std::current_exception();
+        }
+        std::unique_ptr<GameSession> session = started.get();
+        if (windowError) std::rethrow_exception(windowError);
+        Liftwell::Render::Renderer renderer(session->Looks(), renderSettings, atlas.get());
+        // The sprite gallery's outlines are drawn on the graphics card, so it is built once there is one.
+        std::unique_ptr<Liftwell::Render::GlGraphicsDevice> device;
+        if (o.Sprites) {
+            Engine::Camera* camera = session->Camera();
+            if (!camera)
+                throw std::runtime_error(
+                    "--sprites: the game shows no camera to put the gallery in front of");
+            device = std::make_unique<Liftwell::Render::GlGraphicsDevice>();
+            Liftwell::Render::SpriteGallery::Build(session->World(), *camera, *device, renderer.Atlas());
+        }
+        Liftwell::Render::RgbaImage image =
+            ScreenshotRunner::Draw(*session, renderer, *target, !o.Gallery && !o.Sprites && o.Screen.empty());
+        shot = {image.Width, image.Height};
+        // The file is encoded and written while the game, the renderer and the window are taken down.
+        written = std::async(std::launch::async, [&o, image = std::move(image)] {
+            Liftwell::Render::PngFile::Write(o.Screenshot, image);
+        });
     }
-    Liftwell::Render::RgbaImage image =
-        ScreenshotRunner::Draw(*session, renderer, o.Size, !o.Gallery && !o.Sprites && o.Screen.empty());
-    Liftwell::Render::PngFile::Write(o.Screenshot, image);
-    std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), image.Width, image.Height);
+    written.get();
+    std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), shot.x, shot.y);
     return 0;
 }
 

@@ -25,7 +25,20 @@ constexpr std::size_t kFrameGrain = 64, kFrameClasses = 32;
 struct FreeFrame {
     FreeFrame* Next;
 };
-thread_local std::array<FreeFrame*, kFrameClasses> tFreeFrames{};
+// Each thread's lists go back to the heap when the thread ends (a game started on a worker thread
+// and handed on leaves the frames it freed there).
+struct FreeFrameLists {
+    std::array<FreeFrame*, kFrameClasses> Lists{};
+    FreeFrame*& operator[](std::size_t c) { return Lists[c]; }
+    ~FreeFrameLists() {
+        for (FreeFrame*& list : Lists)
+            while (FreeFrame* frame = list) {
+                list = frame->Next;
+                ::operator delete(frame);
+            }
+    }
+};
+thread_local FreeFrameLists tFreeFrames;
 
 std::size_t FrameClass(std::size_t size) {
     return (size + kFrameGrain - 1) / kFrameGrain;
