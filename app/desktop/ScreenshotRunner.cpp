@@ -112,7 +112,9 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
     if (request.Stage == ScreenshotStage::Hint) {
         if (!session.PressHint()) throw std::runtime_error("this session has no hint button to press");
         if (!world.StepUntil([&] { return session.IsHintShown(); }, kSettleSeconds, kStep))
-            throw std::runtime_error("the hint did not answer");
+            throw std::runtime_error(
+                "the hint did not answer (a lesson on screen hides the hint: add --tutorials-done on the "
+                "first level)");
         world.StepFrames(request.Frames.value_or(kMenuFrames), kStep);
         return;
     }
