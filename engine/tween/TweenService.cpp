@@ -36,6 +36,22 @@ TweenHandle TweenService::Float(float from, float to, float duration, std::funct
     return _impl->Create<float>({}, std::move(setter), from, to, duration);
 }
 
+TweenHandle TweenService::To(float* target, float to, float duration) {
+    return _impl->CreateDirect(target, 0.0f, to, duration, true);
+}
+TweenHandle TweenService::To(glm::vec2* target, glm::vec2 to, float duration) {
+    return _impl->CreateDirect(target, glm::vec2(0), to, duration, true);
+}
+TweenHandle TweenService::To(glm::vec3* target, glm::vec3 to, float duration) {
+    return _impl->CreateDirect(target, glm::vec3(0), to, duration, true);
+}
+TweenHandle TweenService::To(glm::vec4* target, glm::vec4 to, float duration) {
+    return _impl->CreateDirect(target, glm::vec4(0), to, duration, true);
+}
+TweenHandle TweenService::Float(float from, float to, float duration, float* target) {
+    return _impl->CreateDirect(target, from, to, duration, false);
+}
+
 TweenHandle TweenService::Delay(float seconds) {
     return _impl->Create(seconds);
 }

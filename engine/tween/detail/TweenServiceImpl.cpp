@@ -81,7 +81,7 @@ SequenceHandle TweenService::Impl::CreateSequence() {
 // The common frame of most tweens, played straight from the slot's packed part: a started,
 // unpaused tween with no target and no update callback that does not end within this frame.
 // Anything else returns false and plays through Step.
-inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
+inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, uint32_t index, float dt) {
     if (!slot.Started || slot.Paused || slot.IsSequence || slot.HasTarget || slot.HasOnUpdate ||
         !(slot.Duration > 0))
         return false;
@@ -92,7 +92,10 @@ inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
     int increments = 0;
     EaseAt(slot, time, LastLoop(slot), e, increments);
     // Float tracks, the most common, are written here without the call through ApplyTrack.
-    if (slot.ApplyTrack == &detail::ApplyTyped<float>)
+    // Direct float tracks are found from the index, not through the slot's pointer.
+    if (slot.ApplyTrack == &detail::ApplyDirectFloat)
+        detail::ApplyDirectFloat(&Pool.Direct(index), e, increments);
+    else if (slot.ApplyTrack == &detail::ApplyTyped<float>)
         static_cast<const detail::Track<float>*>(slot.TrackData)->Apply(e, increments);
     else if (slot.ApplyTrack)
         slot.ApplyTrack(slot.TrackData, e, increments);
@@ -113,7 +116,7 @@ void TweenService::Impl::Update(const Time& time) {
                 slot.Parent != detail::kNoSlot)
                 continue;
             const float dt = slot.Clock == TimeKind::Game ? gameDt : realDt;
-            if (!PlaySteady(slot, dt)) Step(entry.Index, dt);
+            if (!PlaySteady(slot, entry.Index, dt)) Step(entry.Index, dt);
         }
     }
     if (Busy == 0 && StaleEntries > 0) Compact();
@@ -170,7 +173,12 @@ void TweenService::Impl::PlayTween(uint32_t index, double time) {
 //   (to - from) steps. Time is kept whole, so an overshoot carries into the next loop without drift.
 void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop) {
     if (!slot.Started) {
-        detail::Capture(slot.Extra->Value);
+        if (slot.ReadsStart) {
+            auto& direct = *static_cast<detail::DirectFloat*>(slot.TrackData);
+            if (direct.Target) direct.From = *direct.Target;
+        } else {
+            detail::Capture(slot.Extra->Value);
+        }
         slot.Started = true;
     }
     slot.Time = time;

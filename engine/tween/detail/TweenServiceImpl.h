@@ -69,11 +69,35 @@ struct TweenService::Impl {
         slot.ApplyTrack = &detail::ApplyTyped<T>;
         return h;
     }
+    // A tween written straight into `target` (no setter); readStart takes its start from there.
+    template <class T>
+    TweenHandle CreateDirect(T* target, T from, T to, float duration, bool readStart) {
+        const TweenHandle h = Create(duration);
+        detail::TweenSlot& slot = Pool[h.Index()];
+        auto& track = slot.Extra->Value.template emplace<detail::Track<T>>();
+        track.Target = target;
+        track.From = from;
+        track.To = to;
+        track.ReadStart = readStart;
+        slot.TrackData = &track;
+        slot.ApplyTrack = target ? &detail::ApplyDirect<T> : nullptr;
+        return h;
+    }
+    TweenHandle CreateDirect(float* target, float from, float to, float duration, bool readStart) {
+        const TweenHandle h = Create(duration);
+        detail::TweenSlot& slot = Pool[h.Index()];
+        detail::DirectFloat& track = Pool.Direct(h.Index());
+        track = {target, from, to};
+        slot.ReadsStart = readStart;
+        slot.TrackData = &track;
+        slot.ApplyTrack = target ? &detail::ApplyDirectFloat : nullptr;
+        return h;
+    }
     SequenceHandle CreateSequence();
 
     // Playing (TweenServiceImpl.cpp).
     void Update(const Time& time);
-    [[gnu::always_inline]] inline bool PlaySteady(detail::TweenSlot& slot, float dt);
+    [[gnu::always_inline]] inline bool PlaySteady(detail::TweenSlot& slot, uint32_t index, float dt);
     void Step(uint32_t index, float dt);
     void PlayTween(uint32_t index, double time);
     void RenderTween(detail::TweenSlot& slot, double time, int lastLoop);

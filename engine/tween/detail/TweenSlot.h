@@ -55,7 +55,7 @@ struct TweenSlot {
     double Time = 0;               // seconds played after the delay, over all loops
     TweenExtras* Extra = nullptr;  // this slot's own extras, set by the pool once for good
     // The typed track inside Extra->Value, so writing a value needs no look at the variant's tag.
-    const void* TrackData = nullptr;
+    void* TrackData = nullptr;
     void (*ApplyTrack)(const void* track, float e, int increments) = nullptr;
     uint32_t Generation = 1;    // starts at 1 so a default TweenHandle (generation 0) never matches
     uint32_t Parent = kNoSlot;  // the sequence that owns this tween
@@ -73,6 +73,7 @@ struct TweenSlot {
     bool CompletedPass : 1 = false;  // sequence child: its completion ran in the parent's current pass
     bool HasTarget : 1 = false;
     bool HasOnUpdate : 1 = false;  // OnUpdate may be set; false means it is certainly empty
+    bool ReadsStart : 1 = false;   // direct float tween: its start is what its target holds then
 
     bool Finite() const { return Loops >= 0; }
     bool TargetGone() const { return HasTarget && !Extra->Target; }

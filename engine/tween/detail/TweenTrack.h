@@ -27,22 +27,33 @@ struct Track {
     std::function<void(T)> Setter;
     T From{};
     T To{};
-    std::function<T()> Getter;  // empty: From is fixed at creation
+    T* Target = nullptr;        // a direct tween writes here, with no setter
+    std::function<T()> Getter;  // empty: From is fixed at creation (or read from Target if ReadStart)
+    bool ReadStart = false;     // a direct tween toward a target: its start is the value it finds
 
     void Capture() {
-        if (Getter) From = Getter();
+        if (Getter)
+            From = Getter();
+        else if (ReadStart && Target)
+            From = *Target;
+    }
+    // The value at eased fraction e, without writing it.
+    T ValueAt(float e, int increments) const {
+        if constexpr (std::is_same_v<T, glm::quat>) {
+            return Blend(From, To, e);  // rotations restart instead of accumulating
+        } else {
+            T value = Blend(From, To, e);
+            if (increments != 0) value += (To - From) * static_cast<float>(increments);
+            return value;
+        }
     }
     // e is the eased fraction of the current loop; `increments` whole (To - From) steps are added on
     // top for incremental loops.
     void Apply(float e, int increments) const {
-        if (!Setter) return;
-        if constexpr (std::is_same_v<T, glm::quat>) {
-            Setter(Blend(From, To, e));  // rotations restart instead of accumulating
-        } else {
-            T value = Blend(From, To, e);
-            if (increments != 0) value += (To - From) * static_cast<float>(increments);
-            Setter(value);
-        }
+        if (Setter)
+            Setter(ValueAt(e, increments));
+        else if (Target)
+            *Target = ValueAt(e, increments);
     }
 };
 
@@ -54,6 +65,28 @@ using AnyTrack = std::variant<std::monostate, Track<float>, Track<glm::vec2>, Tr
 template <class T>
 void ApplyTyped(const void* track, float e, int increments) {
     static_cast<const Track<T>*>(track)->Apply(e, increments);
+}
+
+// A track that writes straight into memory: no call through a setter.
+template <class T>
+void ApplyDirect(const void* track, float e, int increments) {
+    const auto* t = static_cast<const Track<T>*>(track);
+    *t->Target = t->ValueAt(e, increments);
+}
+
+// A direct float tween's whole track, kept in a packed array beside the slots (not in the slot's
+// extras) so that the frame's sweep reads one small record per tween.
+struct DirectFloat {
+    float* Target = nullptr;
+    float From = 0;
+    float To = 0;
+};
+
+inline void ApplyDirectFloat(const void* track, float e, int increments) {
+    const auto* t = static_cast<const DirectFloat*>(track);
+    float value = Blend(t->From, t->To, e);
+    if (increments != 0) value += (t->To - t->From) * static_cast<float>(increments);
+    *t->Target = value;
 }
 
 inline void Capture(AnyTrack& track) {
