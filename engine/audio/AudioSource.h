@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class AudioBackend;
+
 class AudioSource : public Component {
 public:
     ~AudioSource() override;
@@ -38,7 +40,10 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
+    friend class AudioBackend;
+
     std::shared_ptr<AudioClip> _clip;
+    const AudioBackend* _trackedBy = nullptr;  // the backend whose active list holds this source
     bool _playing = false;
     bool _paused = false;
 };

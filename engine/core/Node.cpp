@@ -186,8 +186,11 @@ void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 void Node::MarkDirty() {
     // A dirty node's subtree is dirty too: a child's matrix is computed through its parent's.
-    if (_dirty) return;
+    // The two caches are cleared apart (a rotation may be read without the matrix), so either
+    // flag still clear means the subtree needs marking.
+    if (_dirty && _rotationDirty) return;
     _dirty = true;
+    _rotationDirty = true;
     for (auto& c : _children) c->MarkDirty();
 }
 
@@ -206,7 +209,13 @@ void Node::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Node::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    // Kept until the node or an ancestor moves: reparenting and the frame read it often, and the
+    // chain of products up to the root is the same each time.
+    if (_rotationDirty) {
+        _rotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+        _rotationDirty = false;
+    }
+    return _rotation;
 }
 
 void Node::SetRotation(const glm::quat& world) {

@@ -186,7 +186,9 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
     mutable glm::mat4 _localToWorld{1};
+    mutable glm::quat _rotation{1, 0, 0, 0};  // the world rotation, kept like the matrix
     mutable bool _dirty = true;
+    mutable bool _rotationDirty = true;
 };
 
 }  // namespace Engine

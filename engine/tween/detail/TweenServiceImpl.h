@@ -69,6 +69,21 @@ struct TweenService::Impl {
         slot.ApplyTrack = &detail::ApplyTyped<T>;
         return h;
     }
+    // A tween that reads its start from and writes into one object through plain functions.
+    template <class T>
+    TweenHandle CreateBound(void* object, T (*read)(const void*), void (*write)(void*, T), T to,
+                            float duration) {
+        const TweenHandle h = Create(duration);
+        detail::TweenSlot& slot = Pool[h.Index()];
+        auto& track = slot.Extra->Value.template emplace<detail::Track<T>>();
+        track.Bound = object;
+        track.BoundRead = read;
+        track.BoundWrite = write;
+        track.To = to;
+        slot.TrackData = &track;
+        slot.ApplyTrack = &detail::ApplyTyped<T>;
+        return h;
+    }
     // A tween written straight into `target` (no setter); readStart takes its start from there.
     template <class T>
     TweenHandle CreateDirect(T* target, T from, T to, float duration, bool readStart) {

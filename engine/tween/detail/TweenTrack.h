@@ -27,13 +27,20 @@ struct Track {
     std::function<void(T)> Setter;
     T From{};
     T To{};
-    T* Target = nullptr;        // a direct tween writes here, with no setter
+    T* Target = nullptr;  // a direct tween writes here, with no setter
+    // A bound tween (the node shortcuts) reads and writes through plain functions of one object:
+    // nothing to build or copy when it is made.
+    void* Bound = nullptr;
+    void (*BoundWrite)(void* object, T value) = nullptr;
+    T (*BoundRead)(const void* object) = nullptr;
     std::function<T()> Getter;  // empty: From is fixed at creation (or read from Target if ReadStart)
     bool ReadStart = false;     // a direct tween toward a target: its start is the value it finds
 
     void Capture() {
         if (Getter)
             From = Getter();
+        else if (BoundRead)
+            From = BoundRead(Bound);
         else if (ReadStart && Target)
             From = *Target;
     }
@@ -52,6 +59,8 @@ struct Track {
     void Apply(float e, int increments) const {
         if (Setter)
             Setter(ValueAt(e, increments));
+        else if (BoundWrite)
+            BoundWrite(Bound, ValueAt(e, increments));
         else if (Target)
             *Target = ValueAt(e, increments);
     }
