@@ -5,9 +5,19 @@
 
 namespace Engine {
 
+namespace {
+// Parameter names are a few letters: compared here in line rather than through a library call.
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+}  // namespace
+
 Animator::Parameter* Animator::Find(const std::string& name) {
     for (Parameter& p : _parameters)
-        if (p.Name == name) return &p;
+        if (SameName(p.Name, name)) return &p;
     return nullptr;
 }
 const Animator::Parameter* Animator::Find(const std::string& name) const {

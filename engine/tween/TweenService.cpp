@@ -69,11 +69,9 @@ Node& WriteNode(void* node) {
 }  // namespace
 
 TweenHandle TweenService::LocalMove(Node& node, glm::vec3 to, float duration) {
-    return _impl
-        ->CreateBound<glm::vec3>(
-            &node, [](const void* n) { return ReadNode(n).LocalPosition(); },
-            [](void* n, glm::vec3 v) { WriteNode(n).SetLocalPosition(v); }, to, duration)
-        .SetTarget(&node);
+    return _impl->CreateBound<glm::vec3>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalPosition(); },
+        [](void* n, glm::vec3 v) { WriteNode(n).SetLocalPosition(v); }, to, duration);
 }
 
 TweenHandle TweenService::LocalMoveX(Node& node, float to, float duration) {
@@ -82,10 +80,8 @@ TweenHandle TweenService::LocalMoveX(Node& node, float to, float duration) {
         p.x = x;
         WriteNode(n).SetLocalPosition(p);
     };
-    return _impl
-        ->CreateBound<float>(
-            &node, [](const void* n) { return ReadNode(n).LocalPosition().x; }, set, to, duration)
-        .SetTarget(&node);
+    return _impl->CreateBound<float>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalPosition().x; }, set, to, duration);
 }
 
 TweenHandle TweenService::LocalMoveY(Node& node, float to, float duration) {
@@ -94,34 +90,26 @@ TweenHandle TweenService::LocalMoveY(Node& node, float to, float duration) {
         p.y = y;
         WriteNode(n).SetLocalPosition(p);
     };
-    return _impl
-        ->CreateBound<float>(
-            &node, [](const void* n) { return ReadNode(n).LocalPosition().y; }, set, to, duration)
-        .SetTarget(&node);
+    return _impl->CreateBound<float>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalPosition().y; }, set, to, duration);
 }
 
 TweenHandle TweenService::Move(Node& node, glm::vec3 worldTo, float duration) {
-    return _impl
-        ->CreateBound<glm::vec3>(
-            &node, [](const void* n) { return ReadNode(n).Position(); },
-            [](void* n, glm::vec3 v) { WriteNode(n).SetPosition(v); }, worldTo, duration)
-        .SetTarget(&node);
+    return _impl->CreateBound<glm::vec3>(
+        &node, &node, [](const void* n) { return ReadNode(n).Position(); },
+        [](void* n, glm::vec3 v) { WriteNode(n).SetPosition(v); }, worldTo, duration);
 }
 
 TweenHandle TweenService::LocalRotate(Node& node, glm::quat to, float duration) {
-    return _impl
-        ->CreateBound<glm::quat>(
-            &node, [](const void* n) { return ReadNode(n).LocalRotation(); },
-            [](void* n, glm::quat q) { WriteNode(n).SetLocalRotation(q); }, to, duration)
-        .SetTarget(&node);
+    return _impl->CreateBound<glm::quat>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalRotation(); },
+        [](void* n, glm::quat q) { WriteNode(n).SetLocalRotation(q); }, to, duration);
 }
 
 TweenHandle TweenService::LocalScale(Node& node, glm::vec3 to, float duration) {
-    return _impl
-        ->CreateBound<glm::vec3>(
-            &node, [](const void* n) { return ReadNode(n).LocalScale(); },
-            [](void* n, glm::vec3 s) { WriteNode(n).SetLocalScale(s); }, to, duration)
-        .SetTarget(&node);
+    return _impl->CreateBound<glm::vec3>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalScale(); },
+        [](void* n, glm::vec3 s) { WriteNode(n).SetLocalScale(s); }, to, duration);
 }
 
 SequenceHandle TweenService::Sequence() {

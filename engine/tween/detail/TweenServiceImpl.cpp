@@ -48,15 +48,6 @@ void TweenService::Impl::Invoke(std::function<void()>& callback) {
     if (!callback) callback = std::move(running);
 }
 
-TweenSlot* TweenService::Impl::Find(const TweenHandle& handle) {
-    if (handle.Service() != &Owner) return nullptr;
-    return Pool.FindLive(handle.Index(), handle.Generation());
-}
-const TweenSlot* TweenService::Impl::Find(const TweenHandle& handle) const {
-    if (handle.Service() != &Owner) return nullptr;
-    return Pool.FindLive(handle.Index(), handle.Generation());
-}
-
 TweenHandle TweenService::Impl::Create(float duration) {
     // Drop dead entries now and then when tweens are made and killed between updates.
     if (Busy == 0 && StaleEntries > 64 && StaleEntries * 2 > Running.size()) Compact();

@@ -48,9 +48,15 @@ struct TweenService::Impl {
     int LiveCount = 0;
     size_t StaleEntries = 0;  // dead or adopted entries in Running
 
-    // Lookup. Handles of another service never match.
-    detail::TweenSlot* Find(const TweenHandle& handle);
-    const detail::TweenSlot* Find(const TweenHandle& handle) const;
+    // Lookup. Handles of another service never match. Inline: every handle call starts here.
+    detail::TweenSlot* Find(const TweenHandle& handle) {
+        if (handle.Service() != &Owner) return nullptr;
+        return Pool.FindLive(handle.Index(), handle.Generation());
+    }
+    const detail::TweenSlot* Find(const TweenHandle& handle) const {
+        if (handle.Service() != &Owner) return nullptr;
+        return Pool.FindLive(handle.Index(), handle.Generation());
+    }
 
     // Creation.
     TweenHandle Create(float duration);  // an empty tween (a delay), or the start of the one below
@@ -69,12 +75,19 @@ struct TweenService::Impl {
         slot.ApplyTrack = &detail::ApplyTyped<T>;
         return h;
     }
+    static void SetTarget(detail::TweenSlot& slot, const Object* target) {
+        slot.HasTarget = target != nullptr;
+        slot.Extra->TargetKey = target;
+        slot.Extra->Target = Ref<const Object>(target);
+    }
+
     // A tween that reads its start from and writes into one object through plain functions.
     template <class T>
-    TweenHandle CreateBound(void* object, T (*read)(const void*), void (*write)(void*, T), T to,
-                            float duration) {
+    TweenHandle CreateBound(void* object, const Object* target, T (*read)(const void*),
+                            void (*write)(void*, T), T to, float duration) {
         const TweenHandle h = Create(duration);
         detail::TweenSlot& slot = Pool[h.Index()];
+        SetTarget(slot, target);
         auto& track = slot.Extra->Value.template emplace<detail::Track<T>>();
         track.Bound = object;
         track.BoundRead = read;
