@@ -58,9 +58,6 @@ public:
         _free.push_back(index);
     }
 
-    // The packed track of a direct float tween in this slot.
-    DirectFloat& Direct(uint32_t index) { return _direct[index / kChunkSize][index % kChunkSize]; }
-
     TweenSlot& operator[](uint32_t index) { return _chunks[index / kChunkSize][index % kChunkSize]; }
     const TweenSlot& operator[](uint32_t index) const {
         return _chunks[index / kChunkSize][index % kChunkSize];
@@ -82,14 +79,12 @@ private:
     void AddChunk() {
         _chunks.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
         _extras.push_back(std::make_unique<TweenExtras[]>(kChunkSize));
-        _direct.push_back(std::make_unique<DirectFloat[]>(kChunkSize));
         for (uint32_t i = 0; i < kChunkSize; ++i) _chunks.back()[i].Extra = &_extras.back()[i];
     }
 
     // The hot slots and their extras, chunk for chunk; the hot ones are packed for the frame's sweep.
     std::vector<std::unique_ptr<TweenSlot[]>> _chunks;
     std::vector<std::unique_ptr<TweenExtras[]>> _extras;
-    std::vector<std::unique_ptr<DirectFloat[]>> _direct;
     std::vector<uint32_t> _free;
     uint32_t _size = 0;
 };

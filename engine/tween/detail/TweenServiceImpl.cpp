@@ -72,7 +72,7 @@ SequenceHandle TweenService::Impl::CreateSequence() {
 // The common frame of most tweens, played straight from the slot's packed part: a started,
 // unpaused tween with no target and no update callback that does not end within this frame.
 // Anything else returns false and plays through Step.
-inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, uint32_t index, float dt) {
+inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
     if (!slot.Started || slot.Paused || slot.IsSequence || slot.HasTarget || slot.HasOnUpdate ||
         !(slot.Duration > 0))
         return false;
@@ -82,14 +82,15 @@ inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, uint32_t index, floa
     float e = 0;
     int increments = 0;
     EaseAt(slot, time, LastLoop(slot), e, increments);
-    // Float tracks, the most common, are written here without the call through ApplyTrack.
-    // Direct float tracks are found from the index, not through the slot's pointer.
-    if (slot.ApplyTrack == &detail::ApplyDirectFloat)
-        detail::ApplyDirectFloat(&Pool.Direct(index), e, increments);
-    else if (slot.ApplyTrack == &detail::ApplyTyped<float>)
+    // Float tracks, the most common, are written here without a call through the table; a
+    // direct float needs nothing outside the slot but its target.
+    if (slot.Kind == detail::TrackKind::DirectFloat)
+        *static_cast<float*>(slot.TrackData) =
+            detail::DirectFloatAt(slot.DirectFrom, slot.DirectTo, e, increments);
+    else if (slot.Kind == detail::TrackKind::Float)
         static_cast<const detail::Track<float>*>(slot.TrackData)->Apply(e, increments);
-    else if (slot.ApplyTrack)
-        slot.ApplyTrack(slot.TrackData, e, increments);
+    else if (const detail::ApplyFn apply = detail::kApplyTrack[static_cast<size_t>(slot.Kind)])
+        apply(slot.TrackData, e, increments);
     return true;
 }
 
@@ -107,7 +108,7 @@ void TweenService::Impl::Update(const Time& time) {
                 slot.Parent != detail::kNoSlot)
                 continue;
             const float dt = slot.Clock == TimeKind::Game ? gameDt : realDt;
-            if (!PlaySteady(slot, entry.Index, dt)) Step(entry.Index, dt);
+            if (!PlaySteady(slot, dt)) Step(entry.Index, dt);
         }
     }
     if (Busy == 0 && StaleEntries > 0) Compact();
@@ -165,8 +166,7 @@ void TweenService::Impl::PlayTween(uint32_t index, double time) {
 void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop) {
     if (!slot.Started) {
         if (slot.ReadsStart) {
-            auto& direct = *static_cast<detail::DirectFloat*>(slot.TrackData);
-            if (direct.Target) direct.From = *direct.Target;
+            slot.DirectFrom = *static_cast<const float*>(slot.TrackData);
         } else {
             detail::Capture(slot.Extra->Value);
         }
@@ -176,7 +176,11 @@ void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop)
     float e = 0;
     int increments = 0;
     EaseAt(slot, time, lastLoop, e, increments);
-    if (slot.ApplyTrack) slot.ApplyTrack(slot.TrackData, e, increments);
+    if (slot.Kind == detail::TrackKind::DirectFloat)
+        *static_cast<float*>(slot.TrackData) =
+            detail::DirectFloatAt(slot.DirectFrom, slot.DirectTo, e, increments);
+    else if (const detail::ApplyFn apply = detail::kApplyTrack[static_cast<size_t>(slot.Kind)])
+        apply(slot.TrackData, e, increments);
 }
 
 // ---- Ending --------------------------------------------------------------------------------------

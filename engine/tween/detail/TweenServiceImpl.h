@@ -72,7 +72,7 @@ struct TweenService::Impl {
         track.From = from;
         track.To = to;
         slot.TrackData = &track;
-        slot.ApplyTrack = &detail::ApplyTyped<T>;
+        slot.Kind = detail::TypedKind<T>();
         return h;
     }
     static void SetTarget(detail::TweenSlot& slot, const Object* target) {
@@ -94,7 +94,7 @@ struct TweenService::Impl {
         track.BoundWrite = write;
         track.To = to;
         slot.TrackData = &track;
-        slot.ApplyTrack = &detail::ApplyTyped<T>;
+        slot.Kind = detail::TypedKind<T>();
         return h;
     }
     // A tween written straight into `target` (no setter); readStart takes its start from there.
@@ -108,24 +108,24 @@ struct TweenService::Impl {
         track.To = to;
         track.ReadStart = readStart;
         slot.TrackData = &track;
-        slot.ApplyTrack = target ? &detail::ApplyDirect<T> : nullptr;
+        slot.Kind = target ? detail::DirectKind<T>() : detail::TrackKind::None;
         return h;
     }
     TweenHandle CreateDirect(float* target, float from, float to, float duration, bool readStart) {
         const TweenHandle h = Create(duration);
         detail::TweenSlot& slot = Pool[h.Index()];
-        detail::DirectFloat& track = Pool.Direct(h.Index());
-        track = {target, from, to};
-        slot.ReadsStart = readStart;
-        slot.TrackData = &track;
-        slot.ApplyTrack = target ? &detail::ApplyDirectFloat : nullptr;
+        slot.DirectFrom = from;
+        slot.DirectTo = to;
+        slot.ReadsStart = readStart && target;
+        slot.TrackData = target;
+        slot.Kind = target ? detail::TrackKind::DirectFloat : detail::TrackKind::None;
         return h;
     }
     SequenceHandle CreateSequence();
 
     // Playing (TweenServiceImpl.cpp).
     void Update(const Time& time);
-    [[gnu::always_inline]] inline bool PlaySteady(detail::TweenSlot& slot, uint32_t index, float dt);
+    [[gnu::always_inline]] inline bool PlaySteady(detail::TweenSlot& slot, float dt);
     void Step(uint32_t index, float dt);
     void PlayTween(uint32_t index, double time);
     void RenderTween(detail::TweenSlot& slot, double time, int lastLoop);

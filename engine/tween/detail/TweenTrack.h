@@ -3,6 +3,7 @@
 // blend between start and target. Owned by the tween's slot; the std::functions are set once at
 // creation, so playing a tween allocates nothing.
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -70,7 +71,7 @@ struct Track {
 using AnyTrack = std::variant<std::monostate, Track<float>, Track<glm::vec2>, Track<glm::vec3>,
                               Track<glm::vec4>, Track<glm::quat>>;
 
-// Apply on a track known to be a Track<T>: what a slot's ApplyTrack points at.
+// Apply on a track known to be a Track<T>, through the table below.
 template <class T>
 void ApplyTyped(const void* track, float e, int increments) {
     static_cast<const Track<T>*>(track)->Apply(e, increments);
@@ -83,19 +84,55 @@ void ApplyDirect(const void* track, float e, int increments) {
     *t->Target = t->ValueAt(e, increments);
 }
 
-// A direct float tween's whole track, kept in a packed array beside the slots (not in the slot's
-// extras) so that the frame's sweep reads one small record per tween.
-struct DirectFloat {
-    float* Target = nullptr;
-    float From = 0;
-    float To = 0;
+// What a slot's track is, so the frame's sweep picks the way to write it from one byte. A direct
+// float keeps its whole track in the slot (its target in TrackData); the others point TrackData
+// at a Track<T> in the slot's extras.
+enum class TrackKind : uint8_t {
+    None,
+    DirectFloat,
+    Float,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    DirectVec2,
+    DirectVec3,
+    DirectVec4
 };
 
-inline void ApplyDirectFloat(const void* track, float e, int increments) {
-    const auto* t = static_cast<const DirectFloat*>(track);
-    float value = Blend(t->From, t->To, e);
-    if (increments != 0) value += (t->To - t->From) * static_cast<float>(increments);
-    *t->Target = value;
+template <class T>
+constexpr TrackKind TypedKind() {
+    if constexpr (std::is_same_v<T, float>) return TrackKind::Float;
+    if constexpr (std::is_same_v<T, glm::vec2>) return TrackKind::Vec2;
+    if constexpr (std::is_same_v<T, glm::vec3>) return TrackKind::Vec3;
+    if constexpr (std::is_same_v<T, glm::vec4>) return TrackKind::Vec4;
+    if constexpr (std::is_same_v<T, glm::quat>) return TrackKind::Quat;
+}
+template <class T>
+constexpr TrackKind DirectKind() {
+    if constexpr (std::is_same_v<T, glm::vec2>) return TrackKind::DirectVec2;
+    if constexpr (std::is_same_v<T, glm::vec3>) return TrackKind::DirectVec3;
+    if constexpr (std::is_same_v<T, glm::vec4>) return TrackKind::DirectVec4;
+}
+
+using ApplyFn = void (*)(const void* track, float e, int increments);
+// Indexed by TrackKind; a direct float is written by the sweep itself.
+inline constexpr ApplyFn kApplyTrack[] = {nullptr,
+                                          nullptr,
+                                          &ApplyTyped<float>,
+                                          &ApplyTyped<glm::vec2>,
+                                          &ApplyTyped<glm::vec3>,
+                                          &ApplyTyped<glm::vec4>,
+                                          &ApplyTyped<glm::quat>,
+                                          &ApplyDirect<glm::vec2>,
+                                          &ApplyDirect<glm::vec3>,
+                                          &ApplyDirect<glm::vec4>};
+
+// A direct float's value at eased fraction e.
+inline float DirectFloatAt(float from, float to, float e, int increments) {
+    float value = Blend(from, to, e);
+    if (increments != 0) value += (to - from) * static_cast<float>(increments);
+    return value;
 }
 
 inline void Capture(AnyTrack& track) {
