@@ -16,7 +16,11 @@ class AudioSource : public Component {
 public:
     ~AudioSource() override;
 
-    void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
+    void SetClip(std::shared_ptr<AudioClip>&& clip) { _clip = std::move(clip); }
+    // The same clip again (a walk's steps) copies nothing.
+    void SetClip(const std::shared_ptr<AudioClip>& clip) {
+        if (_clip != clip) _clip = clip;
+    }
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     std::string ClipName() const { return _clip ? _clip->Name : std::string(); }
 
