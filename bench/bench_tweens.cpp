@@ -91,14 +91,17 @@ BENCHMARK(BM_UpdatePlainEaseArray)->Arg(10000);
 
 // The two above in one loop, frame for frame, so their ratio is taken under the same load: the
 // time is the tween service's, "ratio" is it over the plain array's.
-void BM_RunningTweensOverPlainArray(benchmark::State& state) {
+// direct: the tweens write straight into the values (Float with a float*), else through a setter.
+void RunningTweensOverPlainArray(benchmark::State& state, bool direct) {
     const auto count = static_cast<size_t>(state.range(0));
     Engine::TweenService tweens;
     std::vector<float> values(count);
     for (size_t i = 0; i < count; ++i) {
         const auto ease = static_cast<Engine::Ease>(i % Engine::kEaseCount);
         const auto loop = i % 2 ? Engine::LoopType::Yoyo : Engine::LoopType::Restart;
-        tweens.Float(0, 1, 0.5f + static_cast<float>(i % 7) * 0.25f, [v = &values[i]](float x) { *v = x; })
+        const float duration = 0.5f + static_cast<float>(i % 7) * 0.25f;
+        (direct ? tweens.Float(0, 1, duration, &values[i])
+                : tweens.Float(0, 1, duration, [v = &values[i]](float x) { *v = x; }))
             .SetEase(ease)
             .SetLoops(-1, loop);
     }
@@ -122,7 +125,14 @@ void BM_RunningTweensOverPlainArray(benchmark::State& state) {
     }
     if (plainSeconds > 0) state.counters["ratio"] = tweenSeconds / plainSeconds;
 }
+void BM_RunningTweensOverPlainArray(benchmark::State& state) {
+    RunningTweensOverPlainArray(state, false);
+}
 BENCHMARK(BM_RunningTweensOverPlainArray)->Arg(10000)->UseManualTime();
+void BM_DirectTweensOverPlainArray(benchmark::State& state) {
+    RunningTweensOverPlainArray(state, true);
+}
+BENCHMARK(BM_DirectTweensOverPlainArray)->Arg(10000)->UseManualTime();
 
 // One Update of `count` endless vec3 tweens (the shape of LocalMove) with the default ease.
 void BM_UpdateRunningVec3Tweens(benchmark::State& state) {

@@ -5,36 +5,65 @@
 
 namespace Engine {
 
+namespace {
+// Parameter names are a few letters: compared here in line rather than through a library call.
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+}  // namespace
+
+Animator::Parameter* Animator::Find(const std::string& name) {
+    for (Parameter& p : _parameters)
+        if (SameName(p.Name, name)) return &p;
+    return nullptr;
+}
+const Animator::Parameter* Animator::Find(const std::string& name) const {
+    return const_cast<Animator*>(this)->Find(name);
+}
+Animator::Parameter& Animator::FindOrAdd(const std::string& name) {
+    if (Parameter* p = Find(name)) return *p;
+    return _parameters.emplace_back(Parameter{name});
+}
+
 void Animator::Set(const std::string& name, float value) {
-    // Characters set their parameters on every walk: one look-up per map, not two.
-    if (auto it = _values.find(name); it != _values.end()) {
-        if (it->second == value) return;
-        it->second = value;
-    } else {
-        _values.emplace(name, value);
-    }
-    _changedAt.insert_or_assign(name, GetWorld().GetTime().GameTime);
+    Parameter& p = FindOrAdd(name);
+    if (p.HasValue && p.Value == value) return;
+    p.Value = value;
+    p.HasValue = true;
+    p.ChangedAt = GetWorld().GetTime().GameTime;
 }
 
 float Animator::Get(const std::string& name) const {
-    auto it = _values.find(name);
-    return it == _values.end() ? 0.0f : it->second;
+    const Parameter* p = Find(name);
+    return p && p->HasValue ? p->Value : 0.0f;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    _triggers[name] = true;
-    _changedAt[name] = GetWorld().GetTime().GameTime;
+    Parameter& p = FindOrAdd(name);
+    p.Triggered = true;
+    p.ChangedAt = GetWorld().GetTime().GameTime;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    if (Parameter* p = Find(name)) p->Triggered = false;
+}
+
+bool Animator::HasTrigger(const std::string& name) const {
+    const Parameter* p = Find(name);
+    return p && p->Triggered;
 }
 
 double Animator::ChangedAt(const std::string& name) const {
-    auto it = _changedAt.find(name);
-    return it == _changedAt.end() ? -1.0 : it->second;
+    const Parameter* p = Find(name);
+    return p ? p->ChangedAt : -1.0;
 }
 
 void Animator::Rebind() {
-    _values.clear();
-    _triggers.clear();
-    _changedAt.clear();
+    // The list keeps its capacity for the next run of the level.
+    _parameters.clear();
 }
 
 void Animator::EvaluateAt(float seconds) {

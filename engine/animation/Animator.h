@@ -4,8 +4,8 @@
 // fall). It keeps when each parameter last changed so poses can animate from that moment.
 // Owned by its node.
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -17,12 +17,12 @@ public:
     void SetInteger(const std::string& name, int value) { Set(name, static_cast<float>(value)); }
     void SetFloat(const std::string& name, float value) { Set(name, value); }
     void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name) { _triggers.erase(name); }
+    void ResetTrigger(const std::string& name);
 
     bool GetBool(const std::string& name) const { return Get(name) != 0.0f; }
     int GetInteger(const std::string& name) const { return static_cast<int>(Get(name)); }
     float GetFloat(const std::string& name) const { return Get(name); }
-    bool HasTrigger(const std::string& name) const { return _triggers.count(name) != 0; }
+    bool HasTrigger(const std::string& name) const;
     // Game time at which the parameter (or trigger) last changed; -1 if never.
     double ChangedAt(const std::string& name) const;
 
@@ -35,12 +35,23 @@ public:
     double PoseClockStart() const { return _poseClockStart; }
 
 private:
+    // One named parameter: its value, trigger and last change, each of which may be unset. A model
+    // has a handful, set on every walk, so a short list beats a tree of strings.
+    struct Parameter {
+        std::string Name;
+        float Value = 0;
+        double ChangedAt = -1;  // -1: never
+        bool HasValue = false;
+        bool Triggered = false;
+    };
+
     void Set(const std::string& name, float value);
     float Get(const std::string& name) const;
+    Parameter* Find(const std::string& name);
+    const Parameter* Find(const std::string& name) const;
+    Parameter& FindOrAdd(const std::string& name);
 
-    std::map<std::string, float> _values;
-    std::map<std::string, double> _changedAt;
-    std::map<std::string, bool> _triggers;
+    std::vector<Parameter> _parameters;
     double _poseClockStart = 0;
 };
 

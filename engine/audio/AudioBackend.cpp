@@ -27,12 +27,22 @@ void AudioBackend::Update(float seconds) {
     Advance(seconds);
 }
 
+AudioBackend::~AudioBackend() {
+    for (AudioSource* s : _active)
+        if (s->_trackedBy == this) s->_trackedBy = nullptr;
+}
+
+// A source marks the backend that lists it, so a source already playing (every step of a walk
+// restarts its loop) is found without a search of the list.
 void AudioBackend::Track(AudioSource& source) {
+    if (source._trackedBy == this) return;
     if (std::find(_active.begin(), _active.end(), &source) == _active.end()) _active.push_back(&source);
+    source._trackedBy = this;
 }
 
 void AudioBackend::Untrack(AudioSource& source) {
     _active.erase(std::remove(_active.begin(), _active.end(), &source), _active.end());
+    if (source._trackedBy == this) source._trackedBy = nullptr;
 }
 
 void AudioBackend::Advance(float seconds) {

@@ -21,7 +21,7 @@ public:
     // reused strings, so logging a start allocates nothing once the ring is full.
     static constexpr std::size_t RecordLimit = 256;
 
-    virtual ~AudioBackend() = default;
+    virtual ~AudioBackend();
     virtual void Play(AudioSource& source);
     virtual void Resume(AudioSource& source) { Track(source); }
     virtual void Stop(AudioSource& source) { Untrack(source); }

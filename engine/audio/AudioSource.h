@@ -10,11 +10,17 @@
 
 namespace Engine {
 
+class AudioBackend;
+
 class AudioSource : public Component {
 public:
     ~AudioSource() override;
 
-    void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
+    void SetClip(std::shared_ptr<AudioClip>&& clip) { _clip = std::move(clip); }
+    // The same clip again (a walk's steps) copies nothing.
+    void SetClip(const std::shared_ptr<AudioClip>& clip) {
+        if (_clip != clip) _clip = clip;
+    }
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     std::string ClipName() const { return _clip ? _clip->Name : std::string(); }
 
@@ -38,7 +44,10 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
+    friend class AudioBackend;
+
     std::shared_ptr<AudioClip> _clip;
+    const AudioBackend* _trackedBy = nullptr;  // the backend whose active list holds this source
     bool _playing = false;
     bool _paused = false;
 };

@@ -186,8 +186,12 @@ void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 void Node::MarkDirty() {
     // A dirty node's subtree is dirty too: a child's matrix is computed through its parent's.
-    if (_dirty) return;
+    // The caches are cleared apart (a rotation may be read without the matrix), so any flag still
+    // clear means the subtree needs marking.
+    if (_dirty && _rotationDirty && _inverseDirty) return;
     _dirty = true;
+    _rotationDirty = true;
+    _inverseDirty = true;
     for (auto& c : _children) c->MarkDirty();
 }
 
@@ -205,8 +209,30 @@ void Node::SetPosition(const glm::vec3& world) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
+// The world rotation and scale are kept until the node or an ancestor moves: reparenting and the
+// frame read them often, and the chain of products up to the root is the same each time.
+void Node::UpdateRotationAndScale() const {
+    if (_parent) {
+        _rotation = _parent->Rotation() * _localRotation;
+        _lossyScale = _parent->LossyScale() * _localScale;
+    } else {
+        _rotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _rotationDirty = false;
+}
+
 glm::quat Node::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (_rotationDirty) UpdateRotationAndScale();
+    return _rotation;
+}
+
+const glm::mat4& Node::WorldToLocal() const {
+    if (_inverseDirty) {
+        _worldToLocal = glm::inverse(LocalToWorld());
+        _inverseDirty = false;
+    }
+    return _worldToLocal;
 }
 
 void Node::SetRotation(const glm::quat& world) {
@@ -214,7 +240,8 @@ void Node::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Node::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    if (_rotationDirty) UpdateRotationAndScale();
+    return _lossyScale;
 }
 
 void Node::Destroy() {

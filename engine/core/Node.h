@@ -59,7 +59,7 @@ public:
 
     // World space.
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 Position() const { return glm::vec3(LocalToWorld()[3]); }
     void SetPosition(const glm::vec3& world);
     glm::quat Rotation() const;
@@ -170,6 +170,7 @@ private:
     }
     void RefreshActive(bool parentActive);
     void MarkDirty();
+    void UpdateRotationAndScale() const;
     void MarkSubtreeDestroyed();
 
     World* _world;
@@ -186,7 +187,13 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
     mutable glm::mat4 _localToWorld{1};
+    // Kept like the matrix, each with its own flag: the world rotation and scale, and the inverse.
+    mutable glm::quat _rotation{1, 0, 0, 0};
+    mutable glm::vec3 _lossyScale{1};
+    mutable glm::mat4 _worldToLocal{1};
     mutable bool _dirty = true;
+    mutable bool _rotationDirty = true;  // _rotation and _lossyScale
+    mutable bool _inverseDirty = true;
 };
 
 }  // namespace Engine

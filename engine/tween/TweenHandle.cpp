@@ -80,11 +80,7 @@ TweenHandle& TweenHandle::SetTimeKind(TimeKind kind) {
 }
 
 TweenHandle& TweenHandle::SetTarget(const Object* target) {
-    if (TweenSlot* slot = Live(_service, *this)) {
-        slot->HasTarget = target != nullptr;
-        slot->Extra->TargetKey = target;
-        slot->Extra->Target = Ref<const Object>(target);
-    }
+    if (TweenSlot* slot = Live(_service, *this)) TweenService::Impl::SetTarget(*slot, target);
     return *this;
 }
 

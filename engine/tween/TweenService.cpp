@@ -36,54 +36,80 @@ TweenHandle TweenService::Float(float from, float to, float duration, std::funct
     return _impl->Create<float>({}, std::move(setter), from, to, duration);
 }
 
+TweenHandle TweenService::To(float* target, float to, float duration) {
+    return _impl->CreateDirect(target, 0.0f, to, duration, true);
+}
+TweenHandle TweenService::To(glm::vec2* target, glm::vec2 to, float duration) {
+    return _impl->CreateDirect(target, glm::vec2(0), to, duration, true);
+}
+TweenHandle TweenService::To(glm::vec3* target, glm::vec3 to, float duration) {
+    return _impl->CreateDirect(target, glm::vec3(0), to, duration, true);
+}
+TweenHandle TweenService::To(glm::vec4* target, glm::vec4 to, float duration) {
+    return _impl->CreateDirect(target, glm::vec4(0), to, duration, true);
+}
+TweenHandle TweenService::Float(float from, float to, float duration, float* target) {
+    return _impl->CreateDirect(target, from, to, duration, false);
+}
+
 TweenHandle TweenService::Delay(float seconds) {
     return _impl->Create(seconds);
 }
 
-// The node shortcuts capture the node by pointer: the tween targets the node, and a tween whose
-// target is gone is killed before it would touch it again.
+// The node shortcuts name the node by pointer and read and write it through plain functions (no
+// std::function to build): the tween targets the node, and a tween whose target is gone is killed
+// before it would touch it again.
+namespace {
+const Node& ReadNode(const void* node) {
+    return *static_cast<const Node*>(node);
+}
+Node& WriteNode(void* node) {
+    return *static_cast<Node*>(node);
+}
+}  // namespace
+
 TweenHandle TweenService::LocalMove(Node& node, glm::vec3 to, float duration) {
-    Node* n = &node;
-    return To([n] { return n->LocalPosition(); }, [n](glm::vec3 v) { n->SetLocalPosition(v); }, to, duration)
-        .SetTarget(n);
+    return _impl->CreateBound<glm::vec3>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalPosition(); },
+        [](void* n, glm::vec3 v) { WriteNode(n).SetLocalPosition(v); }, to, duration);
 }
 
 TweenHandle TweenService::LocalMoveX(Node& node, float to, float duration) {
-    Node* n = &node;
-    auto set = [n](float x) {
-        glm::vec3 p = n->LocalPosition();
+    auto set = [](void* n, float x) {
+        glm::vec3 p = WriteNode(n).LocalPosition();
         p.x = x;
-        n->SetLocalPosition(p);
+        WriteNode(n).SetLocalPosition(p);
     };
-    return To([n] { return n->LocalPosition().x; }, set, to, duration).SetTarget(n);
+    return _impl->CreateBound<float>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalPosition().x; }, set, to, duration);
 }
 
 TweenHandle TweenService::LocalMoveY(Node& node, float to, float duration) {
-    Node* n = &node;
-    auto set = [n](float y) {
-        glm::vec3 p = n->LocalPosition();
+    auto set = [](void* n, float y) {
+        glm::vec3 p = WriteNode(n).LocalPosition();
         p.y = y;
-        n->SetLocalPosition(p);
+        WriteNode(n).SetLocalPosition(p);
     };
-    return To([n] { return n->LocalPosition().y; }, set, to, duration).SetTarget(n);
+    return _impl->CreateBound<float>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalPosition().y; }, set, to, duration);
 }
 
 TweenHandle TweenService::Move(Node& node, glm::vec3 worldTo, float duration) {
-    Node* n = &node;
-    return To([n] { return n->Position(); }, [n](glm::vec3 v) { n->SetPosition(v); }, worldTo, duration)
-        .SetTarget(n);
+    return _impl->CreateBound<glm::vec3>(
+        &node, &node, [](const void* n) { return ReadNode(n).Position(); },
+        [](void* n, glm::vec3 v) { WriteNode(n).SetPosition(v); }, worldTo, duration);
 }
 
 TweenHandle TweenService::LocalRotate(Node& node, glm::quat to, float duration) {
-    Node* n = &node;
-    return To([n] { return n->LocalRotation(); }, [n](glm::quat q) { n->SetLocalRotation(q); }, to, duration)
-        .SetTarget(n);
+    return _impl->CreateBound<glm::quat>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalRotation(); },
+        [](void* n, glm::quat q) { WriteNode(n).SetLocalRotation(q); }, to, duration);
 }
 
 TweenHandle TweenService::LocalScale(Node& node, glm::vec3 to, float duration) {
-    Node* n = &node;
-    return To([n] { return n->LocalScale(); }, [n](glm::vec3 s) { n->SetLocalScale(s); }, to, duration)
-        .SetTarget(n);
+    return _impl->CreateBound<glm::vec3>(
+        &node, &node, [](const void* n) { return ReadNode(n).LocalScale(); },
+        [](void* n, glm::vec3 s) { WriteNode(n).SetLocalScale(s); }, to, duration);
 }
 
 SequenceHandle TweenService::Sequence() {

@@ -39,6 +39,14 @@ public:
     TweenHandle To(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, glm::quat to,
                    float duration);  // spherical interpolation
     TweenHandle Float(float from, float to, float duration, std::function<void(float)> setter);
+    // Direct tweens: the value is written straight into `target`, with no setter call, which makes
+    // them the cheapest to play. The memory must outlive the tween (kill it first, or SetTarget the
+    // object that owns the memory). The start is *target when the tween starts, or `from` for Float.
+    TweenHandle To(float* target, float to, float duration);
+    TweenHandle To(glm::vec2* target, glm::vec2 to, float duration);
+    TweenHandle To(glm::vec3* target, glm::vec3 to, float duration);
+    TweenHandle To(glm::vec4* target, glm::vec4 to, float duration);
+    TweenHandle Float(float from, float to, float duration, float* target);
     // An empty tween of `seconds` (a timed wait with callbacks).
     TweenHandle Delay(float seconds);
 

@@ -19,10 +19,10 @@ public:
     bool Muted = false;
     void PlaySound(const std::string& name, bool) override { Played.push_back(name); }
     void StopSound(const std::string&) override {}
-    std::shared_ptr<Engine::AudioClip> GetClip(const std::string& name) override {
-        auto clip = std::make_shared<Engine::AudioClip>();
-        clip->Name = name;
-        return clip;
+    const std::shared_ptr<Engine::AudioClip>& GetClip(const std::string& name) override {
+        _clip = std::make_shared<Engine::AudioClip>();
+        _clip->Name = name;
+        return _clip;
     }
     void MusicOn(bool) override {}
     void PlayMusic() override {}
@@ -35,6 +35,9 @@ public:
         for (auto& p : Played) n += p == name;
         return n;
     }
+
+private:
+    std::shared_ptr<Engine::AudioClip> _clip;  // the last one handed out
 };
 
 class RecordingAds : public Halvex::Core::IAdsManager {

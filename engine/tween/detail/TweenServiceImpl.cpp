@@ -48,15 +48,6 @@ void TweenService::Impl::Invoke(std::function<void()>& callback) {
     if (!callback) callback = std::move(running);
 }
 
-TweenSlot* TweenService::Impl::Find(const TweenHandle& handle) {
-    if (handle.Service() != &Owner) return nullptr;
-    return Pool.FindLive(handle.Index(), handle.Generation());
-}
-const TweenSlot* TweenService::Impl::Find(const TweenHandle& handle) const {
-    if (handle.Service() != &Owner) return nullptr;
-    return Pool.FindLive(handle.Index(), handle.Generation());
-}
-
 TweenHandle TweenService::Impl::Create(float duration) {
     // Drop dead entries now and then when tweens are made and killed between updates.
     if (Busy == 0 && StaleEntries > 64 && StaleEntries * 2 > Running.size()) Compact();
@@ -91,11 +82,15 @@ inline bool TweenService::Impl::PlaySteady(TweenSlot& slot, float dt) {
     float e = 0;
     int increments = 0;
     EaseAt(slot, time, LastLoop(slot), e, increments);
-    // Float tracks, the most common, are written here without the call through ApplyTrack.
-    if (slot.ApplyTrack == &detail::ApplyTyped<float>)
+    // Float tracks, the most common, are written here without a call through the table; a
+    // direct float needs nothing outside the slot but its target.
+    if (slot.Kind == detail::TrackKind::DirectFloat)
+        *static_cast<float*>(slot.TrackData) =
+            detail::DirectFloatAt(slot.DirectFrom, slot.DirectTo, e, increments);
+    else if (slot.Kind == detail::TrackKind::Float)
         static_cast<const detail::Track<float>*>(slot.TrackData)->Apply(e, increments);
-    else if (slot.ApplyTrack)
-        slot.ApplyTrack(slot.TrackData, e, increments);
+    else if (const detail::ApplyFn apply = detail::kApplyTrack[static_cast<size_t>(slot.Kind)])
+        apply(slot.TrackData, e, increments);
     return true;
 }
 
@@ -170,14 +165,22 @@ void TweenService::Impl::PlayTween(uint32_t index, double time) {
 //   (to - from) steps. Time is kept whole, so an overshoot carries into the next loop without drift.
 void TweenService::Impl::RenderTween(TweenSlot& slot, double time, int lastLoop) {
     if (!slot.Started) {
-        detail::Capture(slot.Extra->Value);
+        if (slot.ReadsStart) {
+            slot.DirectFrom = *static_cast<const float*>(slot.TrackData);
+        } else {
+            detail::Capture(slot.Extra->Value);
+        }
         slot.Started = true;
     }
     slot.Time = time;
     float e = 0;
     int increments = 0;
     EaseAt(slot, time, lastLoop, e, increments);
-    if (slot.ApplyTrack) slot.ApplyTrack(slot.TrackData, e, increments);
+    if (slot.Kind == detail::TrackKind::DirectFloat)
+        *static_cast<float*>(slot.TrackData) =
+            detail::DirectFloatAt(slot.DirectFrom, slot.DirectTo, e, increments);
+    else if (const detail::ApplyFn apply = detail::kApplyTrack[static_cast<size_t>(slot.Kind)])
+        apply(slot.TrackData, e, increments);
 }
 
 // ---- Ending --------------------------------------------------------------------------------------

@@ -48,9 +48,15 @@ struct TweenService::Impl {
     int LiveCount = 0;
     size_t StaleEntries = 0;  // dead or adopted entries in Running
 
-    // Lookup. Handles of another service never match.
-    detail::TweenSlot* Find(const TweenHandle& handle);
-    const detail::TweenSlot* Find(const TweenHandle& handle) const;
+    // Lookup. Handles of another service never match. Inline: every handle call starts here.
+    detail::TweenSlot* Find(const TweenHandle& handle) {
+        if (handle.Service() != &Owner) return nullptr;
+        return Pool.FindLive(handle.Index(), handle.Generation());
+    }
+    const detail::TweenSlot* Find(const TweenHandle& handle) const {
+        if (handle.Service() != &Owner) return nullptr;
+        return Pool.FindLive(handle.Index(), handle.Generation());
+    }
 
     // Creation.
     TweenHandle Create(float duration);  // an empty tween (a delay), or the start of the one below
@@ -66,7 +72,53 @@ struct TweenService::Impl {
         track.From = from;
         track.To = to;
         slot.TrackData = &track;
-        slot.ApplyTrack = &detail::ApplyTyped<T>;
+        slot.Kind = detail::TypedKind<T>();
+        return h;
+    }
+    static void SetTarget(detail::TweenSlot& slot, const Object* target) {
+        slot.HasTarget = target != nullptr;
+        slot.Extra->TargetKey = target;
+        slot.Extra->Target = Ref<const Object>(target);
+    }
+
+    // A tween that reads its start from and writes into one object through plain functions.
+    template <class T>
+    TweenHandle CreateBound(void* object, const Object* target, T (*read)(const void*),
+                            void (*write)(void*, T), T to, float duration) {
+        const TweenHandle h = Create(duration);
+        detail::TweenSlot& slot = Pool[h.Index()];
+        SetTarget(slot, target);
+        auto& track = slot.Extra->Value.template emplace<detail::Track<T>>();
+        track.Bound = object;
+        track.BoundRead = read;
+        track.BoundWrite = write;
+        track.To = to;
+        slot.TrackData = &track;
+        slot.Kind = detail::TypedKind<T>();
+        return h;
+    }
+    // A tween written straight into `target` (no setter); readStart takes its start from there.
+    template <class T>
+    TweenHandle CreateDirect(T* target, T from, T to, float duration, bool readStart) {
+        const TweenHandle h = Create(duration);
+        detail::TweenSlot& slot = Pool[h.Index()];
+        auto& track = slot.Extra->Value.template emplace<detail::Track<T>>();
+        track.Target = target;
+        track.From = from;
+        track.To = to;
+        track.ReadStart = readStart;
+        slot.TrackData = &track;
+        slot.Kind = target ? detail::DirectKind<T>() : detail::TrackKind::None;
+        return h;
+    }
+    TweenHandle CreateDirect(float* target, float from, float to, float duration, bool readStart) {
+        const TweenHandle h = Create(duration);
+        detail::TweenSlot& slot = Pool[h.Index()];
+        slot.DirectFrom = from;
+        slot.DirectTo = to;
+        slot.ReadsStart = readStart && target;
+        slot.TrackData = target;
+        slot.Kind = target ? detail::TrackKind::DirectFloat : detail::TrackKind::None;
         return h;
     }
     SequenceHandle CreateSequence();

@@ -54,9 +54,9 @@ struct TweenExtras {
 struct TweenSlot {
     double Time = 0;               // seconds played after the delay, over all loops
     TweenExtras* Extra = nullptr;  // this slot's own extras, set by the pool once for good
-    // The typed track inside Extra->Value, so writing a value needs no look at the variant's tag.
-    const void* TrackData = nullptr;
-    void (*ApplyTrack)(const void* track, float e, int increments) = nullptr;
+    // The typed track inside Extra->Value, so writing a value needs no look at the variant's tag;
+    // a direct float's target.
+    void* TrackData = nullptr;
     uint32_t Generation = 1;    // starts at 1 so a default TweenHandle (generation 0) never matches
     uint32_t Parent = kNoSlot;  // the sequence that owns this tween
     float Duration = 0;
@@ -67,12 +67,16 @@ struct TweenSlot {
     LoopType Loop = LoopType::Restart;
     TimeKind Clock = TimeKind::Game;
     SlotState State = SlotState::Free;
+    TrackKind Kind = TrackKind::None;
     bool IsSequence : 1 = false;
     bool Paused : 1 = false;
     bool Started : 1 = false;        // delay over; a tween has captured its start value
     bool CompletedPass : 1 = false;  // sequence child: its completion ran in the parent's current pass
     bool HasTarget : 1 = false;
     bool HasOnUpdate : 1 = false;  // OnUpdate may be set; false means it is certainly empty
+    bool ReadsStart : 1 = false;   // direct float tween: its start is what its target holds then
+    float DirectFrom = 0;          // a direct float's ends
+    float DirectTo = 0;
 
     bool Finite() const { return Loops >= 0; }
     bool TargetGone() const { return HasTarget && !Extra->Target; }

@@ -24,6 +24,7 @@ float HeadingDegrees(const glm::vec3& dir) {
     return deg;
 }
 const glm::quat kIdentity(1, 0, 0, 0);
+const std::string kStepSound = "Step";
 }  // namespace
 
 Engine::Node* SimpleCharacter::Model() const {
@@ -54,7 +55,7 @@ float SimpleCharacter::MoveTo(const glm::vec3& position, std::function<void()> c
     }
 
     if (stepAudioSource && soundManager) {
-        stepAudioSource->SetClip(soundManager->GetClip("Step"));
+        stepAudioSource->SetClip(soundManager->GetClip(kStepSound));
         if (!soundManager->IsMute()) {
             stepAudioSource->Loop = true;
             stepAudioSource->Volume = 0.5f;

@@ -11,7 +11,7 @@
 
 namespace Halvex::Core {
 
-class SimpleCharacter : public Character, public IDancingCharacter {
+class SimpleCharacter final : public Character, public IDancingCharacter {
 public:
     // Walks to a local position of the current parent; the callback (may be empty) runs when the walk
     // ends. Returns the walk's length in seconds (distance / walking speed).

@@ -1,6 +1,7 @@
 #include "game/core/board/SimpleElevator.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/app/Haptics.h"
 #include "engine/core/Log.h"
@@ -107,8 +108,9 @@ void SimpleElevator::Arrive(Floor& floor) {
 
 void SimpleElevator::Walk(Character& character, const glm::vec3& position, std::function<void()> done) {
     float length = 0;
-    if (auto* walker = dynamic_cast<SimpleCharacter*>(&character)) {
-        length = walker->MoveTo(position, std::move(done));
+    // SimpleCharacter is final: comparing the type is the cast, without a search of the hierarchy.
+    if (typeid(character) == typeid(SimpleCharacter)) {
+        length = static_cast<SimpleCharacter&>(character).MoveTo(position, std::move(done));
     } else {
         character.GetNode().SetLocalPosition(position);
         if (done) done();

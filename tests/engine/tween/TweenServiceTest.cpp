@@ -80,21 +80,59 @@ class TweenLoops : public Testing::TweenFixture, public ::testing::WithParamInte
 
 TEST_P(TweenLoops, EachLoopTypeEndsWhereItShould) {
     const LoopCase& c = GetParam();
-    float x = -1;
-    int completions = 0;
+    float x = -1, direct = -1;  // the same tween through a setter and written straight into memory
+    int completions = 0, directCompletions = 0;
     TweenHandle t = Tweens.Float(0, 10, 1, ServiceSetter(x))
                         .SetEase(Ease::Linear)
                         .SetLoops(c.Loops, c.Type)
                         .OnComplete([&] { ++completions; });
+    TweenHandle d =
+        Tweens.Float(0, 10, 1, &direct).SetEase(Ease::Linear).SetLoops(c.Loops, c.Type).OnComplete([&] {
+            ++directCompletions;
+        });
     Steps(5, 0.25f);
     EXPECT_FLOAT_EQ(x, c.At1_25);
+    EXPECT_EQ(direct, x);
     EXPECT_EQ(t.CompletedLoops(), 1);
     Steps(4 * c.Loops - 6, 0.25f);
     EXPECT_TRUE(t.IsActive()) << "still a quarter loop to go";
+    EXPECT_TRUE(d.IsActive());
     Step(0.25f);
     EXPECT_FLOAT_EQ(x, c.End);
+    EXPECT_EQ(direct, x);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(directCompletions, 1);
     EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(d.IsActive());
+}
+
+TEST_F(TweenTest, DirectTweensWriteIntoMemoryReadTheirStartLateAndObeyKill) {
+    float x = 2, killed = 0, completedEarly = 0;
+    glm::vec3 p{0, 0, 0};
+    int completions = 0, killedCompletions = 0;
+    TweenHandle t =
+        Tweens.To(&x, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.25f).OnComplete([&] { ++completions; });
+    Tweens.To(&p, glm::vec3(4, -8, 2), 1.0f).SetEase(Ease::Linear);
+    TweenHandle k = Tweens.Float(0, 1, 1, &killed).OnComplete([&] { ++killedCompletions; });
+    TweenHandle c = Tweens.Float(0, 5, 1, &completedEarly);
+    x = 6;  // moved while the tween waits: the start is read when the delay ends
+    Step(0.25f);
+    EXPECT_EQ(x, 6.0f);
+    EXPECT_EQ(p, glm::vec3(1, -2, 0.5f));
+    k.Kill();
+    c.Kill(true);
+    EXPECT_EQ(completedEarly, 5.0f);
+    const float atKill = killed;
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(x, 8.0f);
+    Steps(4, 0.25f);
+    EXPECT_EQ(x, 10.0f);
+    EXPECT_EQ(p, glm::vec3(4, -8, 2));
+    EXPECT_EQ(killed, atKill);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(killedCompletions, 0);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(Tweens.ActiveCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,

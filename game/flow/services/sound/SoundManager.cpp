@@ -66,9 +66,10 @@ void SoundManager::PlaySound(const std::string& name, bool loop) {
     _nextIndex = (_nextIndex + 1) % static_cast<int>(_soundSources.size());
 }
 
-std::shared_ptr<Engine::AudioClip> SoundManager::GetClip(const std::string& name) {
+const std::shared_ptr<Engine::AudioClip>& SoundManager::GetClip(const std::string& name) {
+    static const std::shared_ptr<Engine::AudioClip> kNone;
     const AudioElement* element = _soundSettings ? _soundSettings->Find(name) : nullptr;
-    return element ? element->Clip(GetWorld().GetRandom()) : nullptr;
+    return element ? element->Clip(GetWorld().GetRandom()) : kNone;
 }
 
 void SoundManager::StopSound(const std::string& name) {

@@ -33,7 +33,7 @@ public:
     void PlayMusic() override;
     using ISoundManager::PlaySound;  // keeps the one-argument form visible here
     void PlaySound(const std::string& name, bool loop) override;
-    std::shared_ptr<Engine::AudioClip> GetClip(const std::string& name) override;
+    const std::shared_ptr<Engine::AudioClip>& GetClip(const std::string& name) override;
     void StopSound(const std::string& name) override;
     void PauseMusic() override;
     void ResumeMusic() override;

@@ -8,8 +8,9 @@
 
 namespace Halvex::Core {
 
-std::shared_ptr<Engine::AudioClip> AudioElement::Clip(Engine::Random& random) const {
-    if (clips.empty()) return nullptr;
+const std::shared_ptr<Engine::AudioClip>& AudioElement::Clip(Engine::Random& random) const {
+    static const std::shared_ptr<Engine::AudioClip> kNone;
+    if (clips.empty()) return kNone;
     if (clips.size() < 2) return clips[0];
     return clips[static_cast<size_t>(random.Range(0, static_cast<int>(clips.size())))];
 }

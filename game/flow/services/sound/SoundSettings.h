@@ -19,7 +19,8 @@ public:
         : clips(std::move(clips)), name(std::move(name)) {}
     const std::string& Name() const { return name; }
     // The only clip, or one drawn at random on every call when there are several.
-    std::shared_ptr<Engine::AudioClip> Clip(Engine::Random& random) const;
+    // A reference into the element: no count of the clip's owners changes.
+    const std::shared_ptr<Engine::AudioClip>& Clip(Engine::Random& random) const;
     const std::vector<std::shared_ptr<Engine::AudioClip>>& Clips() const { return clips; }
 
 private:
