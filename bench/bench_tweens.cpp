@@ -19,18 +19,26 @@ Engine::Time Frame() {
     return time;
 }
 
+// One endless float tween into each of `values`, with mixed eases, durations and loop types.
+// direct: the tweens write straight into the values (Float with a float*), else through a setter.
+void StartMixedTweens(Engine::TweenService& tweens, std::vector<float>& values, bool direct) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto ease = static_cast<Engine::Ease>(i % Engine::kEaseCount);
+        const auto loop = i % 2 ? Engine::LoopType::Yoyo : Engine::LoopType::Restart;
+        const float duration = 0.5f + static_cast<float>(i % 7) * 0.25f;
+        (direct ? tweens.Float(0, 1, duration, &values[i])
+                : tweens.Float(0, 1, duration, [v = &values[i]](float x) { *v = x; }))
+            .SetEase(ease)
+            .SetLoops(-1, loop);
+    }
+}
+
 // One Update of `count` endless float tweens with mixed eases and loop types.
 void BM_UpdateRunningTweens(benchmark::State& state) {
     const auto count = static_cast<size_t>(state.range(0));
     Engine::TweenService tweens;
     std::vector<float> values(count);
-    for (size_t i = 0; i < count; ++i) {
-        const auto ease = static_cast<Engine::Ease>(i % Engine::kEaseCount);
-        const auto loop = i % 2 ? Engine::LoopType::Yoyo : Engine::LoopType::Restart;
-        tweens.Float(0, 1, 0.5f + static_cast<float>(i % 7) * 0.25f, [v = &values[i]](float x) { *v = x; })
-            .SetEase(ease)
-            .SetLoops(-1, loop);
-    }
+    StartMixedTweens(tweens, values, false);
     const Engine::Time time = Frame();
     for (auto _ : state) {
         tweens.Update(time);
@@ -91,20 +99,11 @@ BENCHMARK(BM_UpdatePlainEaseArray)->Arg(10000);
 
 // The two above in one loop, frame for frame, so their ratio is taken under the same load: the
 // time is the tween service's, "ratio" is it over the plain array's.
-// direct: the tweens write straight into the values (Float with a float*), else through a setter.
 void RunningTweensOverPlainArray(benchmark::State& state, bool direct) {
     const auto count = static_cast<size_t>(state.range(0));
     Engine::TweenService tweens;
     std::vector<float> values(count);
-    for (size_t i = 0; i < count; ++i) {
-        const auto ease = static_cast<Engine::Ease>(i % Engine::kEaseCount);
-        const auto loop = i % 2 ? Engine::LoopType::Yoyo : Engine::LoopType::Restart;
-        const float duration = 0.5f + static_cast<float>(i % 7) * 0.25f;
-        (direct ? tweens.Float(0, 1, duration, &values[i])
-                : tweens.Float(0, 1, duration, [v = &values[i]](float x) { *v = x; }))
-            .SetEase(ease)
-            .SetLoops(-1, loop);
-    }
+    StartMixedTweens(tweens, values, direct);
     PlainEases plain(count);
     const Engine::Time time = Frame();
     double tweenSeconds = 0, plainSeconds = 0;
