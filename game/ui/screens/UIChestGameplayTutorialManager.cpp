@@ -37,8 +37,7 @@ std::optional<int> UIChestGameplayTutorialManager::FloorOfLastChest(const Core::
 }
 
 std::optional<glm::vec2> UIChestGameplayTutorialManager::HandPositionAtFloor(int floor) {
-    if (floor < 0 || floor >= static_cast<int>(kFloorHandY.size())) return std::nullopt;
-    return glm::vec2(kHandX, kFloorHandY[static_cast<size_t>(floor)]);
+    return HandAtFloor(floor, kHandX, kFloorHandY);
 }
 
 void UIChestGameplayTutorialManager::OnEnable() {
@@ -66,10 +65,7 @@ void UIChestGameplayTutorialManager::PointHand() {
     Core::Level* level = CurrentLevel();
     if (!level) return;
     const Core::Category category = _tutorialStep == 0 ? Core::Category::Group1 : Core::Category::Group2;
-    const std::optional<int> floor = FloorOfLastChest(*level, category);
-    const std::optional<glm::vec2> at = floor ? HandPositionAtFloor(*floor) : std::nullopt;
-    if (!at) return;  // the hand stays where it is
-    PointHandAt(*at, *level->Floors[static_cast<size_t>(*floor)]);
+    PointHandAtFloor(FloorOfLastChest(*level, category), HandPositionAtFloor);
 }
 
 void UIChestGameplayTutorialManager::OnFightCompleted() {

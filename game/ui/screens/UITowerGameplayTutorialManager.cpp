@@ -41,8 +41,7 @@ std::optional<int> UITowerGameplayTutorialManager::FloorOfWeakestEnemy(const Cor
 }
 
 std::optional<glm::vec2> UITowerGameplayTutorialManager::HandPositionAtFloor(int floor) {
-    if (floor < 0 || floor >= static_cast<int>(kFloorHandY.size())) return std::nullopt;
-    return glm::vec2(kHandX, kFloorHandY[static_cast<size_t>(floor)]);
+    return HandAtFloor(floor, kHandX, kFloorHandY);
 }
 
 void UITowerGameplayTutorialManager::OnEnable() {
@@ -74,12 +73,8 @@ void UITowerGameplayTutorialManager::OnDisable() {
 }
 
 void UITowerGameplayTutorialManager::PointHand() {
-    Core::Level* level = CurrentLevel();
-    if (!level) return;
-    const std::optional<int> floor = FloorOfWeakestEnemy(*level);
-    const std::optional<glm::vec2> at = floor ? HandPositionAtFloor(*floor) : std::nullopt;
-    if (!at) return;  // the hand stays where it is
-    PointHandAt(*at, *level->Floors[static_cast<size_t>(*floor)]);
+    if (Core::Level* level = CurrentLevel())
+        PointHandAtFloor(FloorOfWeakestEnemy(*level), HandPositionAtFloor);
 }
 
 void UITowerGameplayTutorialManager::OnFightCompleted() {

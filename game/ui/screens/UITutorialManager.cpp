@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/board/Floor.h"
 #include "game/core/board/FloorPart.h"
+#include "game/core/board/Level.h"
 #include "game/core/camera/GameplayCamera.h"
 #include "game/events/DuelStorer.h"
 #include "game/flow/app/AppLifetimeScope.h"
@@ -66,6 +67,22 @@ void UITutorialManager::PointHandAt(glm::vec2 position, Core::Floor& floor) {
     args.HandPosition = AimAtFloor(position, floor);
     Apply(args);
     _pointedFloor = &floor;
+}
+
+std::optional<glm::vec2> UITutorialManager::HandAtFloor(int floor, float x,
+                                                        std::span<const float> floorHeights) {
+    if (floor < 0 || floor >= static_cast<int>(floorHeights.size())) return std::nullopt;
+    return glm::vec2(x, floorHeights[static_cast<size_t>(floor)]);
+}
+
+void UITutorialManager::PointHandAtFloor(std::optional<int> floor, std::optional<glm::vec2> (*placeOf)(int)) {
+    Core::Level* level = CurrentLevel();
+    if (!level || !floor) return;
+    const std::optional<glm::vec2> at = placeOf(*floor);
+    if (!at || *floor >= static_cast<int>(level->Floors.size()) ||
+        !level->Floors[static_cast<size_t>(*floor)])
+        return;
+    PointHandAt(*at, *level->Floors[static_cast<size_t>(*floor)]);
 }
 
 void UITutorialManager::LateUpdate() {

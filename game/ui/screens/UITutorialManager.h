@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -47,6 +49,8 @@ public:
     // A step that shows a caption; PutHand adds the hand at rest (rotation 0, scale 1).
     static UITutorialArgs Step(std::string caption, glm::vec2 captionPosition);
     static void PutHand(UITutorialArgs& args, glm::vec2 position, UITutorialHandTweenType tween);
+    // The hand's place at `x` and the height the table gives floor `floor`; none outside the table.
+    static std::optional<glm::vec2> HandAtFloor(int floor, float x, std::span<const float> floorHeights);
 
 protected:
     Core::Level* CurrentLevel() const;
@@ -55,6 +59,9 @@ protected:
     glm::vec2 AimAtFloor(glm::vec2 position, const Core::Floor& floor) const;
     // Applies the current step with the hand on `floor`, and keeps it there from frame to frame.
     void PointHandAt(glm::vec2 position, Core::Floor& floor);
+    // PointHandAt for floor `floor` of the current level at the place `placeOf` gives it; without a
+    // floor or a place the hand stays where it is.
+    void PointHandAtFloor(std::optional<int> floor, std::optional<glm::vec2> (*placeOf)(int));
     // Opens the tutorial screen with `step`.
     void ShowTutorial(const UITutorialArgs& step);
     void Apply(const UITutorialArgs& step);
