@@ -8,11 +8,15 @@
 #include <zlib.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace Liftwell::Render {
@@ -32,6 +36,78 @@ void PutChunk(std::vector<unsigned char>& out, const char type[4], const unsigne
     out.insert(out.end(), data, data + size);
     const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(size + 4));
     PutBigEndian(out, static_cast<uint32_t>(crc));
+}
+
+// A band of rows filtered and deflated as a raw stream of its own. Every band but the last ends on
+// a byte boundary without the final-block mark (a sync flush), so the bands joined in order are one
+// deflate stream; a band never refers back into the one before, which deflate allows.
+struct PackedBand {
+    std::vector<unsigned char> Bytes;
+    uLong Adler = 1;    // of the band's filtered bytes
+    size_t Length = 0;  // filtered bytes
+    bool Ok = false;
+};
+
+PackedBand PackBand(const RgbaImage& image, size_t firstRow, size_t endRow, bool last) {
+    const size_t stride = static_cast<size_t>(image.Width) * 4;
+    PackedBand band;
+    std::vector<unsigned char> filtered((stride + 1) * (endRow - firstRow));
+    const unsigned char* pixels = image.Pixels.data();
+    for (size_t y = firstRow; y < endRow; ++y) {
+        unsigned char* out = &filtered[(y - firstRow) * (stride + 1)];
+        const unsigned char* row = pixels + y * stride;
+        out[0] = 2;  // up
+        if (y == 0) {
+            std::memcpy(out + 1, row, stride);
+        } else {
+            const unsigned char* above = row - stride;
+            for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
+        }
+    }
+    band.Length = filtered.size();
+    band.Adler = adler32(1L, filtered.data(), static_cast<uInt>(filtered.size()));
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return band;
+    // Room for the worst case and the few bytes a sync flush adds.
+    band.Bytes.resize(deflateBound(&stream, static_cast<uLong>(filtered.size())) + 16);
+    stream.next_in = filtered.data();
+    stream.avail_in = static_cast<uInt>(filtered.size());
+    stream.next_out = band.Bytes.data();
+    stream.avail_out = static_cast<uInt>(band.Bytes.size());
+    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+    band.Ok =
+        (last ? result == Z_STREAM_END : result == Z_OK) && stream.avail_in == 0 && stream.avail_out > 0;
+    band.Bytes.resize(band.Bytes.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return band;
+}
+
+// The image's rows as the zlib stream of a PNG's data, or nothing when zlib failed. Large images
+// are packed in up to eight bands at once, each of at least a megabyte.
+std::vector<unsigned char> PackRows(const RgbaImage& image) {
+    const size_t rows = static_cast<size_t>(image.Height);
+    const size_t rowBytes = static_cast<size_t>(image.Width) * 4 + 1;
+    constexpr size_t kMinBandBytes = size_t{1} << 20;
+    const size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const size_t bands = std::clamp<size_t>(rows * rowBytes / kMinBandBytes, 1, std::min<size_t>(cores, 8));
+    const auto firstRow = [&](size_t band) { return rows * band / bands; };
+    std::vector<std::future<PackedBand>> later;
+    for (size_t b = 1; b < bands; ++b)
+        later.push_back(std::async(std::launch::async, PackBand, std::cref(image), firstRow(b),
+                                   firstRow(b + 1), b + 1 == bands));
+    std::vector<PackedBand> packed;
+    packed.push_back(PackBand(image, 0, firstRow(1), bands == 1));
+    for (std::future<PackedBand>& band : later) packed.push_back(band.get());
+
+    std::vector<unsigned char> out = {0x78, 0x01};  // deflate, 32 KiB window, fastest level
+    uLong adler = 1;
+    for (const PackedBand& band : packed) {
+        if (!band.Ok) return {};
+        out.insert(out.end(), band.Bytes.begin(), band.Bytes.end());
+        adler = adler32_combine(adler, band.Adler, static_cast<z_off_t>(band.Length));
+    }
+    PutBigEndian(out, static_cast<uint32_t>(adler));
+    return out;
 }
 
 }  // namespace
@@ -56,37 +132,20 @@ void PngFile::Write(const std::filesystem::path& file, const RgbaImage& image) {
                                              errno ? std::strerror(errno) : "the PNG encoder failed"));
 #else
     // Each row stored as its difference from the row above ("up" filter), compressed at zlib's
-    // fastest level: encoding a full screenshot this way takes a fraction of what a search for the
-    // smallest file does, and the file is hardly larger.
-    const size_t stride = static_cast<size_t>(image.Width) * 4;
-    const auto rows = static_cast<size_t>(image.Height);
-    std::vector<unsigned char> filtered((stride + 1) * rows);
-    const unsigned char* pixels = image.Pixels.data();
-    for (size_t y = 0; y < rows; ++y) {
-        unsigned char* out = &filtered[y * (stride + 1)];
-        const unsigned char* row = pixels + y * stride;
-        out[0] = 2;  // up
-        if (y == 0) {
-            std::memcpy(out + 1, row, stride);
-        } else {
-            const unsigned char* above = row - stride;
-            for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
-        }
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
-    std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()),
-                  Z_BEST_SPEED) != Z_OK)
+    // fastest level in bands of rows on several threads: encoding a full screenshot this way takes a
+    // fraction of what a search for the smallest file does, and the file is hardly larger.
+    const std::vector<unsigned char> packed = PackRows(image);
+    if (packed.empty())
         throw std::runtime_error(fmt::format("cannot write '{}': the PNG encoder failed", file.string()));
 
     std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    png.reserve(packedSize + 64);
+    png.reserve(packed.size() + 64);
     std::vector<unsigned char> header;
     PutBigEndian(header, static_cast<uint32_t>(image.Width));
     PutBigEndian(header, static_cast<uint32_t>(image.Height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, standard filters, no interlace
     PutChunk(png, "IHDR", header.data(), header.size());
-    PutChunk(png, "IDAT", packed.data(), packedSize);
+    PutChunk(png, "IDAT", packed.data(), packed.size());
     PutChunk(png, "IEND", nullptr, 0);
 
     errno = 0;

@@ -81,7 +81,7 @@ int Screenshot(const DesktopOptions& o) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         throw std::invalid_argument("--screenshot: the folder '" + folder.string() + "' does not exist");
-    std::future<void> written;
+    std::future<void> written, gameGone;
     glm::ivec2 shot{};
     {
         // The game's start (content, screens, the frames up to the moment asked for) needs no graphics
@@ -120,11 +120,16 @@ int Screenshot(const DesktopOptions& o) {
         Liftwell::Render::RgbaImage image =
             ScreenshotRunner::Draw(*session, renderer, *target, !o.Gallery && !o.Sprites && o.Screen.empty());
         shot = {image.Width, image.Height};
-        // The file is encoded and written while the game, the renderer and the window are taken down.
+        // The file is encoded and written while the game, the renderer and the window are taken down,
+        // the game on a thread of its own unless its world holds textures of the graphics card.
         written = std::async(std::launch::async, [&o, image = std::move(image)] {
             Liftwell::Render::PngFile::Write(o.Screenshot, image);
         });
+        if (!device)
+            gameGone =
+                std::async(std::launch::async, [doomed = std::move(session)]() mutable { doomed.reset(); });
     }
+    if (gameGone.valid()) gameGone.get();
     written.get();
     std::printf("liftwell: wrote %s (%dx%d)\n", o.Screenshot.string().c_str(), shot.x, shot.y);
     return 0;

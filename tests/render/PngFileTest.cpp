@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -32,13 +35,38 @@ RgbaImage Pattern(int width, int height) {
     return image;
 }
 
+// The PNG's image data inflated by zlib itself, which checks the stream's checksum (the reader does
+// not): Z_OK and the filtered rows' length, or the error.
+std::pair<int, size_t> InflateImageData(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> png((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const size_t length =
+            size_t{png[at]} << 24 | size_t{png[at + 1]} << 16 | size_t{png[at + 2]} << 8 | png[at + 3];
+        if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
+            data.insert(data.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
+        at += length + 12;
+    }
+    std::vector<unsigned char> rows(64 << 20);
+    uLongf size = rows.size();
+    const int result = uncompress(rows.data(), &size, data.data(), data.size());
+    return {result, size};
+}
+
 TEST(PngFileTest, WrittenImagesReadBackPixelForPixel) {
-    for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 7}, std::pair{64, 5}, std::pair{257, 33}}) {
+    // The largest is packed in several bands at once on a machine with more than one core.
+    for (auto [w, h] :
+         {std::pair{1, 1}, std::pair{3, 7}, std::pair{64, 5}, std::pair{257, 33}, std::pair{1080, 1921}}) {
         const RgbaImage image = Pattern(w, h);
         const auto file = TempPng(std::to_string(w) + "x" + std::to_string(h));
         PngFile::Write(file, image);
         const RgbaImage back = PngFile::Read(file);
+        const auto [inflated, length] = InflateImageData(file);
         std::filesystem::remove(file);
+        EXPECT_EQ(inflated, Z_OK) << w << "x" << h;
+        EXPECT_EQ(length, static_cast<size_t>(w * 4 + 1) * h);
         EXPECT_EQ(back.Width, w);
         EXPECT_EQ(back.Height, h);
         EXPECT_EQ(back.Pixels, image.Pixels) << w << "x" << h;

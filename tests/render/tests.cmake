@@ -4,7 +4,7 @@
 if(TARGET desktop)
   file(GLOB RENDER_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
   add_executable(render_tests ${RENDER_TESTS})
-  target_link_libraries(render_tests PRIVATE desktop GTest::gtest GTest::gtest_main)
+  target_link_libraries(render_tests PRIVATE desktop PkgConfig::ZLIB GTest::gtest GTest::gtest_main)
   target_include_directories(render_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(render_tests PRIVATE LIFTWELL_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
                              LIFTWELL_DESKTOP="$<TARGET_FILE:liftwell>")
