@@ -13,6 +13,7 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "StageSession.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIDrawList.h"
+#include "render/PngFile.h"
 #include "render/PrimitiveMeshes.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -157,6 +159,16 @@ void BM_CollectWidgetGallery(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(list.Items.size());
 }
 BENCHMARK(BM_CollectWidgetGallery)->Unit(benchmark::kMicrosecond);
+
+// Encoding and writing a full-size screenshot of a level, the last step of `--screenshot`.
+void BM_WriteScreenshotPng(benchmark::State& state) {
+    const Render::RgbaImage image = Render::PngFile::Read(LIFTWELL_DOCS_DIR "/screenshot-play.png");
+    const auto file = std::filesystem::temp_directory_path() / "liftwell-bench-screenshot.png";
+    for (auto _ : state) Render::PngFile::Write(file, image);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_WriteScreenshotPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -27,27 +27,41 @@ void CheckComplete(const char* what) {
 }
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _size(size) {
+RenderTarget::Storage RenderTarget::MakeStorage(glm::ivec2 size, int samples) {
     GLint maxSize = 0, maxSamples = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize)
         throw std::invalid_argument(fmt::format(
             "an offscreen frame of {}x{} pixels: each side must be 1 … {}", size.x, size.y, maxSize));
-    _samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
-    if (_samples == 1) _samples = 0;
+    Storage storage;
+    storage.Size = size;
+    storage.Samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    if (storage.Samples == 1) storage.Samples = 0;
+    storage.Colour = MakeRenderbuffer(GL_RGBA8, size, storage.Samples);
+    storage.Depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, size, storage.Samples);
+    storage.ResolveColour = MakeRenderbuffer(GL_RGBA8, size, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    detail::CheckGl("making the offscreen frame's buffers");
+    return storage;
+}
 
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : RenderTarget(MakeStorage(size, samples)) {}
+
+RenderTarget::RenderTarget(const Storage& storage)
+    : _size(storage.Size),
+      _samples(storage.Samples),
+      _colour(storage.Colour),
+      _depth(storage.Depth),
+      _resolveColour(storage.ResolveColour) {
     glGenFramebuffers(1, &_drawFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer);
-    _colour = MakeRenderbuffer(GL_RGBA8, size, _samples);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
-    _depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, size, _samples);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
     CheckComplete("drawing");
 
     glGenFramebuffers(1, &_resolveFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
-    _resolveColour = MakeRenderbuffer(GL_RGBA8, size, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColour);
     CheckComplete("resolve");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -12,9 +12,21 @@ namespace Liftwell::Render {
 
 class RenderTarget {
 public:
+    // The target's renderbuffers, which a context sharing objects with the drawing one may make
+    // (framebuffers themselves are not shared between contexts). Owned by the target made of them.
+    struct Storage {
+        glm::ivec2 Size{0};
+        int Samples = 0;
+        GLuint Colour = 0, Depth = 0, ResolveColour = 0;
+    };
+
     // `samples` is clamped to what the driver offers; 0 or 1 draws without multisampling. Sizes the
     // driver cannot hold throw, naming the limit.
+    static Storage MakeStorage(glm::ivec2 size, int samples = 4);
     RenderTarget(glm::ivec2 size, int samples = 4);
+    // Adopts renderbuffers made beforehand, on this context or one sharing its objects (whose
+    // commands must have finished).
+    explicit RenderTarget(const Storage& storage);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;

@@ -1,5 +1,7 @@
 #include "GlWindow.h"
 
+#include "GlSharedContext.h"
+
 #define SDL_MAIN_HANDLED
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -130,6 +132,10 @@ glm::ivec2 GlWindow::WindowSize() const {
     glm::ivec2 size(0);
     SDL_GetWindowSize(_window, &size.x, &size.y);
     return size;
+}
+
+std::unique_ptr<GlSharedContext> GlWindow::MakeSharedContext() {
+    return std::make_unique<GlSharedContext>(_window, _context);
 }
 
 void GlWindow::Swap() {

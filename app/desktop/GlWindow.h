@@ -5,6 +5,7 @@
 // window on an X server such as Xvfb). Failures throw saying what to install or how to run.
 // Owned by the front end, test or benchmark that draws; one at a time per process.
 
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,8 @@
 struct SDL_Window;
 
 namespace Liftwell::Desktop {
+
+class GlSharedContext;
 
 class GlWindow {
 public:
@@ -34,6 +37,9 @@ public:
     glm::ivec2 WindowSize() const;
     void Swap();
     SDL_Window* Handle() const { return _window; }
+    // A second context sharing this one's objects for another thread (see GlSharedContext); made on
+    // this window's thread, which keeps this context current. Throws when the driver has none.
+    std::unique_ptr<GlSharedContext> MakeSharedContext();
     const std::string& VideoDriver() const { return _driver; }
     // "OpenGL ES 3.2 Mesa … | llvmpipe …", for logs.
     std::string Description() const;

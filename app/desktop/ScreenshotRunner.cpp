@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "GameSession.h"
@@ -127,9 +128,8 @@ Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwel
     return Draw(session, renderer, target, withHud);
 }
 
-Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
-                                                   const Liftwell::Render::RenderTarget& target,
-                                                   bool withHud) {
+void ScreenshotRunner::Submit(GameSession& session, Liftwell::Render::Renderer& renderer,
+                              const Liftwell::Render::RenderTarget& target, bool withHud) {
     const glm::ivec2 size = target.Size();
     Engine::Camera* camera = session.Camera();
     target.Bind();
@@ -138,7 +138,23 @@ Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwel
         renderer.DrawFrame(session.World(), *camera, size, &hud);
     else
         renderer.DrawWithoutScene(session.World(), size, hud);
+}
+
+Liftwell::Render::RgbaImage ScreenshotRunner::Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
+                                                   const Liftwell::Render::RenderTarget& target,
+                                                   bool withHud) {
+    Submit(session, renderer, target, withHud);
     return target.Read();
+}
+
+void ScreenshotRunner::Prepare(GameSession& session, Liftwell::Render::Renderer& renderer, glm::ivec2 size,
+                               bool withHud) {
+    // At most 32 pixels on the longer side.
+    const int longer = std::max(size.x, size.y);
+    const glm::ivec2 few = glm::max(glm::ivec2(1), size * 32 / std::max(longer, 1));
+    const Liftwell::Render::RenderTarget target(few, kSamples);
+    Submit(session, renderer, target, withHud);
+    glFlush();
 }
 
 }  // namespace Liftwell::Desktop

@@ -58,6 +58,16 @@ public:
     static Liftwell::Render::RgbaImage Draw(GameSession& session, Liftwell::Render::Renderer& renderer,
                                             const Liftwell::Render::RenderTarget& target,
                                             bool withHud = true);
+    // Sends the session's current frame to the graphics card, unread: the target's Read finishes
+    // and reads it, and needs the session no more.
+    static void Submit(GameSession& session, Liftwell::Render::Renderer& renderer,
+                       const Liftwell::Render::RenderTarget& target, bool withHud = true);
+    // Draws the session's current frame once into a few pixels of the same shape and multisampling,
+    // unread, so the graphics driver prepares what drawing the full frame needs (a software
+    // renderer compiles its shader variants at first use) while the full frame's buffers are made
+    // on another thread. What the full frame then shows is unchanged.
+    static void Prepare(GameSession& session, Liftwell::Render::Renderer& renderer, glm::ivec2 size,
+                        bool withHud = true);
 };
 
 }  // namespace Liftwell::Desktop

@@ -14,6 +14,7 @@
 #include "CacheFolder.h"
 #include "DesktopOptions.h"
 #include "GameSession.h"
+#include "GlSharedContext.h"
 #include "GlWindow.h"
 #include "ScreenshotRunner.h"
 #include "WindowLoop.h"
@@ -96,11 +97,27 @@ int Screenshot(const DesktopOptions& o) {
             return Liftwell::Render::Renderer::MakeAtlas(renderSettings);
         });
         std::optional<GlWindow> window;
-        std::optional<Liftwell::Render::RenderTarget> target;
+        // The full frame's buffers take a while to make on a software renderer; a second context
+        // makes them on another thread while this one draws the frame once in a few pixels, which
+        // has the driver prepare its shaders. Without a second context they are made here.
+        std::unique_ptr<GlSharedContext> shared;
+        std::future<Liftwell::Render::RenderTarget::Storage> storage;
         std::exception_ptr windowError;
         try {
             window.emplace(GlWindow::Config{GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
-            target.emplace(o.Size, ScreenshotRunner::kSamples);
+            try {
+                shared = window->MakeSharedContext();
+            } catch (const std::runtime_error&) {
+            }
+            storage = std::async(shared ? std::launch::async : std::launch::deferred, [&o, &shared] {
+                if (!shared)
+                    return Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
+                shared->Bind();
+                const auto made =
+                    Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
+                shared->Release();
+                return made;
+            });
         } catch (...) {
             windowError = std::current_exception();
         }
@@ -117,17 +134,21 @@ int Screenshot(const DesktopOptions& o) {
             device = std::make_unique<Liftwell::Render::GlGraphicsDevice>();
             Liftwell::Render::SpriteGallery::Build(session->World(), *camera, *device, renderer.Atlas());
         }
-        Liftwell::Render::RgbaImage image =
-            ScreenshotRunner::Draw(*session, renderer, *target, !o.Gallery && !o.Sprites && o.Screen.empty());
-        shot = {image.Width, image.Height};
-        // The file is encoded and written while the game, the renderer and the window are taken down,
-        // the game on a thread of its own unless its world holds textures of the graphics card.
-        written = std::async(std::launch::async, [&o, image = std::move(image)] {
-            Liftwell::Render::PngFile::Write(o.Screenshot, image);
-        });
+        const bool withHud = !o.Gallery && !o.Sprites && o.Screen.empty();
+        if (shared) ScreenshotRunner::Prepare(*session, renderer, o.Size, withHud);
+        const Liftwell::Render::RenderTarget target(storage.get());
+        ScreenshotRunner::Submit(*session, renderer, target, withHud);
+        // The game is taken down on a thread of its own while its frame is finished and read back,
+        // unless its world holds textures of the graphics card; the file is encoded and written while
+        // the renderer and the window are taken down.
         if (!device)
             gameGone =
                 std::async(std::launch::async, [doomed = std::move(session)]() mutable { doomed.reset(); });
+        Liftwell::Render::RgbaImage image = target.Read();
+        shot = {image.Width, image.Height};
+        written = std::async(std::launch::async, [&o, image = std::move(image)] {
+            Liftwell::Render::PngFile::Write(o.Screenshot, image);
+        });
     }
     if (gameGone.valid()) gameGone.get();
     written.get();

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <set>
 
+#include "GlSharedContext.h"
 #include "GlWindow.h"
 #include "ScreenshotRunner.h"
 #include "StageSession.h"
@@ -144,6 +146,26 @@ TEST_F(RenderedLevelTest, WritesAPngThatIsNotBlank) {
     EXPECT_GT(colours.size(), 50u) << "a frame of one or two colours: the scene was not drawn";
     EXPECT_LT(likeCorner, (image.Width / 3) * (image.Height / 3) / 2)
         << "half the frame is the backdrop's corner colour";
+}
+
+// The screenshot's fast path: the frame's buffers made by a second context on another thread while
+// this one draws the frame in a few pixels first. What it shows is the frame drawn directly.
+TEST_F(RenderedLevelTest, AFramePreparedFirstIntoBuffersMadeElsewhereIsTheSameFrame) {
+    std::unique_ptr<Desktop::GlSharedContext> shared = window->MakeSharedContext();
+    std::future<Render::RenderTarget::Storage> storage = std::async(std::launch::async, [&shared] {
+        shared->Bind();
+        const Render::RenderTarget::Storage made =
+            Render::RenderTarget::MakeStorage(kSize, Desktop::ScreenshotRunner::kSamples);
+        shared->Release();
+        return made;
+    });
+    Render::Renderer renderer(session->Looks());
+    Desktop::ScreenshotRunner::Prepare(*session, renderer, kSize);
+    const Render::RenderTarget target(storage.get());
+    const Render::RgbaImage drawn = Desktop::ScreenshotRunner::Draw(*session, renderer, target);
+    ASSERT_EQ(drawn.Width, image.Width);
+    ASSERT_EQ(drawn.Height, image.Height);
+    EXPECT_TRUE(drawn.Pixels == image.Pixels) << "the frame differs from the one drawn directly";
 }
 
 // One character in the cabin, one on the bottom floor, one on the top floor, of three categories.

@@ -2,15 +2,15 @@
 // browser build puts fetch behind the same interface, so libcurl stays inside this file.
 //
 // Threads: Get() and the destructor run on the main thread; they hand new transfers to the worker
-// under _mutex and wake it with curl_multi_wakeup. The worker alone touches the multi handle and the
+// under _mutex and wake it with curl_multi_wakeup (or, before libcurl is up, the condition variable).
+// The worker loads libcurl (CurlLibrary) and makes the multi handle, and alone touches it and the
 // easy handles while it runs. Finished transfers are posted to the World's main-thread queue, where
 // the callback is looked up by id in a map only the main thread touches; the posted action holds
 // that map weakly, so a client destroyed first makes it a no-op.
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -21,6 +21,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpsUrl.h"
+#include "engine/net/detail/CurlLibrary.h"
 
 namespace Engine {
 
@@ -28,12 +29,6 @@ namespace {
 
 // The longest the worker sleeps with nothing to do; a wake-up or a transfer's timer ends it sooner.
 constexpr int kIdlePollMs = 1000;
-
-// libcurl is set up once per process, before the first client's thread starts.
-bool GlobalInit() {
-    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ok;
-}
 
 HttpError Classify(CURLcode code, bool overflow) {
     if (overflow) return HttpError::TooLarge;
@@ -73,20 +68,16 @@ public:
     CurlHttpClient(std::shared_ptr<MainThreadQueue> mainThread, HttpClientSettings settings)
         : _settings(std::move(settings)), _mainThread(std::move(mainThread)) {
         _callbacksWeak = _callbacks;
-        if (GlobalInit()) _multi = curl_multi_init();
-        if (_multi) _worker = std::thread([this] { Run(); });
+        _worker = std::thread([this] { Run(); });
     }
 
     ~CurlHttpClient() override {
-        if (_multi) {
-            {
-                std::lock_guard lock(_mutex);
-                _stopping = true;
-            }
-            curl_multi_wakeup(_multi);
-            if (_worker.joinable()) _worker.join();
-            curl_multi_cleanup(_multi);
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+            Wake();
         }
+        _worker.join();
     }
 
     void Get(std::string url, Callback onDone) override {
@@ -97,18 +88,12 @@ public:
                  fmt::format("GET {}: only https addresses are requested", url));
             return;
         }
-        if (!_multi) {
-            Fail(id, HttpError::Transfer, fmt::format("GET {}: libcurl could not be started", url));
-            return;
-        }
         auto transfer = std::make_unique<Transfer>();
         transfer->Id = id;
         transfer->Url = std::move(url);
-        {
-            std::lock_guard lock(_mutex);
-            _incoming.push_back(std::move(transfer));
-        }
-        curl_multi_wakeup(_multi);
+        std::lock_guard lock(_mutex);
+        _incoming.push_back(std::move(transfer));
+        Wake();
     }
 
     size_t PendingCount() const override { return _callbacks->size(); }
@@ -126,6 +111,12 @@ private:
         bool Overflow = false;
         char ErrorText[CURL_ERROR_SIZE] = {};
     };
+
+    // Under _mutex: the worker waits in libcurl once it is up, on the condition variable before.
+    void Wake() {
+        if (_multi) _curl->MultiWakeup(_multi);
+        _wake.notify_one();
+    }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto& t = *static_cast<Transfer*>(user);
@@ -164,7 +155,7 @@ private:
         t.MaxBody = _settings.MaxBodyBytes;
         bool ok = true;
         auto set = [&](CURLoption option, auto value) {
-            ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK;
+            ok = ok && _curl->EasySetopt(e, option, value) == CURLE_OK;
         };
         set(CURLOPT_URL, t.Url.c_str());
         set(CURLOPT_ERRORBUFFER, t.ErrorText);
@@ -195,14 +186,14 @@ private:
     void Finish(Transfer& t, CURLcode code) {
         HttpResponse response;
         long status = 0;
-        curl_easy_getinfo(t.Easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl->EasyGetinfo(t.Easy, CURLINFO_RESPONSE_CODE, &status);
         response.Status = static_cast<int>(status);
         if (code == CURLE_OK && !t.Overflow) {
             response.Body = std::move(t.Body);
         } else {
             response.Error = Classify(code, t.Overflow);
             std::string detail =
-                t.ErrorText[0] ? std::string(t.ErrorText) : std::string(curl_easy_strerror(code));
+                t.ErrorText[0] ? std::string(t.ErrorText) : std::string(_curl->EasyStrerror(code));
             if (response.Error == HttpError::TooLarge)
                 detail = fmt::format("the body is larger than {} bytes", _settings.MaxBodyBytes);
             response.Message = fmt::format("GET {}: {} ({})", t.Url, ToString(response.Error), detail);
@@ -211,6 +202,19 @@ private:
     }
 
     void Run() {
+        std::string failure;
+        const detail::CurlLibrary* curl = detail::CurlLibrary::Load(failure);
+        CURLM* multi = curl ? curl->MultiInit() : nullptr;
+        if (curl && !multi) failure = "libcurl could not make its transfer handle";
+        {
+            std::lock_guard lock(_mutex);
+            _curl = curl;
+            _multi = multi;
+        }
+        if (!multi) {
+            FailEveryRequest(failure);
+            return;
+        }
         std::map<CURL*, std::unique_ptr<Transfer>> active;
         for (;;) {
             std::vector<std::unique_ptr<Transfer>> incoming;
@@ -220,9 +224,9 @@ private:
                 incoming.swap(_incoming);
             }
             for (auto& t : incoming) {
-                t->Easy = curl_easy_init();
-                if (!t->Easy || !Configure(*t) || curl_multi_add_handle(_multi, t->Easy) != CURLM_OK) {
-                    if (t->Easy) curl_easy_cleanup(t->Easy);
+                t->Easy = curl->EasyInit();
+                if (!t->Easy || !Configure(*t) || curl->MultiAddHandle(multi, t->Easy) != CURLM_OK) {
+                    if (t->Easy) curl->EasyCleanup(t->Easy);
                     Fail(t->Id, HttpError::Transfer,
                          fmt::format("GET {}: libcurl refused the request's safety options", t->Url));
                     continue;
@@ -231,23 +235,43 @@ private:
                 active.emplace(easy, std::move(t));
             }
             int running = 0;
-            curl_multi_perform(_multi, &running);
+            curl->MultiPerform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+            while (CURLMsg* message = curl->MultiInfoRead(multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 auto it = active.find(message->easy_handle);
                 if (it == active.end()) continue;
                 const CURLcode code = message->data.result;  // read before the handle goes
                 Finish(*it->second, code);
-                curl_multi_remove_handle(_multi, it->first);
-                curl_easy_cleanup(it->first);
+                curl->MultiRemoveHandle(multi, it->first);
+                curl->EasyCleanup(it->first);
                 active.erase(it);
             }
-            curl_multi_poll(_multi, nullptr, 0, kIdlePollMs, nullptr);
+            curl->MultiPoll(multi, nullptr, 0, kIdlePollMs, nullptr);
         }
         for (auto& [easy, transfer] : active) {
-            curl_multi_remove_handle(_multi, easy);
-            curl_easy_cleanup(easy);
+            curl->MultiRemoveHandle(multi, easy);
+            curl->EasyCleanup(easy);
+        }
+        {
+            std::lock_guard lock(_mutex);
+            _multi = nullptr;
+        }
+        curl->MultiCleanup(multi);
+    }
+
+    // Without libcurl every request fails, saying why, until the client goes.
+    void FailEveryRequest(const std::string& failure) {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _stopping || !_incoming.empty(); });
+            if (_stopping) return;
+            std::vector<std::unique_ptr<Transfer>> incoming;
+            incoming.swap(_incoming);
+            lock.unlock();
+            for (auto& t : incoming)
+                Fail(t->Id, HttpError::Transfer, fmt::format("GET {}: {}", t->Url, failure));
+            lock.lock();
         }
     }
 
@@ -258,10 +282,12 @@ private:
     std::weak_ptr<CallbackMap> _callbacksWeak;  // set once before the worker starts; read by it
     uint64_t _nextId = 1;
 
-    std::mutex _mutex;  // guards _incoming and _stopping
+    std::mutex _mutex;  // guards _incoming, _stopping and the worker's setting of _curl and _multi
+    std::condition_variable _wake;
     std::vector<std::unique_ptr<Transfer>> _incoming;
     bool _stopping = false;
 
+    const detail::CurlLibrary* _curl = nullptr;
     CURLM* _multi = nullptr;
     std::thread _worker;
 };

@@ -1,0 +1,45 @@
+#include "GlSharedContext.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace Liftwell::Desktop {
+
+GlSharedContext::GlSharedContext(SDL_Window* window, void* windowContext) {
+    // Two threads may not hold one window's surface at once, so the second context gets a window of
+    // its own: the smallest, never shown.
+    _hidden = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (_hidden) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        _context = SDL_GL_CreateContext(_hidden);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    }
+    const std::string failure = _context ? "" : SDL_GetError();
+    // Making a context makes it current; the window's goes back to its thread either way.
+    SDL_GL_MakeCurrent(window, windowContext);
+    if (!_context) {
+        if (_hidden) SDL_DestroyWindow(_hidden);
+        throw std::runtime_error("no second OpenGL ES context sharing the window's: " + failure);
+    }
+}
+
+GlSharedContext::~GlSharedContext() {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_hidden);
+}
+
+void GlSharedContext::Bind() {
+    if (SDL_GL_MakeCurrent(_hidden, _context) != 0)
+        throw std::runtime_error(std::string("cannot use the second OpenGL ES context: ") + SDL_GetError());
+}
+
+void GlSharedContext::Release() {
+    glFinish();
+    SDL_GL_MakeCurrent(nullptr, nullptr);
+}
+
+}  // namespace Liftwell::Desktop
