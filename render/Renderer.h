@@ -45,6 +45,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The looks the figures are drawn in from the next frame on, for a renderer made before the
+    // game's content was read (null: every figure in the grey "?" look).
+    void UseLooks(std::shared_ptr<const Core::CharacterLookLibrary> looks) {
+        _collector.UseLooks(std::move(looks));
+    }
+
     // One frame of `size` pixels. The camera's aspect comes from the World's screen, which the front
     // end keeps equal to `size`.
     void DrawFrame(Engine::World& world, const Engine::Camera& camera, glm::ivec2 size,

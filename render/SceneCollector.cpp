@@ -84,14 +84,15 @@ std::string LookSetName(const std::string& prefab) {
 
 SceneCollector::SceneCollector(std::shared_ptr<const Core::CharacterLookLibrary> looks,
                                const SceneStyle& style, std::string defaultLookSet)
-    : _looks(std::move(looks)),
-      _style(style),
-      _figures(style.Figures),
-      _defaultLookSet(std::move(defaultLookSet)) {
-    if (!_looks) _looks = std::make_shared<Core::CharacterLookLibrary>();
+    : _style(style), _figures(style.Figures), _defaultLookSet(std::move(defaultLookSet)) {
+    UseLooks(std::move(looks));
     _unknownLook.Body = Rgb(0x9E9E9E);
     _unknownLook.Accent = Rgb(0x575757);
     _unknownLook.Glyph = kQuestionGlyph;
+}
+
+void SceneCollector::UseLooks(std::shared_ptr<const Core::CharacterLookLibrary> looks) {
+    _looks = looks ? std::move(looks) : std::make_shared<Core::CharacterLookLibrary>();
 }
 
 const Core::CharacterLook& SceneCollector::LookFor(const std::string& name, Core::Category fallback) {

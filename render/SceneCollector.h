@@ -54,6 +54,8 @@ public:
                    std::string defaultLookSet = "classic");
 
     void Collect(const Engine::World& world, const Engine::Camera& camera, DrawList& out);
+    // Another look library from the next frame on (null: none, every figure in the grey "?" look).
+    void UseLooks(std::shared_ptr<const Core::CharacterLookLibrary> looks);
 
     // The look a view name stands for; the look of `fallback` in the default set, or a plain grey
     // "?" look, when the library has no such name (reported once per name).

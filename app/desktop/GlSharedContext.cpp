@@ -40,6 +40,8 @@ void GlSharedContext::Bind() {
 void GlSharedContext::Release() {
     glFinish();
     SDL_GL_MakeCurrent(nullptr, nullptr);
+    // SDL keeps the current context per thread in data it frees only for threads it started itself.
+    SDL_TLSCleanup();
 }
 
 }  // namespace Liftwell::Desktop

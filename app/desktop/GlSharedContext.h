@@ -18,9 +18,9 @@ public:
     GlSharedContext(const GlSharedContext&) = delete;
     GlSharedContext& operator=(const GlSharedContext&) = delete;
 
-    // Makes it current on the calling thread, and leaves that thread without a context. Objects made
-    // in between are safe to use from the window's context once Release has returned (it finishes the
-    // context's commands first).
+    // Makes it current on the calling thread, and leaves that thread without a context (and without
+    // SDL's data for it). Objects made in between are safe to use from the window's context once
+    // Release has returned (it finishes the context's commands first).
     void Bind();
     void Release();
 

@@ -102,6 +102,8 @@ int Screenshot(const DesktopOptions& o) {
         // has the driver prepare its shaders. Without a second context they are made here.
         std::unique_ptr<GlSharedContext> shared;
         std::future<Liftwell::Render::RenderTarget::Storage> storage;
+        // The renderer is made while the game starts, and given the game's looks once it has them.
+        std::optional<Liftwell::Render::Renderer> renderer;
         std::exception_ptr windowError;
         try {
             window.emplace(GlWindow::Config{GlWindow::Mode::Offscreen, "Liftwell", {64, 64}, false, 0});
@@ -113,17 +115,23 @@ int Screenshot(const DesktopOptions& o) {
                 if (!shared)
                     return Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
                 shared->Bind();
-                const auto made =
-                    Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
-                shared->Release();
-                return made;
+                try {
+                    const auto made =
+                        Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
+                    shared->Release();
+                    return made;
+                } catch (...) {
+                    shared->Release();
+                    throw;
+                }
             });
+            renderer.emplace(nullptr, renderSettings, atlas.get());
         } catch (...) {
             windowError = std::current_exception();
         }
         std::unique_ptr<GameSession> session = started.get();
         if (windowError) std::rethrow_exception(windowError);
-        Liftwell::Render::Renderer renderer(session->Looks(), renderSettings, atlas.get());
+        renderer->UseLooks(session->Looks());
         // The sprite gallery's outlines are drawn on the graphics card, so it is built once there is one.
         std::unique_ptr<Liftwell::Render::GlGraphicsDevice> device;
         if (o.Sprites) {
@@ -132,12 +140,12 @@ int Screenshot(const DesktopOptions& o) {
                 throw std::runtime_error(
                     "--sprites: the game shows no camera to put the gallery in front of");
             device = std::make_unique<Liftwell::Render::GlGraphicsDevice>();
-            Liftwell::Render::SpriteGallery::Build(session->World(), *camera, *device, renderer.Atlas());
+            Liftwell::Render::SpriteGallery::Build(session->World(), *camera, *device, renderer->Atlas());
         }
         const bool withHud = !o.Gallery && !o.Sprites && o.Screen.empty();
-        if (shared) ScreenshotRunner::Prepare(*session, renderer, o.Size, withHud);
+        if (shared) ScreenshotRunner::Prepare(*session, *renderer, o.Size, withHud);
         const Liftwell::Render::RenderTarget target(storage.get());
-        ScreenshotRunner::Submit(*session, renderer, target, withHud);
+        ScreenshotRunner::Submit(*session, *renderer, target, withHud);
         // The game is taken down on a thread of its own while its frame is finished and read back,
         // unless its world holds textures of the graphics card; the file is encoded and written while
         // the renderer and the window are taken down.
