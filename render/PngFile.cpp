@@ -48,36 +48,58 @@ struct PackedBand {
     bool Ok = false;
 };
 
-PackedBand PackBand(const RgbaImage& image, size_t firstRow, size_t endRow, bool last) {
+// Row `y` as PNG stores it: the filter's byte, then each byte less the one above it ("up").
+void FilterRow(const RgbaImage& image, size_t y, unsigned char* out) {
     const size_t stride = static_cast<size_t>(image.Width) * 4;
-    PackedBand band;
-    std::vector<unsigned char> filtered((stride + 1) * (endRow - firstRow));
-    const unsigned char* pixels = image.Pixels.data();
-    for (size_t y = firstRow; y < endRow; ++y) {
-        unsigned char* out = &filtered[(y - firstRow) * (stride + 1)];
-        const unsigned char* row = pixels + y * stride;
-        out[0] = 2;  // up
-        if (y == 0) {
-            std::memcpy(out + 1, row, stride);
-        } else {
-            const unsigned char* above = row - stride;
-            for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
-        }
+    const unsigned char* row = image.Pixels.data() + y * stride;
+    out[0] = 2;  // up
+    if (y == 0) {
+        std::memcpy(out + 1, row, stride);
+        return;
     }
-    band.Length = filtered.size();
-    band.Adler = adler32(1L, filtered.data(), static_cast<uInt>(filtered.size()));
+    const unsigned char* above = row - stride;
+    for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
+}
+
+// The rows are filtered a few dozen kilobytes at a time and streamed through deflate, so a band
+// touches little memory beyond what it writes.
+PackedBand PackBand(const RgbaImage& image, size_t firstRow, size_t endRow, bool last) {
+    const size_t rowBytes = static_cast<size_t>(image.Width) * 4 + 1;
+    PackedBand band;
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return band;
-    // Room for the worst case and the few bytes a sync flush adds.
-    band.Bytes.resize(deflateBound(&stream, static_cast<uLong>(filtered.size())) + 16);
-    stream.next_in = filtered.data();
-    stream.avail_in = static_cast<uInt>(filtered.size());
-    stream.next_out = band.Bytes.data();
-    stream.avail_out = static_cast<uInt>(band.Bytes.size());
-    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    band.Ok =
-        (last ? result == Z_STREAM_END : result == Z_OK) && stream.avail_in == 0 && stream.avail_out > 0;
-    band.Bytes.resize(band.Bytes.size() - stream.avail_out);
+    // The output grows as it fills, from a tenth of the band: screenshots pack well.
+    band.Bytes.resize(std::max<size_t>(4096, rowBytes * (endRow - firstRow) / 10));
+    size_t produced = 0;
+    // Deflates the stream's input with `flush`: until the input is taken, and for a flush until
+    // its output is out too (for the finish, the stream's end).
+    const auto pump = [&](int flush) {
+        for (;;) {
+            if (produced == band.Bytes.size()) band.Bytes.resize(band.Bytes.size() * 2);
+            stream.next_out = band.Bytes.data() + produced;
+            stream.avail_out = static_cast<uInt>(band.Bytes.size() - produced);
+            const int result = deflate(&stream, flush);
+            produced = band.Bytes.size() - stream.avail_out;
+            if (result == Z_STREAM_ERROR) return false;
+            if (flush == Z_FINISH ? result == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out != 0)
+                return true;
+        }
+    };
+    const size_t rowsPerChunk = std::max<size_t>(1, (size_t{64} << 10) / rowBytes);
+    std::vector<unsigned char> chunk(rowsPerChunk * rowBytes);
+    bool ok = true;
+    for (size_t y = firstRow; ok && y < endRow;) {
+        const size_t rows = std::min(rowsPerChunk, endRow - y);
+        for (size_t r = 0; r < rows; ++r, ++y) FilterRow(image, y, &chunk[r * rowBytes]);
+        const auto bytes = static_cast<uInt>(rows * rowBytes);
+        band.Adler = adler32(band.Adler, chunk.data(), bytes);
+        band.Length += bytes;
+        stream.next_in = chunk.data();
+        stream.avail_in = bytes;
+        ok = pump(Z_NO_FLUSH);
+    }
+    band.Ok = ok && pump(last ? Z_FINISH : Z_SYNC_FLUSH);
+    band.Bytes.resize(produced);
     deflateEnd(&stream);
     return band;
 }

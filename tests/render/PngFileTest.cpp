@@ -55,11 +55,27 @@ std::pair<int, size_t> InflateImageData(const std::filesystem::path& file) {
     return {result, size};
 }
 
+// Bytes that do not repeat: packed, they are larger than a tenth of themselves.
+RgbaImage Noise(int width, int height) {
+    RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    uint32_t state = 12345;
+    for (uint8_t& byte : image.Pixels) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    return image;
+}
+
 TEST(PngFileTest, WrittenImagesReadBackPixelForPixel) {
     // The largest is packed in several bands at once on a machine with more than one core.
-    for (auto [w, h] :
-         {std::pair{1, 1}, std::pair{3, 7}, std::pair{64, 5}, std::pair{257, 33}, std::pair{1080, 1921}}) {
-        const RgbaImage image = Pattern(w, h);
+    // Noise makes the packed rows outgrow their first room.
+    struct Case {
+        int w, h;
+        bool noise;
+    };
+    for (auto [w, h, noise] : {Case{1, 1, false}, Case{3, 7, false}, Case{64, 5, false}, Case{257, 33, false},
+                               Case{1080, 1921, false}, Case{512, 700, true}}) {
+        const RgbaImage image = noise ? Noise(w, h) : Pattern(w, h);
         const auto file = TempPng(std::to_string(w) + "x" + std::to_string(h));
         PngFile::Write(file, image);
         const RgbaImage back = PngFile::Read(file);
