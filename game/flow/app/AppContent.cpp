@@ -16,29 +16,11 @@
 #include "game/ui/framework/UIScreenLoader.h"
 #include "game/ui/screens/UIScreenKinds.h"
 
-#include <future>
-
 namespace Halvex::Core {
-
-namespace {
-// Where the platform starts threads, the screens are checked beside the reading of the rest.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr std::launch kBeside = std::launch::deferred;
-#else
-constexpr std::launch kBeside = std::launch::async;
-#endif
-}  // namespace
 
 AppContent AppContent::Load(const std::filesystem::path& contentDir, const ContentReadOptions& options) {
     AppContent content;
     content.ContentDir = contentDir;
-    // Building every screen once takes about as long as reading everything else; a broken screen
-    // is still reported after any other broken content, as it would be were the two done in turn.
-    std::future<std::shared_ptr<FrameworkUI::UIScreenLibrary>> screens = std::async(kBeside, [&contentDir] {
-        auto library = std::make_shared<FrameworkUI::UIScreenLibrary>(contentDir);
-        FrameworkUI::UIScreenLoader::CheckAll(*library, FrameworkUI::HyperCasual::UIScreenKinds::Game());
-        return library;
-    });
     ContentLoader loader(contentDir, options);
     content.Game = loader.LoadGameSettings();
     EventSettingsLoader events(loader);
@@ -53,9 +35,10 @@ AppContent AppContent::Load(const std::filesystem::path& contentDir, const Conte
     content.Countries = std::make_shared<const GeoIP::Database>(GeoIP::Database::Load(contentDir, options));
     content.CountryLookup =
         std::make_shared<GeoIP::GeoIPSettings>(GeoIP::GeoIPSettings::Load(contentDir, options));
+    content.Screens = std::make_shared<FrameworkUI::UIScreenLibrary>(contentDir);
     content.Resources = std::make_shared<Engine::TextResources>();
     Lang::Localizer::MountContent(*content.Resources, contentDir);
-    content.Screens = screens.get();
+    FrameworkUI::UIScreenLoader::CheckAll(*content.Screens, FrameworkUI::HyperCasual::UIScreenKinds::Game());
     return content;
 }
 
