@@ -17,6 +17,23 @@ function(liftwell_warnings target)
   endif()
 endfunction()
 
+# The programs allocate through mimalloc: the game runs threads beside its main one (sound, network,
+# hints, the renderer's), and with threads glibc's allocator locks its arena on every call, while a
+# level is built of thousands of small objects. Left out where a sanitizer brings its own allocator,
+# and in the browser build.
+option(LIFTWELL_MIMALLOC "Link the programs with the mimalloc allocator" ON)
+set(LIFTWELL_USE_MIMALLOC OFF)
+if(LIFTWELL_MIMALLOC AND NOT EMSCRIPTEN AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  find_package(mimalloc 2.0 CONFIG REQUIRED)
+  set(LIFTWELL_USE_MIMALLOC ON)
+endif()
+function(liftwell_allocator target)
+  if(LIFTWELL_USE_MIMALLOC)
+    # Needed even though nothing names it: its malloc and free stand in for the C library's.
+    target_link_libraries(${target} PRIVATE "-Wl,--push-state,--no-as-needed" mimalloc "-Wl,--pop-state")
+  endif()
+endfunction()
+
 # Collects every source under a folder so that adding a file needs no CMake edit.
 function(liftwell_sources out_var dir)
   file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -55,4 +72,5 @@ function(liftwell_test_program target)
     endif()
   endif()
   liftwell_precompiled(${target} <gtest/gtest.h> ${ARGN})
+  liftwell_allocator(${target})
 endfunction()
