@@ -34,19 +34,9 @@ Loaded LoadOnce() {
     CurlLibrary& l = loaded.Library;
     decltype(&curl_global_init) globalInit = nullptr;
     bool ok = Resolve(handle, "curl_global_init", globalInit, failure);
-    ok = Resolve(handle, "curl_easy_init", l.EasyInit, failure) && ok;
-    ok = Resolve(handle, "curl_easy_setopt", l.EasySetopt, failure) && ok;
-    ok = Resolve(handle, "curl_easy_getinfo", l.EasyGetinfo, failure) && ok;
-    ok = Resolve(handle, "curl_easy_strerror", l.EasyStrerror, failure) && ok;
-    ok = Resolve(handle, "curl_easy_cleanup", l.EasyCleanup, failure) && ok;
-    ok = Resolve(handle, "curl_multi_init", l.MultiInit, failure) && ok;
-    ok = Resolve(handle, "curl_multi_add_handle", l.MultiAddHandle, failure) && ok;
-    ok = Resolve(handle, "curl_multi_remove_handle", l.MultiRemoveHandle, failure) && ok;
-    ok = Resolve(handle, "curl_multi_perform", l.MultiPerform, failure) && ok;
-    ok = Resolve(handle, "curl_multi_info_read", l.MultiInfoRead, failure) && ok;
-    ok = Resolve(handle, "curl_multi_poll", l.MultiPoll, failure) && ok;
-    ok = Resolve(handle, "curl_multi_wakeup", l.MultiWakeup, failure) && ok;
-    ok = Resolve(handle, "curl_multi_cleanup", l.MultiCleanup, failure) && ok;
+#define LIFTWELL_CURL_RESOLVE(member, name) ok = Resolve(handle, #name, l.member, failure) && ok;
+    LIFTWELL_CURL_FUNCTIONS(LIFTWELL_CURL_RESOLVE)
+#undef LIFTWELL_CURL_RESOLVE
     if (ok && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         failure = "libcurl could not be set up (curl_global_init failed)";
         ok = false;

@@ -10,20 +10,27 @@
 
 namespace Engine::detail {
 
+// The functions the HTTP client calls, as (member, libcurl's name): listed once for the members
+// and for their look-up.
+#define LIFTWELL_CURL_FUNCTIONS(X)                 \
+    X(EasyInit, curl_easy_init)                    \
+    X(EasySetopt, curl_easy_setopt)                \
+    X(EasyGetinfo, curl_easy_getinfo)              \
+    X(EasyStrerror, curl_easy_strerror)            \
+    X(EasyCleanup, curl_easy_cleanup)              \
+    X(MultiInit, curl_multi_init)                  \
+    X(MultiAddHandle, curl_multi_add_handle)       \
+    X(MultiRemoveHandle, curl_multi_remove_handle) \
+    X(MultiPerform, curl_multi_perform)            \
+    X(MultiInfoRead, curl_multi_info_read)         \
+    X(MultiPoll, curl_multi_poll)                  \
+    X(MultiWakeup, curl_multi_wakeup)              \
+    X(MultiCleanup, curl_multi_cleanup)
+
 struct CurlLibrary {
-    decltype(&curl_easy_init) EasyInit = nullptr;
-    decltype(&curl_easy_setopt) EasySetopt = nullptr;
-    decltype(&curl_easy_getinfo) EasyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) EasyStrerror = nullptr;
-    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
-    decltype(&curl_multi_init) MultiInit = nullptr;
-    decltype(&curl_multi_add_handle) MultiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) MultiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) MultiPerform = nullptr;
-    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
-    decltype(&curl_multi_poll) MultiPoll = nullptr;
-    decltype(&curl_multi_wakeup) MultiWakeup = nullptr;
-    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
+#define LIFTWELL_CURL_MEMBER(member, name) decltype(&name) member = nullptr;
+    LIFTWELL_CURL_FUNCTIONS(LIFTWELL_CURL_MEMBER)
+#undef LIFTWELL_CURL_MEMBER
 
     // The library, or null with why in `failure` (not installed, too old, or failing to set up).
     static const CurlLibrary* Load(std::string& failure);
