@@ -43,8 +43,7 @@ void PutChunk(std::vector<unsigned char>& out, const char type[4], const unsigne
 // deflate stream; a band never refers back into the one before, which deflate allows.
 struct PackedBand {
     std::vector<unsigned char> Bytes;
-    uLong Adler = 1;    // of the band's filtered bytes
-    size_t Length = 0;  // filtered bytes
+    uLong Adler = 1;  // of the band's filtered bytes
     bool Ok = false;
 };
 
@@ -93,7 +92,6 @@ PackedBand PackBand(const RgbaImage& image, size_t firstRow, size_t endRow, bool
         for (size_t r = 0; r < rows; ++r, ++y) FilterRow(image, y, &chunk[r * rowBytes]);
         const auto bytes = static_cast<uInt>(rows * rowBytes);
         band.Adler = adler32(band.Adler, chunk.data(), bytes);
-        band.Length += bytes;
         stream.next_in = chunk.data();
         stream.avail_in = bytes;
         ok = pump(Z_NO_FLUSH);
@@ -123,10 +121,12 @@ std::vector<unsigned char> PackRows(const RgbaImage& image) {
 
     std::vector<unsigned char> out = {0x78, 0x01};  // deflate, 32 KiB window, fastest level
     uLong adler = 1;
-    for (const PackedBand& band : packed) {
+    for (size_t b = 0; b < bands; ++b) {
+        const PackedBand& band = packed[b];
         if (!band.Ok) return {};
         out.insert(out.end(), band.Bytes.begin(), band.Bytes.end());
-        adler = adler32_combine(adler, band.Adler, static_cast<z_off_t>(band.Length));
+        const auto filtered = static_cast<z_off_t>((firstRow(b + 1) - firstRow(b)) * rowBytes);
+        adler = adler32_combine(adler, band.Adler, filtered);
     }
     PutBigEndian(out, static_cast<uint32_t>(adler));
     return out;

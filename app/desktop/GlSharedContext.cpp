@@ -32,12 +32,15 @@ GlSharedContext::~GlSharedContext() {
     SDL_DestroyWindow(_hidden);
 }
 
-void GlSharedContext::Bind() {
-    if (SDL_GL_MakeCurrent(_hidden, _context) != 0)
-        throw std::runtime_error(std::string("cannot use the second OpenGL ES context: ") + SDL_GetError());
+GlSharedContext::Binding::Binding(GlSharedContext& context) {
+    if (SDL_GL_MakeCurrent(context._hidden, context._context) != 0) {
+        const std::string failure = SDL_GetError();
+        SDL_TLSCleanup();
+        throw std::runtime_error("cannot use the second OpenGL ES context: " + failure);
+    }
 }
 
-void GlSharedContext::Release() {
+GlSharedContext::Binding::~Binding() {
     glFinish();
     SDL_GL_MakeCurrent(nullptr, nullptr);
     // SDL keeps the current context per thread in data it frees only for threads it started itself.

@@ -18,11 +18,16 @@ public:
     GlSharedContext(const GlSharedContext&) = delete;
     GlSharedContext& operator=(const GlSharedContext&) = delete;
 
-    // Makes it current on the calling thread, and leaves that thread without a context (and without
-    // SDL's data for it). Objects made in between are safe to use from the window's context once
-    // Release has returned (it finishes the context's commands first).
-    void Bind();
-    void Release();
+    // The context current on the calling thread for the binding's life, after which that thread
+    // has no context (nor SDL's data for it). Objects made meanwhile are safe to use from the
+    // window's context once the binding has ended (it finishes the context's commands first).
+    class Binding {
+    public:
+        explicit Binding(GlSharedContext& context);
+        ~Binding();
+        Binding(const Binding&) = delete;
+        Binding& operator=(const Binding&) = delete;
+    };
 
 private:
     SDL_Window* _hidden = nullptr;

@@ -112,18 +112,9 @@ int Screenshot(const DesktopOptions& o) {
             } catch (const std::runtime_error&) {
             }
             storage = std::async(shared ? std::launch::async : std::launch::deferred, [&o, &shared] {
-                if (!shared)
-                    return Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
-                shared->Bind();
-                try {
-                    const auto made =
-                        Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
-                    shared->Release();
-                    return made;
-                } catch (...) {
-                    shared->Release();
-                    throw;
-                }
+                std::optional<GlSharedContext::Binding> bound;
+                if (shared) bound.emplace(*shared);
+                return Liftwell::Render::RenderTarget::MakeStorage(o.Size, ScreenshotRunner::kSamples);
             });
             renderer.emplace(nullptr, renderSettings, atlas.get());
         } catch (...) {

@@ -153,11 +153,8 @@ TEST_F(RenderedLevelTest, WritesAPngThatIsNotBlank) {
 TEST_F(RenderedLevelTest, AFramePreparedFirstIntoBuffersMadeElsewhereIsTheSameFrame) {
     std::unique_ptr<Desktop::GlSharedContext> shared = window->MakeSharedContext();
     std::future<Render::RenderTarget::Storage> storage = std::async(std::launch::async, [&shared] {
-        shared->Bind();
-        const Render::RenderTarget::Storage made =
-            Render::RenderTarget::MakeStorage(kSize, Desktop::ScreenshotRunner::kSamples);
-        shared->Release();
-        return made;
+        const Desktop::GlSharedContext::Binding bound(*shared);
+        return Render::RenderTarget::MakeStorage(kSize, Desktop::ScreenshotRunner::kSamples);
     });
     Render::Renderer renderer(session->Looks());
     Desktop::ScreenshotRunner::Prepare(*session, renderer, kSize);
