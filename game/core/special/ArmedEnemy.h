@@ -1,6 +1,6 @@
 #pragma once
-// ArmedEnemy: an armed enemy of a tower level: its level (shown over its head), its weapon, its
-// attack and its death. An enemy is never revived; a dead one keeps its place on the floor. A
+// ArmedEnemy: a tower floor's fighter: the number on its label, the weapon it holds, how it strikes
+// or shoots and how it falls. Once down it stays down where it stood (nothing revives it). A
 // component on the character's node, owned by it.
 
 #include <string>

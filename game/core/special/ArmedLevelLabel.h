@@ -1,8 +1,7 @@
 #pragma once
-// ArmedLevelLabel: the small label over an armed character's head that shows its level number. It
-// faces the gameplay camera wherever the character turns (the renderer draws it as a billboard).
-// A world-space widget component on the label's node (a child of the character's node), owned by
-// it.
+// ArmedLevelLabel: the number floating over a fighter, drawn by the renderer as a billboard so it
+// reads the same whichever way the fighter turns. A world-space widget component on the label's
+// node (a child of the character's node), owned by it.
 
 #include <string>
 

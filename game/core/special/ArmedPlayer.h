@@ -1,8 +1,8 @@
 #pragma once
-// ArmedPlayer: the player's fighter in a tower level: his level (shown over his head), his weapon
-// and his attack; his walk, his run up to an enemy or his turn towards one, his death and revive
-// are the cabin player's, with the label hidden while he is down. Who wins a fight is the tower
-// elevator's rule. A component on the character's node, owned by it.
+// ArmedPlayer: the fighter the player carries up a tower: the number on his label, his weapon and
+// his strike or shot. Walking, running at a foe, turning, falling and getting up come from
+// CabinPlayer; here the label hides while he is down. TowerElevator decides the fights. A
+// component on the character's node, owned by it.
 
 #include <string>
 
