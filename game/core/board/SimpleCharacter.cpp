@@ -35,6 +35,10 @@ float SimpleCharacter::WalkSpeed() const {
     return gameSettings && gameSettings->StickmanSpeed > 0 ? gameSettings->StickmanSpeed : 5.0f;
 }
 
+float SimpleCharacter::WalkDuration(const glm::vec3& position) const {
+    return glm::length(position - GetNode().LocalPosition()) / WalkSpeed();
+}
+
 void SimpleCharacter::SetWalking(bool walking) {
     if (!animator) return;
     animator->SetBool(WalkingAnimParameter, walking);
@@ -48,8 +52,9 @@ float SimpleCharacter::MoveTo(const glm::vec3& position, std::function<void()> c
     glm::vec3 current = GetNode().LocalPosition();
     moveTweener.Kill(false);
 
-    glm::vec3 delta = position - current;
-    if (Engine::Node* model = Model(); model && glm::length(delta) > 1e-6f) {
+    const glm::vec3 delta = position - current;
+    const float distance = glm::length(delta);
+    if (Engine::Node* model = Model(); model && distance > 1e-6f) {
         float heading = HeadingDegrees(delta);
         tweens.LocalRotate(*model, glm::angleAxis(glm::radians(-heading), glm::vec3(0, 1, 0)), 0.5f);
     }
@@ -65,7 +70,7 @@ float SimpleCharacter::MoveTo(const glm::vec3& position, std::function<void()> c
     }
     SetWalking(true);
 
-    float duration = glm::length(delta) / WalkSpeed();
+    const float duration = distance / WalkSpeed();
     // The walk killed above never completes: its callback is replaced unrun.
     _walkDone = std::move(callback);
     moveTweener = tweens.LocalMove(GetNode(), position, duration);

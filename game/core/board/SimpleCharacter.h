@@ -16,6 +16,8 @@ public:
     // Walks to a local position of the current parent; the callback (may be empty) runs when the walk
     // ends. Returns the walk's length in seconds (distance / walking speed).
     float MoveTo(const glm::vec3& position, std::function<void()> callback);
+    // How long a walk from here to `position` (of the current parent) takes, in seconds.
+    float WalkDuration(const glm::vec3& position) const;
     void PlayRandomDance() override;
     void PlayRandomWave();
     void PlayFalling();

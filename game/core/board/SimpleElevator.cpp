@@ -107,15 +107,38 @@ void SimpleElevator::Arrive(Floor& floor) {
 // ---- The exchange -------------------------------------------------------------------------------
 
 void SimpleElevator::Walk(Character& character, const glm::vec3& position, std::function<void()> done) {
-    float length = 0;
     // SimpleCharacter is final: comparing the type is the cast, without a search of the hierarchy.
-    if (typeid(character) == typeid(SimpleCharacter)) {
-        length = static_cast<SimpleCharacter&>(character).MoveTo(position, std::move(done));
-    } else {
+    if (typeid(character) != typeid(SimpleCharacter)) {
         character.GetNode().SetLocalPosition(position);
         if (done) done();
+        return;
     }
-    _exchangeDuration = std::max(_exchangeDuration, length);
+    auto& walker = static_cast<SimpleCharacter&>(character);
+    // An earlier order of this exchange is overtaken, but what it had to do after the walk (a
+    // revealed character's restyling) is still done after the walk that replaces it.
+    for (PlannedWalk& planned : _plannedWalks) {
+        if (planned.Walker != &walker) continue;
+        planned.Walker = nullptr;
+        if (!planned.Done) break;
+        if (!done)
+            done = std::move(planned.Done);
+        else
+            done = [first = std::move(planned.Done), then = std::move(done)] {
+                first();
+                then();
+            };
+        break;
+    }
+    // The exchange lasts as long as its longest order, overtaken ones included: no frame plays in
+    // between, so each would have started from where the walker stands now.
+    _exchangeDuration = std::max(_exchangeDuration, walker.WalkDuration(position));
+    _plannedWalks.push_back({&walker, position, std::move(done)});
+}
+
+void SimpleElevator::StartPlannedWalks() {
+    for (PlannedWalk& planned : _plannedWalks)
+        if (planned.Walker) planned.Walker->MoveTo(planned.To, std::move(planned.Done));
+    _plannedWalks.clear();
 }
 
 void SimpleElevator::CharacterMoveTo(Character& character, const glm::vec3& position) {
@@ -352,6 +375,7 @@ float SimpleElevator::CharactersMoveHandler(Floor& floor) {
             for (auto* p : b.Places) p->SetCharacter(nullptr);
         }
     }
+    StartPlannedWalks();
     return _exchangeDuration;
 }
 

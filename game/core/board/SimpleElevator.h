@@ -4,6 +4,7 @@
 // arrived, completes floors, counts sorted floors and raises its move events.
 // A component on the elevator's node, owned by it.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace Halvex::Core {
 
 class IAdsManager;
 class IEffectPool;
+class SimpleCharacter;
 
 class SimpleElevator : public Elevator {
 public:
@@ -68,6 +70,7 @@ private:
     std::optional<CharacterPlaceBundle> FindDestination(Floor& floor, const CharacterPlaceBundle& s);
     void CharacterMoveTo(Character& character, const glm::vec3& position);
     void Walk(Character& character, const glm::vec3& position, std::function<void()> done);
+    void StartPlannedWalks();
 
     // Arrival and settling.
     void ElevatorMoveCompletedHandler(Floor& floor, float duration);
@@ -93,6 +96,15 @@ private:
     std::vector<CharacterPlace*> _placesScratch;
     std::vector<CharacterPlaceBundle> _bundleScratch;  // the bundles of the running pass
     std::vector<CharacterPlaceBundle> _listScratch;    // GetOutGoingInPairs' candidates
+    // The walks ordered by the exchange in progress, started when it ends. The exchange may send a
+    // character on several times before a frame plays; only its last order is walked (an entry
+    // without a walker was overtaken by a later one).
+    struct PlannedWalk {
+        SimpleCharacter* Walker = nullptr;
+        glm::vec3 To{0};
+        std::function<void()> Done;
+    };
+    std::vector<PlannedWalk> _plannedWalks;
     bool _badgesCreated = false;
     bool _isHalted = false;
 };

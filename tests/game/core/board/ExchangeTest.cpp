@@ -104,6 +104,19 @@ TEST(ExchangeRules, HiddenCharacterIsRevealedOnBoardingAndRestylesAfterItsWalk) 
     EXPECT_EQ(b.Effects->Requested[0], b.Settings.LevelUpFX);
 }
 
+// Two hidden characters swap onto the cabin for the one leaving, are revealed, and are then packed
+// by category (3 before 2): the second walk of each must not lose the restyling after the walk.
+TEST(ExchangeRules, RevealedCharacterWalkingTwiceStillRestyles) {
+    TestBoard b;
+    Floor& f = b.AddFloor(Category::Group1, {"U2 U3"});
+    b.SetCabin("G1 . .");
+    b.Build();
+    b.Cabin->CharactersMoveHandler(f);
+    EXPECT_EQ(b.DescribeCabin(), "G3 G2 .");
+    b.World.StepSeconds(3);
+    EXPECT_EQ(b.Effects->Requested.size(), 2u);
+}
+
 TEST(ExchangeRules, DurationIsTheLongestWalk) {
     TestBoard b;
     b.Settings.StickmanSpeed = 5;
