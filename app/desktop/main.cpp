@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@
 #include "WindowLoop.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/app/GameManager.h"
 #include "game/flow/content/ContentError.h"
 #include "game/flow/content/ContentLocation.h"
@@ -36,6 +38,16 @@
 namespace {
 
 using namespace Liftwell::Desktop;
+
+// A gallery is seen on its own over the level: the game's screens (its HUD, a lesson's caption and
+// hand, the banner) are taken off before it is built.
+void HideGameScreens(Engine::World& world) {
+    std::vector<Engine::UI::Canvas*> canvases;
+    for (const auto& root : world.Roots())
+        for (Engine::UI::Canvas* canvas : root->GetComponentsInChildren<Engine::UI::Canvas>())
+            canvases.push_back(canvas);
+    for (Engine::UI::Canvas* canvas : canvases) canvas->GetNode().SetActive(false);
+}
 
 // The session moved on to the moment the screenshot shows, with the galleries and screen asked for
 // built over it.
@@ -59,6 +71,7 @@ std::unique_ptr<GameSession> StartSession(const DesktopOptions& o) {
     request.Frames = o.Frames;
     request.TutorialsDone = o.TutorialsDone;
     ScreenshotRunner::Advance(*session, request);
+    if (o.Gallery || o.Sprites || !o.Screen.empty()) HideGameScreens(session->World());
     if (o.Gallery) Liftwell::Render::WidgetGallery::Build(session->World());
     if (!o.Screen.empty()) {
         // A screen asset over the level, built as the game builds its screens, given a second (or
