@@ -24,6 +24,7 @@
 #include "game/flow/app/UIScope.h"
 #include "game/flow/content/ILevelIndex.h"
 #include "game/flow/services/geoip/GeoIPService.h"
+#include "game/flow/services/hint/HintWorker.h"
 #include "game/flow/storage/DataStorer.h"
 #include "game/publisher/PublisherServices.h"
 #include "game/ui/screens/UIDuelCanvas.h"
@@ -144,6 +145,12 @@ bool AppSession::PressHint() {
 bool AppSession::IsHintShown() {
     auto* view = FindInGameplayScene<Halvex::FrameworkUI::HyperCasual::UIGameplayView>(*_app);
     return view && !view->IsHintSearching() && (view->ShownHintFloor() || view->IsDeadEnd());
+}
+
+void AppSession::WaitForHints() {
+    if (!Core::AppLoader::_appScopeInstance || !Core::AppLoader::_appScopeInstance->IsBuilt()) return;
+    if (auto* hints = Core::AppLoader::_appScopeInstance->Scope().TryResolve<Core::HintWorker>())
+        hints->WaitUntilIdle();
 }
 
 bool AppSession::OpenScreen(const std::string& name) {

@@ -52,6 +52,7 @@ public:
     void FinishTutorials() override;
     bool PressHint() override;
     bool IsHintShown() override;
+    void WaitForHints() override;
 
 private:
     std::unique_ptr<Halvex::Core::GameApplication> _app;

@@ -56,6 +56,9 @@ public:
     virtual bool PressHint() { return false; }
     // The hint's answer is on screen (the floor to tap, or the dead end).
     virtual bool IsHintShown() { return false; }
+    // Blocks until the hint's search in the background has answered, so that the answer arrives on
+    // the next frame however fast the machine is.
+    virtual void WaitForHints() {}
     // The level-completed screen (or, with false, the level-failed one) is shown.
     virtual bool IsLevelEndShown(bool /*completed*/) { return false; }
     // Marks every tutorial done in the player's records, as if each had been played through; a

@@ -112,7 +112,14 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
     }
     if (request.Stage == ScreenshotStage::Hint) {
         if (!session.PressHint()) throw std::runtime_error("this session has no hint button to press");
-        if (!world.StepUntil([&] { return session.IsHintShown(); }, kSettleSeconds, kStep))
+        // Frame by frame, each after the search has answered: the answer then comes on the same frame
+        // on every machine, and so does the picture.
+        if (!world.StepUntil(
+                [&] {
+                    session.WaitForHints();
+                    return session.IsHintShown();
+                },
+                kSettleSeconds, kStep))
             throw std::runtime_error(
                 "the hint did not answer (a lesson on screen hides the hint: add --tutorials-done on the "
                 "first level)");
