@@ -33,7 +33,7 @@ struct Moment {
     const char* Name;
     ScreenshotStage Stage;
     const char* Screen;
-    int Level;
+    int Level;  // -1: where fresh records start
     std::vector<int> Taps;
 };
 
@@ -48,6 +48,11 @@ TEST(ScreenLabels, FitTheirBoxesInEveryLanguage) {
         {"shop", ScreenshotStage::Screen, "shop", 1, {}},
         {"settings", ScreenshotStage::Screen, "settings", 1, {}},
         {"noads", ScreenshotStage::Screen, "noads", 1, {}},
+        {"revive", ScreenshotStage::Revive, "", -1, {2, 1, 2, 1, 2, 1, 2}},
+        {"hint", ScreenshotStage::Hint, "", 50, {1}},
+        {"race", ScreenshotStage::Screen, "race-track", 6, {}},
+        {"tournament", ScreenshotStage::Screen, "tournament-welcome", 0, {}},
+        {"duel table", ScreenshotStage::Screen, "duel-table", 9, {}},
         {"duel", ScreenshotStage::Screen, "duel-welcome", 9, {}},
     };
     for (Halvex::Lang::Language language : {Halvex::Lang::Language::English, Halvex::Lang::Language::Russian})
@@ -60,11 +65,15 @@ TEST(ScreenLabels, FitTheirBoxesInEveryLanguage) {
                 AppSession::Settings settings;
                 settings.ContentDir = Core::ContentLoader::DefaultContentDir();
                 settings.InMemory = true;
-                settings.StartIndex = m.Level;
+                if (m.Level >= 0) settings.StartIndex = m.Level;
                 settings.Language = language;
                 settings.ScreenWidth = 540;
                 settings.ScreenHeight = 960;
                 AppSession session(settings);
+                // The revive countdown belongs to the bonus levels: the gameplay scene, built on a
+                // later frame, plays their sequence.
+                if (m.Stage == ScreenshotStage::Revive)
+                    Core::GameManager::Sequence = Core::LevelSequenceName::Bonus;
                 ScreenshotRequest request;
                 request.Size = {540, 960};
                 request.Stage = m.Stage;
