@@ -37,64 +37,68 @@ struct Moment {
     std::vector<int> Taps;
 };
 
-TEST(ScreenLabels, FitTheirBoxesInEveryLanguage) {
+class ScreenLabels : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(ScreenLabels, FitTheirBoxesInEveryLanguage) {
     static Liftwell::Render::GlyphAtlas atlas{Liftwell::Render::FontSettings{}};
     const Liftwell::Render::UIFontMetrics metrics(atlas);
-    const Moment moments[] = {
-        {"menu", ScreenshotStage::Menu, "", 3, {}},
-        {"play", ScreenshotStage::Play, "", 2, {}},
-        {"completed", ScreenshotStage::Completed, "", 0, {1, 0}},
-        {"failed", ScreenshotStage::Failed, "", 2, {2, 1, 2, 1, 2, 1, 2}},
-        {"shop", ScreenshotStage::Screen, "shop", 1, {}},
-        {"settings", ScreenshotStage::Screen, "settings", 1, {}},
-        {"noads", ScreenshotStage::Screen, "noads", 1, {}},
-        {"revive", ScreenshotStage::Revive, "", -1, {2, 1, 2, 1, 2, 1, 2}},
-        {"hint", ScreenshotStage::Hint, "", 50, {1}},
-        {"race", ScreenshotStage::Screen, "race-track", 6, {}},
-        {"tournament", ScreenshotStage::Screen, "tournament-welcome", 0, {}},
-        {"duel table", ScreenshotStage::Screen, "duel-table", 9, {}},
-        {"duel", ScreenshotStage::Screen, "duel-welcome", 9, {}},
-    };
-    for (Halvex::Lang::Language language : {Halvex::Lang::Language::English, Halvex::Lang::Language::Russian})
-        for (const Moment& m : moments) {
-            SCOPED_TRACE(std::string(m.Name) +
-                         (language == Halvex::Lang::Language::Russian ? " in Russian" : " in English"));
-            Core::Analytics::Reset();
-            Core::IAPManager::Reset();
-            {
-                AppSession::Settings settings;
-                settings.ContentDir = Core::ContentLoader::DefaultContentDir();
-                settings.InMemory = true;
-                if (m.Level >= 0) settings.StartIndex = m.Level;
-                settings.Language = language;
-                settings.ScreenWidth = 540;
-                settings.ScreenHeight = 960;
-                AppSession session(settings);
-                // The revive countdown belongs to the bonus levels: the gameplay scene, built on a
-                // later frame, plays their sequence.
-                if (m.Stage == ScreenshotStage::Revive)
-                    Core::GameManager::Sequence = Core::LevelSequenceName::Bonus;
-                ScreenshotRequest request;
-                request.Size = {540, 960};
-                request.Stage = m.Stage;
-                request.Screen = m.Screen;
-                request.Taps = m.Taps;
-                request.TutorialsDone = true;
-                ScreenshotRunner::Advance(session, request);
-                int laidOut = 0;
-                for (const auto& root : session.World().Roots())
-                    for (const Engine::UI::Text* text : root->GetComponentsInChildren<Engine::UI::Text>()) {
-                        if (text->PlainText().empty()) continue;
-                        ++laidOut;
-                        EXPECT_FALSE(text->Layout(metrics).Overflows())
-                            << PathOf(text->GetNode()) << ": '" << text->PlainText() << "'";
-                    }
-                EXPECT_GT(laidOut, 0);
-            }
-            Core::GameManager::Sequence = Core::LevelSequenceName::Default;
+    const Moment& m = GetParam();
+    for (Halvex::Lang::Language language :
+         {Halvex::Lang::Language::English, Halvex::Lang::Language::Russian}) {
+        SCOPED_TRACE(language == Halvex::Lang::Language::Russian ? "in Russian" : "in English");
+        Core::Analytics::Reset();
+        Core::IAPManager::Reset();
+        {
+            AppSession::Settings settings;
+            settings.ContentDir = Core::ContentLoader::DefaultContentDir();
+            settings.InMemory = true;
+            if (m.Level >= 0) settings.StartIndex = m.Level;
+            settings.Language = language;
+            settings.ScreenWidth = 540;
+            settings.ScreenHeight = 960;
+            AppSession session(settings);
+            // The revive countdown belongs to the bonus levels: the gameplay scene, built on a later
+            // frame, plays their sequence.
+            if (m.Stage == ScreenshotStage::Revive)
+                Core::GameManager::Sequence = Core::LevelSequenceName::Bonus;
+            ScreenshotRequest request;
+            request.Size = {540, 960};
+            request.Stage = m.Stage;
+            request.Screen = m.Screen;
+            request.Taps = m.Taps;
+            request.TutorialsDone = true;
+            ScreenshotRunner::Advance(session, request);
+            int laidOut = 0;
+            for (const auto& root : session.World().Roots())
+                for (const Engine::UI::Text* text : root->GetComponentsInChildren<Engine::UI::Text>()) {
+                    if (text->PlainText().empty()) continue;
+                    ++laidOut;
+                    EXPECT_FALSE(text->Layout(metrics).Overflows())
+                        << PathOf(text->GetNode()) << ": '" << text->PlainText() << "'";
+                }
+            EXPECT_GT(laidOut, 0);
         }
+        Core::GameManager::Sequence = Core::LevelSequenceName::Default;
+    }
     Core::Analytics::Reset();
     Core::IAPManager::Reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenLabels,
+    ::testing::Values(Moment{"Menu", ScreenshotStage::Menu, "", 3, {}},
+                      Moment{"Play", ScreenshotStage::Play, "", 2, {}},
+                      Moment{"Completed", ScreenshotStage::Completed, "", 0, {1, 0}},
+                      Moment{"Failed", ScreenshotStage::Failed, "", 2, {2, 1, 2, 1, 2, 1, 2}},
+                      Moment{"Revive", ScreenshotStage::Revive, "", -1, {2, 1, 2, 1, 2, 1, 2}},
+                      Moment{"Hint", ScreenshotStage::Hint, "", 50, {1}},
+                      Moment{"Shop", ScreenshotStage::Screen, "shop", 1, {}},
+                      Moment{"Settings", ScreenshotStage::Screen, "settings", 1, {}},
+                      Moment{"NoAds", ScreenshotStage::Screen, "noads", 1, {}},
+                      Moment{"RaceTrack", ScreenshotStage::Screen, "race-track", 6, {}},
+                      Moment{"TournamentWelcome", ScreenshotStage::Screen, "tournament-welcome", 0, {}},
+                      Moment{"DuelWelcome", ScreenshotStage::Screen, "duel-welcome", 9, {}},
+                      Moment{"DuelTable", ScreenshotStage::Screen, "duel-table", 9, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
