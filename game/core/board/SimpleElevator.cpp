@@ -115,18 +115,12 @@ void SimpleElevator::Walk(Character& character, const glm::vec3& position, std::
     }
     auto& walker = static_cast<SimpleCharacter&>(character);
     // An earlier order of this exchange is overtaken, but what it had to do after the walk (a
-    // revealed character's restyling) is still done after the walk that replaces it.
+    // revealed character's restyling) is still done after the walk that replaces it. Only the order
+    // that reveals a character carries such work, and a character is revealed once.
     for (PlannedWalk& planned : _plannedWalks) {
         if (planned.Walker != &walker) continue;
         planned.Walker = nullptr;
-        if (!planned.Done) break;
-        if (!done)
-            done = std::move(planned.Done);
-        else
-            done = [first = std::move(planned.Done), then = std::move(done)] {
-                first();
-                then();
-            };
+        if (!done) done = std::move(planned.Done);
         break;
     }
     // The exchange lasts as long as its longest order, overtaken ones included: no frame plays in
