@@ -1,7 +1,7 @@
 #pragma once
-// ArmedEnemy: a tower floor's fighter: the number on its label, the weapon it holds, how it strikes
-// or shoots and how it falls. Once down it stays down where it stood (nothing revives it). A
-// component on the character's node, owned by it.
+// ArmedEnemy: a fighter standing on a tower floor. TowerElevator picks the fights; this class only
+// plays them: it keeps the number over the head, faces its target, swings or fires its weapon and,
+// when beaten, falls and lies where it was. A component on the character's node, owned by it.
 
 #include <string>
 
@@ -24,12 +24,13 @@ public:
     void Start() override;
 
     int Level() const { return _level; }
-    // The label shows the new level at once.
+    // Updates the number over the head, without the player's pulse.
     void SetLevel(int level);
     bool IsDie() const { return _isDie; }
 
     void PlayRandomDance() override;
-    // Turns to the target, strikes or shoots, and turns back 3 s later.
+    // Faces the target and triggers the attack animation; a gun fires kShotDelay later. The model
+    // faces forward again after kTurnBackDelay.
     void Attack(Character& target);
     void Die();
 

@@ -1,7 +1,7 @@
 #pragma once
-// ArmedLevelLabel: the number floating over a fighter, drawn by the renderer as a billboard so it
-// reads the same whichever way the fighter turns. A world-space widget component on the label's
-// node (a child of the character's node), owned by it.
+// ArmedLevelLabel: the text of a fighter's level plate. The renderer draws it facing the camera,
+// so it stays readable while the fighter turns. A component on the plate's node (a child of the
+// character's node), owned by it.
 
 #include <string>
 

@@ -74,7 +74,7 @@ void ArmedPlayer::Die() {
 
 void ArmedPlayer::Revive() {
     CabinPlayer::Revive();
-    // The rebound controller starts from nothing: it needs the weapon's pose again.
+    // CabinPlayer::Revive resets the animator, which forgets which weapon pose to hold.
     if (animator && _weapon) animator->SetInteger(WeaponIdAnimParameter, _weapon->AnimationId());
     if (_levelCanvas) _levelCanvas->SetActive(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// ArmedPlayer: the fighter the player carries up a tower: the number on his label, his weapon and
-// his strike or shot. Walking, running at a foe, turning, falling and getting up come from
-// CabinPlayer; here the label hides while he is down. TowerElevator decides the fights. A
+// ArmedPlayer: the fighter in a tower cabin. Movement, falling and getting up are CabinPlayer's;
+// this class adds what makes him a fighter: the number over his head (hidden while he is down),
+// the weapon of his current look and the attack it plays. TowerElevator picks the fights. A
 // component on the character's node, owned by it.
 
 #include <string>
@@ -26,9 +26,9 @@ public:
     void OnDisable() override;
 
     int Level() const { return _level; }
-    // The new level is shown at the middle of a 0.4 s pulse of the label.
+    // The label grows for kLabelPulse, takes the new number and shrinks back, so a change is seen.
     void SetLevel(int level);
-    // Content set-up: the authored level, shown from the first frame.
+    // The level the fighter starts with, before Start() shows it (no pulse on the first frame).
     void SetInitialLevel(int level) { _level = level; }
 
     void PlayRandomDance() override;
