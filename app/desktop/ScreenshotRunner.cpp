@@ -15,6 +15,7 @@
 #include "game/core/board/SimpleElevator.h"
 #include "game/core/special/ChestElevator.h"
 #include "game/core/special/TowerElevator.h"
+#include "game/flow/app/GameManager.h"
 #include "game/flow/app/ScenarioRunner.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -52,6 +53,10 @@ void ScreenshotRunner::Advance(GameSession& session, const ScreenshotRequest& re
         world.StepFrames(request.Frames.value_or(kLoaderFrames), kStep);
         return;
     }
+    // The revive countdown belongs to the bonus levels: the gameplay scene, built on a later frame,
+    // plays their sequence.
+    if (request.Stage == ScreenshotStage::Revive)
+        Core::GameManager::Sequence = Core::LevelSequenceName::Bonus;
     if (!world.StepUntil([&] { return session.IsReady(); }, kMaxLoadSeconds, kStep))
         throw std::runtime_error(
             fmt::format("the game showed no level within {} s of starting", kMaxLoadSeconds));

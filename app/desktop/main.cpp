@@ -53,9 +53,6 @@ void HideGameScreens(Engine::World& world) {
 // built over it.
 std::unique_ptr<GameSession> StartSession(const DesktopOptions& o) {
     std::unique_ptr<GameSession> session = MakeGameSession(o, o.Size, true);
-    // The revive countdown belongs to the bonus levels: the gameplay scene, built on a later frame,
-    // plays their sequence.
-    if (o.Show == "revive") Halvex::Core::GameManager::Sequence = Halvex::Core::LevelSequenceName::Bonus;
     ScreenshotRequest request;
     request.Stage = o.Show == "loader"      ? ScreenshotStage::Loader
                     : o.Show == "menu"      ? ScreenshotStage::Menu

@@ -6,15 +6,11 @@
 
 #include <string>
 
-#include "AppSession.h"
+#include "PhoneAppSession.h"
 #include "ScreenshotRunner.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/flow/app/AppLoader.h"
-#include "game/flow/app/GameManager.h"
-#include "game/flow/content/ContentLoader.h"
-#include "game/flow/services/analytics/Analytics.h"
-#include "game/flow/services/purchases/IAPManager.h"
 #include "game/ui/screens/UITutorialCanvas.h"
 
 namespace {
@@ -32,34 +28,20 @@ TEST(AppSession, FinishedTutorialsLeaveTheFirstLevelAndTheFirstDuelWithoutALesso
         for (bool done : {false, true}) {
             SCOPED_TRACE(std::string(c.Level == 0 ? "the first level" : "the first duel") +
                          (done ? ", tutorials done" : ", fresh records"));
-            Core::Analytics::Reset();
-            Core::IAPManager::Reset();
-            {
-                AppSession::Settings settings;
-                settings.ContentDir = Core::ContentLoader::DefaultContentDir();
-                settings.InMemory = true;
-                settings.StartIndex = c.Level;
-                settings.ScreenWidth = 540;
-                settings.ScreenHeight = 960;
-                AppSession session(settings);
-                ScreenshotRequest request;
-                request.Size = {540, 960};
-                request.Stage = c.Stage;
-                request.Screen = c.Screen;
-                request.Frames = c.Stage == ScreenshotStage::Screen ? 300 : 60;  // the duel: its match begun
-                request.TutorialsDone = done;
-                ScreenshotRunner::Advance(session, request);
-                Engine::Node* scene = session.World().FindRoot(Core::AppLoader::kGameplayScene);
-                ASSERT_NE(scene, nullptr);
-                auto* tutorial =
-                    scene->GetComponentInChildren<Halvex::FrameworkUI::HyperCasual::UITutorialCanvas>(true);
-                ASSERT_NE(tutorial, nullptr);
-                EXPECT_EQ(!tutorial->IsEveryoneHidden(), !done);
-            }
-            Core::GameManager::Sequence = Core::LevelSequenceName::Default;
+            Liftwell::Testing::PhoneAppSession session(c.Level);
+            ScreenshotRequest request = Liftwell::Testing::PhoneAppSession::Request();
+            request.Stage = c.Stage;
+            request.Screen = c.Screen;
+            request.Frames = c.Stage == ScreenshotStage::Screen ? 300 : 60;  // the duel: its match begun
+            request.TutorialsDone = done;
+            ScreenshotRunner::Advance(*session, request);
+            Engine::Node* scene = session->World().FindRoot(Core::AppLoader::kGameplayScene);
+            ASSERT_NE(scene, nullptr);
+            auto* tutorial =
+                scene->GetComponentInChildren<Halvex::FrameworkUI::HyperCasual::UITutorialCanvas>(true);
+            ASSERT_NE(tutorial, nullptr);
+            EXPECT_EQ(!tutorial->IsEveryoneHidden(), !done);
         }
-    Core::Analytics::Reset();
-    Core::IAPManager::Reset();
 }
 
 }  // namespace

@@ -4,24 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "AppSession.h"
+#include "PhoneAppSession.h"
 #include "ScreenshotRunner.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/flow/app/GameManager.h"
-#include "game/flow/content/ContentLoader.h"
-#include "game/flow/services/analytics/Analytics.h"
-#include "game/flow/services/purchases/IAPManager.h"
 #include "render/GlyphAtlas.h"
 #include "render/UIFontMetrics.h"
 
 namespace {
 
 using namespace Liftwell::Desktop;
-namespace Core = Halvex::Core;
 
 std::string PathOf(const Engine::Node& node) {
     std::string path = node.Name();
@@ -33,7 +29,7 @@ struct Moment {
     const char* Name;
     ScreenshotStage Stage;
     const char* Screen;
-    int Level;  // -1: where fresh records start
+    std::optional<int> Level;  // none: where fresh records start
     std::vector<int> Taps;
 };
 
@@ -46,42 +42,23 @@ TEST_P(ScreenLabels, FitTheirBoxesInEveryLanguage) {
     for (Halvex::Lang::Language language :
          {Halvex::Lang::Language::English, Halvex::Lang::Language::Russian}) {
         SCOPED_TRACE(language == Halvex::Lang::Language::Russian ? "in Russian" : "in English");
-        Core::Analytics::Reset();
-        Core::IAPManager::Reset();
-        {
-            AppSession::Settings settings;
-            settings.ContentDir = Core::ContentLoader::DefaultContentDir();
-            settings.InMemory = true;
-            if (m.Level >= 0) settings.StartIndex = m.Level;
-            settings.Language = language;
-            settings.ScreenWidth = 540;
-            settings.ScreenHeight = 960;
-            AppSession session(settings);
-            // The revive countdown belongs to the bonus levels: the gameplay scene, built on a later
-            // frame, plays their sequence.
-            if (m.Stage == ScreenshotStage::Revive)
-                Core::GameManager::Sequence = Core::LevelSequenceName::Bonus;
-            ScreenshotRequest request;
-            request.Size = {540, 960};
-            request.Stage = m.Stage;
-            request.Screen = m.Screen;
-            request.Taps = m.Taps;
-            request.TutorialsDone = true;
-            ScreenshotRunner::Advance(session, request);
-            int laidOut = 0;
-            for (const auto& root : session.World().Roots())
-                for (const Engine::UI::Text* text : root->GetComponentsInChildren<Engine::UI::Text>()) {
-                    if (text->PlainText().empty()) continue;
-                    ++laidOut;
-                    EXPECT_FALSE(text->Layout(metrics).Overflows())
-                        << PathOf(text->GetNode()) << ": '" << text->PlainText() << "'";
-                }
-            EXPECT_GT(laidOut, 0);
-        }
-        Core::GameManager::Sequence = Core::LevelSequenceName::Default;
+        Liftwell::Testing::PhoneAppSession session(m.Level, language);
+        ScreenshotRequest request = Liftwell::Testing::PhoneAppSession::Request();
+        request.Stage = m.Stage;
+        request.Screen = m.Screen;
+        request.Taps = m.Taps;
+        request.TutorialsDone = true;
+        ScreenshotRunner::Advance(*session, request);
+        int laidOut = 0;
+        for (const auto& root : session->World().Roots())
+            for (const Engine::UI::Text* text : root->GetComponentsInChildren<Engine::UI::Text>()) {
+                if (text->PlainText().empty()) continue;
+                ++laidOut;
+                EXPECT_FALSE(text->Layout(metrics).Overflows())
+                    << PathOf(text->GetNode()) << ": '" << text->PlainText() << "'";
+            }
+        EXPECT_GT(laidOut, 0);
     }
-    Core::Analytics::Reset();
-    Core::IAPManager::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Moment{"Play", ScreenshotStage::Play, "", 2, {}},
                       Moment{"Completed", ScreenshotStage::Completed, "", 0, {1, 0}},
                       Moment{"Failed", ScreenshotStage::Failed, "", 2, {2, 1, 2, 1, 2, 1, 2}},
-                      Moment{"Revive", ScreenshotStage::Revive, "", -1, {2, 1, 2, 1, 2, 1, 2}},
+                      Moment{"Revive", ScreenshotStage::Revive, "", std::nullopt, {2, 1, 2, 1, 2, 1, 2}},
                       Moment{"Hint", ScreenshotStage::Hint, "", 50, {1}},
                       Moment{"Shop", ScreenshotStage::Screen, "shop", 1, {}},
                       Moment{"Settings", ScreenshotStage::Screen, "settings", 1, {}},
